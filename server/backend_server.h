@@ -1,0 +1,95 @@
+// The game's backend as one object: accounts, the JSON database with its change streams, cloud functions, remote
+// configuration and file storage, served over HTTP from threads of its own. docs/backend.md describes the protocol.
+//
+// It listens from construction to destruction and holds the data folder for itself meanwhile. Use it from one thread.
+// The administrator's calls bypass the access rules, work while offline too, are stored before they return and reach
+// open streams like any other write; they throw std::runtime_error for a bad path, name or value.
+#pragma once
+
+#include <chrono>
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+
+#include <nlohmann/json_fwd.hpp>
+
+namespace Orvane::Server {
+
+struct ServerOptions {
+  // Made when missing.
+  std::filesystem::path dataFolder;
+  std::string host = "127.0.0.1";
+  // 0 picks a free one.
+  int port = 0;
+  // A read-only folder. Each file in or below it is also served as "bundles/<SHA-256 of its bytes>".
+  std::filesystem::path bundleFolder;
+  // The base-2 logarithm of scrypt's N for new passwords. Tests lower it to 4.
+  int passwordCost = 15;
+  std::chrono::seconds tokenLifetime{3600};
+  std::chrono::milliseconds keepAliveInterval{30'000};
+  // Told of the server's own failures, such as a full disk, on the server's threads. Unset, they go to stderr.
+  std::function<void(const std::string&)> reportError;
+};
+
+// Why the server cannot start. what() is written for the player.
+class StartError : public std::runtime_error {
+ public:
+  enum class Reason { FolderInUse, FolderUnusable, DatabaseDamaged, AddressUnavailable };
+
+  StartError(Reason reason, const std::string& message) : std::runtime_error(message), reason(reason) {}
+
+  Reason reason;
+};
+
+class BackendServer {
+ public:
+  // Throws StartError. A damaged database is left exactly as it was found.
+  explicit BackendServer(ServerOptions options);
+  ~BackendServer();
+
+  // "http://127.0.0.1:41234". It stays the same across Stop and Start.
+  std::string Address() const;
+  int Port() const;
+
+  // Cuts every connection and refuses new ones, as a lost network would. Sessions and tokens stay valid.
+  void Stop();
+  // Listens again after Stop. Throws StartError.
+  void Start();
+  bool IsRunning() const;
+
+  // The time that functions see, in Unix seconds. It keeps running after a move. Tokens age by the real clock.
+  std::int64_t Now() const;
+  void SetClock(std::int64_t unixSeconds);
+  void AdvanceClock(std::chrono::seconds amount);
+
+  // Paths lie below the game's namespace: "users/<uid>/PlayerData/c". A missing one reads as null; null deletes.
+  nlohmann::json Read(std::string_view path) const;
+  void Write(std::string_view path, const nlohmann::json& value);
+
+  // Overrides one key of the remote configuration with a boolean, number or text; null drops the override.
+  void SetRemoteConfig(std::string_view key, const nlohmann::json& value);
+  // Replaces the placements, {set: {trigger: [placement]}}, and raises their version.
+  void SetPlacements(const nlohmann::json& sets);
+
+  // Serves the bytes as "<Address>/storage/<name>".
+  void AddFile(std::string_view name, std::string_view bytes);
+  // Serves the bytes as "bundles/<checksum>" and returns the checksum.
+  std::string AddBundle(std::string_view bytes);
+  // Makes "assets/check" report the entry as changed now. An asset is {"g", "n", "b"} and replaces the one with its
+  // "g"; a bundle is {"n", "h", "c", "s", "b", "d"} and replaces the one with its "n".
+  void AnnounceAsset(const nlohmann::json& entry);
+  void AnnounceBundle(const nlohmann::json& entry);
+
+  // Ends every ID token now, and with it every stream. Sessions can be renewed.
+  void ExpireTokens();
+
+ private:
+  struct Parts;
+  std::unique_ptr<Parts> parts;
+};
+
+}  // namespace Orvane::Server
