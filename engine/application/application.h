@@ -1,0 +1,48 @@
+// What the game knows of the program and the device that it runs on, and what it may ask of them. A system of the
+// world, also bound in the root container. Whoever hosts the world (the window, scripted play, a test) fills in the
+// facts and answers the requests; with no host, the requests do nothing.
+#pragma once
+
+#include <filesystem>
+#include <string>
+
+#include "engine/core/callback.h"
+
+namespace Orvane {
+
+class World;
+
+class Application : public Object {
+ public:
+  explicit Application(World& world);
+
+  // The host sends the quit notice, lets the last writes finish and ends its loop.
+  void Quit() { quitRequested = true; }
+  bool QuitRequested() const { return quitRequested; }
+
+  // Asked by the host after the quit notice: it steps the world a little longer while any of these answers true.
+  void DelayQuitWhile(Callback<bool()> busy) { quitDelays.push_back(std::move(busy)); }
+  bool QuitDelayed() const;
+
+  // Writable, and kept between runs.
+  std::filesystem::path persistentDataPath;
+  // The read-only files that come with the program.
+  std::filesystem::path streamingAssetsPath;
+  std::string version = "1.0.0";
+  bool isDevelopmentBuild = false;
+
+  // Wishes that the host follows from its next frame on.
+  int targetFrameRate = 60;
+  bool fullScreen = false;
+  bool keepScreenAwake = false;
+
+  Callback<void(const std::string& url)> openUrl;
+  Callback<void(const std::string& text)> setClipboard;
+  Callback<std::string()> clipboard;
+
+ private:
+  bool quitRequested = false;
+  std::vector<Callback<bool()>> quitDelays;
+};
+
+}  // namespace Orvane

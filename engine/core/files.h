@@ -1,0 +1,32 @@
+// Whole files.
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace Orvane {
+
+// None when the file is missing or unreadable.
+std::optional<std::string> ReadFile(const std::filesystem::path& file);
+
+// Writes beside the file and renames, so that a crash leaves the old contents or the new, never a mix. Makes the
+// folders on the way; only the owner can read the result. Throws std::system_error.
+void SaveFile(const std::filesystem::path& file, std::string_view contents);
+
+// A new, empty folder that is removed with everything in it.
+class TemporaryFolder {
+ public:
+  TemporaryFolder();
+  TemporaryFolder(const TemporaryFolder&) = delete;
+  TemporaryFolder& operator=(const TemporaryFolder&) = delete;
+  ~TemporaryFolder();
+
+  const std::filesystem::path& Path() const { return path; }
+
+ private:
+  std::filesystem::path path;
+};
+
+}  // namespace Orvane
