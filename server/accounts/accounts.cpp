@@ -1,0 +1,185 @@
+#include "server/accounts/accounts.h"
+
+#include <nlohmann/json.hpp>
+
+#include "server/accounts/credential.h"
+#include "server/accounts/player.h"
+#include "server/common/crypto.h"
+#include "server/common/refusal.h"
+#include "server/database/sql.h"
+
+namespace Orvane::Server {
+namespace {
+
+constexpr std::size_t kUidBytes = 10;
+constexpr std::size_t kTokenBytes = 32;
+
+struct Identity {
+  std::string uid;
+  std::string secretHash;
+};
+
+std::optional<Identity> FindIdentity(Transaction& data, const Credential& credential) {
+  auto row = Query(data.Sql(), "SELECT uid, secret_hash FROM identities WHERE provider = ? AND id = ?",
+                   credential.provider, credential.id);
+  if (!row.executeStep()) return std::nullopt;
+  return Identity{row.getColumn(0).getString(), row.getColumn(1).getString()};
+}
+
+std::optional<std::string> IdAtProvider(Transaction& data, const std::string& uid, const std::string& provider) {
+  auto row = Query(data.Sql(), "SELECT id FROM identities WHERE uid = ? AND provider = ?", uid, provider);
+  if (!row.executeStep()) return std::nullopt;
+  return row.getColumn(0).getString();
+}
+
+std::string AddUser(Transaction& data) {
+  std::string uid = RandomHex(kUidBytes);
+  Execute(data.Sql(), "INSERT INTO users VALUES (?, '')", uid);
+  return uid;
+}
+
+void AddIdentity(Transaction& data, const std::string& uid, const Credential& credential, const std::string& hash) {
+  if (const auto taken = FindIdentity(data, credential); taken && taken->uid != uid) {
+    throw Refusal(409, "credential-in-use",
+                  credential.provider == kPasswordProvider ? "That e-mail address already has an account."
+                                                           : "That social profile already has an account.");
+  }
+  if (IdAtProvider(data, uid, credential.provider)) {
+    throw Refusal(409, "provider-already-linked", "This account already has a sign-in of that kind.");
+  }
+  Execute(data.Sql(), "INSERT INTO identities VALUES (?, ?, ?, ?)", credential.provider, credential.id, uid, hash);
+  Execute(data.Sql(), "UPDATE users SET display_name = ? WHERE uid = ? AND display_name = ''", credential.displayName,
+          uid);
+}
+
+}  // namespace
+
+std::optional<Caller> FindCaller(Transaction& data, const std::string& idToken) {
+  auto row = Query(data.Sql(),
+                   "SELECT uid, session, expires_ms FROM tokens JOIN sessions ON sessions.digest = session "
+                   "WHERE tokens.digest = ? AND expires_ms > ?",
+                   Sha256(idToken), RealUnixMilliseconds());
+  if (!row.executeStep()) return std::nullopt;
+  const std::chrono::system_clock::time_point expiry(std::chrono::milliseconds(row.getColumn(2).getInt64()));
+  return Caller{row.getColumn(0).getString(), row.getColumn(1).getString(), expiry};
+}
+
+Caller RequireCaller(Transaction& data, const std::string& idToken) {
+  if (auto caller = FindCaller(data, idToken)) return *std::move(caller);
+  throw Refusal(401, "invalid-token", "You are not signed in.");
+}
+
+bool UserExists(Transaction& data, const std::string& uid) {
+  return Query(data.Sql(), "SELECT 1 FROM users WHERE uid = ?", uid).executeStep();
+}
+
+Json DescribeUser(Transaction& data, const std::string& uid) {
+  Json providers = Json::array();
+  auto rows = Query(data.Sql(), "SELECT provider, id FROM identities WHERE uid = ? ORDER BY provider", uid);
+  while (rows.executeStep()) {
+    providers.push_back({{"provider", rows.getColumn(0).getString()}, {"id", rows.getColumn(1).getString()}});
+  }
+  auto user = Query(data.Sql(), "SELECT display_name FROM users WHERE uid = ?", uid);
+  user.executeStep();
+  return {{"uid", uid},
+          {"anonymous", providers.empty()},
+          {"displayName", user.getColumn(0).getString()},
+          {"providers", providers}};
+}
+
+std::optional<std::string> SocialIdOf(Transaction& data, const std::string& uid) {
+  return IdAtProvider(data, uid, kSocialProvider);
+}
+
+Accounts::Accounts(Database& database, const Clock& clock, int passwordCost, std::chrono::seconds tokenLifetime)
+    : database(database), clock(clock), passwordCost(passwordCost), tokenLifetime(tokenLifetime) {}
+
+Json Accounts::SignInAsGuest() {
+  return database.Transact([&](Transaction& data) { return OpenSession(data, AddUser(data)); });
+}
+
+Json Accounts::Create(const Json& request) {
+  const auto credential = Credential::Parse(request);
+  const std::string hash = Hash(credential.secret);
+  return database.Transact([&](Transaction& data) {
+    const std::string uid = AddUser(data);
+    AddIdentity(data, uid, credential, hash);
+    return OpenSession(data, uid);
+  });
+}
+
+Json Accounts::SignIn(const Json& request) {
+  const auto credential = Credential::Parse(request);
+  const bool social = credential.provider == kSocialProvider;
+  const auto identity = database.Transact([&](Transaction& data) { return FindIdentity(data, credential); });
+  if (!identity && social) return Create(request);
+  if (!identity || !Matches(credential.secret, identity->secretHash)) {
+    throw Refusal(400, "wrong-credential",
+                  social ? "The social profile could not be verified." : "The e-mail address or the password is wrong.");
+  }
+  return database.Transact([&](Transaction& data) { return OpenSession(data, identity->uid); });
+}
+
+Json Accounts::Refresh(const std::string& refreshToken) {
+  return database.Transact([&](Transaction& data) {
+    auto row = Query(data.Sql(), "SELECT uid FROM sessions WHERE digest = ?", Sha256(refreshToken));
+    if (!row.executeStep()) throw Refusal(401, "invalid-session", "Your session has ended. Please sign in again.");
+    return IssueToken(data, row.getColumn(0).getString(), refreshToken);
+  });
+}
+
+Json Accounts::Link(const std::string& uid, const Json& request) {
+  const auto credential = Credential::Parse(request);
+  const std::string hash = Hash(credential.secret);
+  return database.Transact([&](Transaction& data) {
+    AddIdentity(data, uid, credential, hash);
+    return DescribeUser(data, uid);
+  });
+}
+
+void Accounts::SignOut(const std::string& refreshToken) {
+  const std::string session = Sha256(refreshToken);
+  database.Transact([&](Transaction& data) {
+    Execute(data.Sql(), "DELETE FROM sessions WHERE digest = ?", session);
+    data.RevokeStreams([&](const Caller& listener) { return listener.session == session; });
+  });
+}
+
+void Accounts::ExpireTokens() {
+  database.Transact([](Transaction& data) {
+    Execute(data.Sql(), "DELETE FROM tokens");
+    data.RevokeStreams([](const Caller&) { return true; });
+  });
+}
+
+std::string Accounts::Hash(const std::string& secret) {
+  const std::scoped_lock lock(hashing);
+  return HashPassword(secret, passwordCost);
+}
+
+bool Accounts::Matches(const std::string& secret, const std::string& hash) {
+  const std::scoped_lock lock(hashing);
+  return MatchesPassword(secret, hash);
+}
+
+Json Accounts::OpenSession(Transaction& data, const std::string& uid) {
+  const std::string refreshToken = RandomHex(kTokenBytes);
+  Execute(data.Sql(), "INSERT INTO sessions VALUES (?, ?)", Sha256(refreshToken), uid);
+  return IssueToken(data, uid, refreshToken);
+}
+
+Json Accounts::IssueToken(Transaction& data, const std::string& uid, const std::string& refreshToken) {
+  const std::string idToken = RandomHex(kTokenBytes);
+  const std::int64_t now = RealUnixMilliseconds();
+  Execute(data.Sql(), "DELETE FROM tokens WHERE expires_ms <= ?", now);
+  Execute(data.Sql(), "INSERT INTO tokens VALUES (?, ?, ?)", Sha256(idToken), Sha256(refreshToken),
+          now + std::chrono::milliseconds(tokenLifetime).count());
+  // A renewal in the middle of play is no login.
+  if (!data.IsWatched(uid)) Player(data, uid, clock.Now()).RecordLogin();
+  return {{"idToken", idToken},
+          {"expiresIn", tokenLifetime.count()},
+          {"refreshToken", refreshToken},
+          {"user", DescribeUser(data, uid)}};
+}
+
+}  // namespace Orvane::Server

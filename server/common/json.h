@@ -1,0 +1,30 @@
+// Reading JSON that came from outside. Players write their own records, so what is stored is no more to be trusted
+// than a request's body.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include <nlohmann/json_fwd.hpp>
+
+namespace Orvane::Server {
+
+using Json = nlohmann::json;
+
+// Both throw a Refusal for text that is malformed or nested too deeply.
+Json ParseJson(std::string_view text);
+Json ParseObject(std::string_view text);
+
+// Null when the member is missing, or the value is no object.
+const Json& Member(const Json& object, std::string_view key);
+
+// Nothing for any other type, a fraction, or a number beyond 64 signed bits.
+std::optional<std::int64_t> AsInteger(const Json& value);
+
+// Both throw a Refusal when the member is missing or of another type.
+std::int64_t RequireInteger(const Json& object, std::string_view key);
+std::string RequireText(const Json& object, std::string_view key);
+
+}  // namespace Orvane::Server

@@ -1,0 +1,114 @@
+#include "server/database/data_folder.h"
+
+#include <fstream>
+
+#include <SQLiteCpp/SQLiteCpp.h>
+#include <fcntl.h>
+#include <fmt/format.h>
+#include <sqlite3.h>
+#include <sys/file.h>
+
+#include "server/backend_server.h"
+
+namespace Orvane::Server {
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr int kSchemaVersion = 1;
+constexpr int kPageSize = 4096;
+
+constexpr const char* kSchema = R"(
+  CREATE TABLE leaves (path TEXT PRIMARY KEY, value TEXT NOT NULL) WITHOUT ROWID;
+  CREATE TABLE users (uid TEXT PRIMARY KEY, display_name TEXT NOT NULL) WITHOUT ROWID;
+  CREATE TABLE identities (provider TEXT, id TEXT, uid TEXT NOT NULL, secret_hash TEXT NOT NULL,
+                           PRIMARY KEY (provider, id), UNIQUE (uid, provider)) WITHOUT ROWID;
+  CREATE TABLE sessions (digest TEXT PRIMARY KEY, uid TEXT NOT NULL) WITHOUT ROWID;
+  CREATE TABLE tokens (digest TEXT PRIMARY KEY, session TEXT NOT NULL, expires_ms INTEGER NOT NULL) WITHOUT ROWID;
+  CREATE TABLE files (name TEXT PRIMARY KEY, bytes BLOB NOT NULL);
+)";
+
+StartError Damaged(const fs::path& file) {
+  return {StartError::Reason::DatabaseDamaged,
+          fmt::format("The saved games in {} are damaged, and have been left as they are. Restore that folder from a "
+                      "backup, or move it away to start afresh.",
+                      file.parent_path().string())};
+}
+
+StartError Unusable(const fs::path& folder, std::string_view why) {
+  return {StartError::Reason::FolderUnusable, fmt::format("Cannot keep saved games in {}: {}.", folder.string(), why)};
+}
+
+fs::path JournalOf(fs::path file) { return file += "-wal"; }
+
+// The system lets go of the lock when its process dies, so a crash leaves nothing to clean up.
+Descriptor Lock(const fs::path& folder) {
+  fs::create_directories(folder);
+  Descriptor lock(open((folder / "backend.lock").c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600));
+  if (lock && flock(lock.Get(), LOCK_EX | LOCK_NB) == 0) return lock;
+  if (errno != EWOULDBLOCK) throw std::system_error(errno, std::generic_category());
+  throw StartError(StartError::Reason::FolderInUse,
+                   fmt::format("Another copy of the game or its server is already using {}. Close that one first.",
+                               folder.string()));
+}
+
+// Built under another name, so that a file under the real one was once whole: an empty one is damage, not a new start.
+void Create(const fs::path& file) {
+  const fs::path draft = fs::path(file) += ".new";
+  fs::remove(draft);
+  {
+    SQLite::Database sql(draft.string(), SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE);
+    fs::permissions(draft, fs::perms::owner_read | fs::perms::owner_write);
+    sql.exec(fmt::format("PRAGMA page_size = {}; PRAGMA journal_mode = OFF; BEGIN; {} PRAGMA user_version = {}; COMMIT",
+                         kPageSize, kSchema, kSchemaVersion));
+  }
+  fs::rename(draft, file);
+}
+
+// The damage that SQLite would not report but quietly write over: an emptied file, or a journal that is not one.
+bool LooksWhole(const fs::path& file) {
+  if (!fs::exists(file) || fs::file_size(file) == 0 || fs::file_size(file) % kPageSize != 0) return false;
+  const std::string unwritten(3, '\0');
+  std::string magic = unwritten;
+  std::ifstream(JournalOf(file), std::ios::binary).read(magic.data(), std::ssize(magic));
+  return magic == unwritten || magic == "\x37\x7f\x06";
+}
+
+std::unique_ptr<SQLite::Database> Open(const fs::path& file) {
+  if (!fs::exists(file) && !fs::exists(JournalOf(file))) Create(file);
+  if (!LooksWhole(file)) throw Damaged(file);
+
+  auto sql = std::make_unique<SQLite::Database>(file.string(), SQLite::OPEN_READWRITE);
+  // Closing folds the journal into the file, which must not happen to one that fails the check.
+  sqlite3_db_config(sql->getHandle(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+  sql->exec("PRAGMA locking_mode = EXCLUSIVE");
+  if (sql->execAndGet("PRAGMA integrity_check(1)").getString() != "ok") throw Damaged(file);
+  if (sql->execAndGet("PRAGMA user_version").getInt() != kSchemaVersion) {
+    throw Unusable(file.parent_path(), "it holds data that this version cannot read");
+  }
+  sqlite3_db_config(sql->getHandle(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 0, nullptr);
+
+  // A commit is in the system's hands when it returns, so it outlives the process without waiting for the disk.
+  sql->exec("PRAGMA synchronous = NORMAL; PRAGMA journal_mode = WAL");
+  return sql;
+}
+
+}  // namespace
+
+DataFolder::DataFolder(const fs::path& folder) {
+  const fs::path file = folder / "backend.sqlite";
+  try {
+    lock = Lock(folder);
+    sql = Open(file);
+  } catch (const SQLite::Exception& error) {
+    const int code = error.getErrorCode();
+    if (code == SQLITE_CORRUPT || code == SQLITE_NOTADB || code == SQLITE_ERROR) throw Damaged(file);
+    throw Unusable(folder, error.what());
+  } catch (const std::system_error& error) {
+    throw Unusable(folder, error.code().message());
+  }
+}
+
+DataFolder::~DataFolder() = default;
+
+}  // namespace Orvane::Server

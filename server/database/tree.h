@@ -1,0 +1,20 @@
+// The JSON tree as SQL rows, one for each leaf: a number, text, boolean or whole array under its full path. Objects
+// exist only through their leaves, so an emptied one vanishes, and a write costs no more in a large record.
+#pragma once
+
+#include "server/common/json.h"
+#include "server/database/path.h"
+
+namespace SQLite {
+class Database;
+}
+
+namespace Orvane::Server {
+
+// Null when there is nothing at the path.
+Json ReadTree(SQLite::Database& sql, const Path& path);
+
+// Replaces what is at the path; null deletes it. Throws a Refusal for a bad key, possibly with part of it written.
+void WriteTree(SQLite::Database& sql, const Path& path, const Json& value);
+
+}  // namespace Orvane::Server

@@ -1,0 +1,37 @@
+// Cloud functions. A function takes a Call and returns the "r" of the reply. It runs inside one transaction, so
+// throwing a Refusal undoes whatever it wrote. Each feature lists its functions at the end of its own file.
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <string>
+
+#include "server/accounts/player.h"
+#include "server/common/json.h"
+#include "server/database/database.h"
+
+namespace Orvane::Server {
+
+struct Call {
+  Transaction& data;
+  Player player;
+  // Always an object.
+  const Json& arguments;
+  // The last segment of the name, for a function that is listed as "some/name/*".
+  std::string parameter;
+  // Unix seconds.
+  std::int64_t now;
+};
+
+// By name, without the game's namespace. Returning null answers with an empty object.
+using FunctionTable = std::map<std::string, Json (*)(Call&)>;
+
+FunctionTable ContentFunctions();
+FunctionTable PlayFunctions();
+FunctionTable QuestFunctions();
+FunctionTable SocialFunctions();
+
+// Returns the whole reply. Throws a Refusal for an unknown name.
+Json CallFunction(const Path& name, Call call);
+
+}  // namespace Orvane::Server
