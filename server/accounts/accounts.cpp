@@ -114,8 +114,9 @@ Json Accounts::SignIn(const Json& request) {
   const auto identity = database.Transact([&](Transaction& data) { return FindIdentity(data, credential); });
   if (!identity && social) return Create(request);
   if (!identity || !Matches(credential.secret, identity->secretHash)) {
-    throw Refusal(400, "wrong-credential",
-                  social ? "The social profile could not be verified." : "The e-mail address or the password is wrong.");
+    throw Refusal(
+        400, "wrong-credential",
+        social ? "The social profile could not be verified." : "The e-mail address or the password is wrong.");
   }
   return database.Transact([&](Transaction& data) { return OpenSession(data, identity->uid); });
 }

@@ -54,8 +54,8 @@ Json ReadTree(SQLite::Database& sql, const Path& path) {
   if (const auto leaf = LeafAbove(sql, path)) return Descend(leaf->value, path.Without(leaf->path.Size()));
 
   Json tree;
-  auto rows =
-      Query(sql, "SELECT path, value FROM leaves WHERE path = ?1 OR (path > ?1 || '/' AND path < ?1 || '0')", path.Text());
+  auto rows = Query(sql, "SELECT path, value FROM leaves WHERE path = ?1 OR (path > ?1 || '/' AND path < ?1 || '0')",
+                    path.Text());
   while (rows.executeStep()) {
     Json* node = &tree;
     for (const std::string& name : Path(rows.getColumn(0).getText()).Without(path.Size())) node = &(*node)[name];

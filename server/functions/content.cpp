@@ -27,7 +27,8 @@ bool TakeNewSeed(Transaction& data, const std::string& name) {
 }
 
 // Filed under a digest, because a name may hold slashes.
-void PublishEntry(Transaction& data, const Path& catalog, const std::string& name, const Json& entry, std::int64_t now) {
+void PublishEntry(Transaction& data, const Path& catalog, const std::string& name, const Json& entry,
+                  std::int64_t now) {
   data.Put(catalog / Sha256(name), {{"changed", now}, {"entry", entry}});
 }
 

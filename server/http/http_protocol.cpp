@@ -67,11 +67,12 @@ Request Translate(const httplib::Request& http) {
   constexpr std::string_view kBearer = "Bearer ";
   const std::string authorization = http.get_header_value("Authorization");
   const bool patch = http.method == "POST" && http.get_header_value("X-HTTP-Method-Override") == "PATCH";
-  return {.method = patch ? "PATCH" : http.method,
-          .path = http.path,
-          .token = authorization.starts_with(kBearer) ? authorization.substr(kBearer.size()) : http.get_param_value("auth"),
-          .body = http.body,
-          .wantsStream = http.get_header_value("Accept").find("text/event-stream") != std::string::npos};
+  return {
+      .method = patch ? "PATCH" : http.method,
+      .path = http.path,
+      .token = authorization.starts_with(kBearer) ? authorization.substr(kBearer.size()) : http.get_param_value("auth"),
+      .body = http.body,
+      .wantsStream = http.get_header_value("Accept").find("text/event-stream") != std::string::npos};
 }
 
 void Fill(httplib::Response& http, Reply reply, std::stop_token stop = {}) {
