@@ -1,0 +1,33 @@
+// The files of one bundle. An asset is the entry "<id>.json", a FileAsset's bytes are "<id>.bin".
+#pragma once
+
+#include <filesystem>
+#include <memory>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+namespace Orvane {
+
+// Content that is missing, damaged or not of the class asked for.
+class ContentError : public std::runtime_error {
+ public:
+  using runtime_error::runtime_error;
+};
+
+class Archive {
+ public:
+  static std::string DocumentEntry(const std::string& id) { return id + ".json"; }
+  static std::string BytesEntry(const std::string& id) { return id + ".bin"; }
+
+  // Throws ContentError for a file that is missing or no zip file. The file stays open, so it may be deleted.
+  static std::shared_ptr<Archive> OpenZip(const std::filesystem::path& file);
+
+  virtual ~Archive() = default;
+  virtual bool Contains(const std::string& entry) const = 0;
+  virtual std::vector<std::string> Entries() const = 0;
+  // Throws ContentError when the entry is missing or damaged.
+  virtual std::string Read(const std::string& entry) const = 0;
+};
+
+}  // namespace Orvane
