@@ -1,0 +1,80 @@
+// The device's app store: consumable in-app purchases, and the game's own page. The store reports to a listener,
+// always in a later frame, because it also has news that nobody asked for: a purchase that was paid but not finished
+// is reported again after each initialisation, in this run or a later one.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/core/task.h"
+
+namespace Orvane::Sdk {
+
+enum class AppStore { Apple, GooglePlay, Amazon, SocialNetwork };
+
+// A product as the game registers it.
+struct ProductDefinition {
+  struct StoreId {
+    std::string id;
+    AppStore store = AppStore::GooglePlay;
+  };
+
+  std::string id;
+  // A store that is not listed knows the product by `id`.
+  std::vector<StoreId> storeIds;
+  // In dollars, for a store that has no price list of its own; 0 shows no price.
+  double price = 0;
+};
+
+// A product as the store knows it.
+struct StoreProduct {
+  std::string id;
+  std::string storeSpecificId;
+  bool isAvailable = false;
+};
+
+enum class StoreFailure { StoreUnusable, NoProducts, Unknown };
+enum class PurchaseFailure { UserCancelled, PaymentDeclined, ProductUnavailable, Unknown };
+enum class PurchaseProcessing { Finished, Pending };
+
+// The enumerator's name.
+std::string_view ToString(StoreFailure reason);
+std::string_view ToString(PurchaseFailure reason);
+
+// Implemented by an Object.
+class IPurchaseListener {
+ public:
+  virtual ~IPurchaseListener() = default;
+
+  virtual void OnInitialized() = 0;
+  virtual void OnInitializeFailed(StoreFailure reason) = 0;
+  // The product is paid for. Unless this returns Finished, the store keeps the purchase.
+  virtual PurchaseProcessing ProcessPurchase(const StoreProduct& product) = 0;
+  virtual void OnPurchaseFailed(const StoreProduct& product, PurchaseFailure reason) = 0;
+};
+
+class IPurchasing {
+ public:
+  virtual ~IPurchasing() = default;
+
+  // May be called again, which replaces the listener and the catalog.
+  virtual void Initialize(Handle<IPurchaseListener> listener, std::vector<ProductDefinition> catalog) = 0;
+  // None for an id that is not in the catalog, and until the store is initialised.
+  virtual std::optional<StoreProduct> FindProduct(const std::string& id) const = 0;
+  // Ends in ProcessPurchase() or OnPurchaseFailed().
+  virtual void InitiatePurchase(const StoreProduct& product) = 0;
+  // Reports the unfinished purchases again.
+  virtual void RestoreTransactions() = 0;
+};
+
+class IStorePage {
+ public:
+  virtual ~IStorePage() = default;
+
+  // Shows the game's page, where the player can rate it. Never throws.
+  virtual void Open() = 0;
+};
+
+}  // namespace Orvane::Sdk
