@@ -25,6 +25,7 @@ namespace Orvane {
 
 class DataError;
 class World;
+enum class NameKind;
 
 // What the content build writes beside the bundles: content/settings.yaml, and where things are.
 struct ContentSettings {
@@ -78,7 +79,7 @@ class ContentLibrary : public Object {
   // Hears of bad fields in place of the log. The error's path starts at the root of the asset's document.
   Callback<void(const std::string& id, const DataError& error)> onFault;
   // Asked about each name that a field merely mentions; see ReadContext::CheckName().
-  Callback<void(std::string_view kind, const std::string& name)> checkName;
+  Callback<void(NameKind kind, const std::string& name)> checkName;
 
  private:
   friend class AssetReader;

@@ -31,6 +31,9 @@ class DataError : public std::exception {
   std::string message;
 };
 
+// What a text in content may name without referring to it directly.
+enum class NameKind { Asset, Bundle, Scene, Layer, SortingLayer };
+
 // The plain context reads stored data: members go by their JSON keys, unknown keys are skipped, and nothing can refer
 // to an asset or a scene object. The content loader overrides all of that.
 class ReadContext {
@@ -42,6 +45,8 @@ class ReadContext {
   // These two give something of the wanted class or throw DataError.
   virtual std::shared_ptr<Asset> FindAsset(const std::string& name, const TypeInfo& wanted);
   virtual Object* FindObject(const std::string& path, const std::type_info& wanted);
+  // For a Shorthand: in the content build, throws DataError unless there is such a thing.
+  virtual void CheckName(NameKind /*kind*/, const std::string& /*name*/) {}
 };
 
 void ReadValue(Value target, const Json& json, ReadContext& context);
