@@ -1,0 +1,71 @@
+// Hosts a world in a window: sizes its screen, answers its Application's requests, steps it and shows it. The world
+// must outlive it. Throws std::runtime_error when there is no display to open it on.
+#pragma once
+
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "engine/core/callback.h"
+#include "engine/core/math.h"
+
+union SDL_Event;
+
+namespace Orvane {
+
+class Display;
+class World;
+
+// The user's own writable folder for a program, made if need be.
+std::filesystem::path UserDataFolder(const std::string& organisation, const std::string& program);
+// The folder that holds the running program, whatever the working directory.
+std::filesystem::path ProgramFolder();
+
+class Window : public Object {
+ public:
+  Window(World& world, const std::string& title);
+  ~Window() override;
+
+  // Runs frames until the window is closed or the game asks to quit; then sends the quit notice and steps the world
+  // for as long as the Application delays it, up to a few seconds.
+  void Run();
+  // One turn of that loop, without the waiting: events, a step, and a picture if anything changed. True if it did.
+  bool RunFrame(double realSeconds);
+
+  // From the coordinates of a mouse event to a screen point.
+  Vec2 ToScreenPoint(Vec2 windowPoint) const;
+  void SaveScreenshot(const std::filesystem::path& file);
+
+  // Every event, before the frame that follows it.
+  Event<const SDL_Event&> eventReceived;
+
+ private:
+  void HandleEvent(const SDL_Event& event);
+  void SetPaused(bool isPaused);
+  void FollowWishes();
+  void FinishQuitting();
+
+  World& world;
+  std::unique_ptr<Display> display;
+  bool paused = false;
+  bool fullScreen = false;
+  bool keptAwake = false;
+  // Since the last event or change of the picture.
+  int quietFrames = 0;
+};
+
+// Takes pictures of a world that has no window, at the size of its Screen. The renderer is made for the first one.
+class OffscreenCamera {
+ public:
+  explicit OffscreenCamera(World& world);
+  ~OffscreenCamera();
+
+  // As a PNG. Throws std::runtime_error.
+  void SaveScreenshot(const std::filesystem::path& file);
+
+ private:
+  World& world;
+  std::unique_ptr<Display> display;
+};
+
+}  // namespace Orvane
