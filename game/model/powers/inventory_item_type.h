@@ -1,0 +1,30 @@
+// What a player can hold. The numbers are stored in saves, and the names are reported as item ids.
+#pragma once
+
+#include "engine/core/types/enum.h"
+
+namespace Orvane::Solitaire {
+
+enum class InventoryItemType {
+  NONE = -1,
+  POWER_REMOVE_KEYLESS_LOCK = 0,
+  POWER_REMOVE_BOMB = 1,
+  POWER_REMOVE_EATER = 2,
+  POWER_REMOVE_GENERATOR = 3,
+  POWER_REMOVE_SPINNER = 4,
+  POWER_REMOVE_KEYED_LOCK = 5,
+  POWER_REMOVE_FROST = 6,
+  POWER_REMOVE_FROST_GENERATOR = 7,
+  WILD = 100,
+  POWER_CARD = 101,
+  LEVEL_MULTIPLIER_2X = 102,
+  LEVEL_MULTIPLIER_3X = 103,
+  LEVEL_MULTIPLIER_5X = 104,
+  LEVEL_MULTIPLIER_10X = 105,
+};
+ORVANE_ENUM(InventoryItemType, NONE, POWER_REMOVE_KEYLESS_LOCK, POWER_REMOVE_BOMB, POWER_REMOVE_EATER,
+            POWER_REMOVE_GENERATOR, POWER_REMOVE_SPINNER, POWER_REMOVE_KEYED_LOCK, POWER_REMOVE_FROST,
+            POWER_REMOVE_FROST_GENERATOR, WILD, POWER_CARD, LEVEL_MULTIPLIER_2X, LEVEL_MULTIPLIER_3X,
+            LEVEL_MULTIPLIER_5X, LEVEL_MULTIPLIER_10X)
+
+}  // namespace Orvane::Solitaire
