@@ -15,7 +15,7 @@ endfunction()
 # A precompiled header is usable only under the flags that it was made with, so the flags that some
 # libraries ask for are given to everything.
 include_directories(${PROJECT_SOURCE_DIR})
-add_compile_definitions(FMT_SHARED _REENTRANT)
+add_compile_definitions(FMT_SHARED GTEST_HAS_PTHREAD=1 _DEFAULT_SOURCE _REENTRANT _XOPEN_SOURCE=600)
 link_libraries(Threads::Threads)
 
 set(COMMON_HEADERS

@@ -14,6 +14,8 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <typeindex>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/core/types/type.h"
@@ -70,7 +72,6 @@ class Binding {
   friend class Container;
   enum class State { Waiting, Making, Made };
 
-  std::vector<const std::type_info*> contracts;
   const TypeInfo* implementation = nullptr;
   std::function<std::vector<Provided>(Container&)> provide;
   std::string id;
@@ -165,7 +166,7 @@ class Container : public Object {
     const TypeInfo* consumer;
   };
 
-  std::vector<Binding*> Matching(const std::type_info& contract, std::string_view id, const TypeInfo* consumer);
+  std::vector<Binding*> Matching(const std::type_info& contract, std::string_view id, const TypeInfo* consumer) const;
   const std::vector<Handle<Object>>& InstancesOf(Binding& binding);
   void Make(Binding& binding);
   std::shared_ptr<void> Construct(const TypeInfo& type);
@@ -173,6 +174,7 @@ class Container : public Object {
 
   Container* parent;
   std::deque<Binding> bindings;
+  std::unordered_map<std::type_index, std::vector<Binding*>> byContract;
   std::vector<std::shared_ptr<void>> owned;
   // The classes being made or injected right now, shared by a family of containers.
   std::shared_ptr<std::vector<const TypeInfo*>> chain;

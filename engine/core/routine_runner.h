@@ -40,7 +40,7 @@ class RoutineRunner : public Object {
   void RunFixedStep();
 
  private:
-  bool IsDue(const Detail::RunningRoutine& routine) const;
+  bool IsDue(Detail::RunningRoutine& routine) const;
   void Resume(Detail::RunningRoutine& routine);
 
   const Clock& clock;

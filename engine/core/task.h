@@ -21,8 +21,12 @@ class MainLoop : public Object {
   // Runs what was posted before the call, in order; exceptions are logged.
   void RunPosted();
   bool Idle() const;
+  // Drops what is waiting, unrun.
+  void Discard();
 
  private:
+  std::vector<std::function<void()>> TakePosted();
+
   mutable std::mutex mutex;
   std::vector<std::function<void()>> posted;
 };

@@ -21,6 +21,8 @@ namespace Orvane {
 struct DesignerCall {
   static void Describe(Type<DesignerCall>& type);
 
+  void Run(Value argument) const;
+
   Handle<Object> target;
   std::string method;
   AnyValue constant;

@@ -69,6 +69,7 @@ class Component : public Object {
   SceneObject* owner = nullptr;
   bool enabled = true;
   bool created = false;
+  bool creating = false;
   bool running = false;
   bool started = false;
   bool listed = false;

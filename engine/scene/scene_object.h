@@ -170,7 +170,8 @@ class SceneObject final : public Object {
   SceneObject& Adopt(std::unique_ptr<SceneObject> child);
   std::unique_ptr<SceneObject> Detach();
   void PoseChanged();
-  void PropagateActivity();
+  // True when the effective activity changed.
+  bool PropagateActivity();
   void RefreshComponents();
   std::vector<Handle<Component>> AllComponents() const;
   // Runs the last hooks of everything at and below the object, and makes all handles to them test false.

@@ -21,8 +21,8 @@ namespace Orvane {
 class MainLoop;
 
 // The points of a frame at which systems run, in order. Between Input and Physics, posted actions run and new
-// components start; between Physics and Animation, the updates and routines; before Layout, the late updates.
-// Physics comes once per fixed step, so a frame may have none or several. Destruction comes last.
+// components start; between Physics and Animation, the updates and routines; before Layout, the late updates and
+// destruction. Physics comes once per fixed step, so a frame may have none or several.
 enum class Phase { Input, Physics, Animation, Layout };
 
 struct WorldSettings {
@@ -109,7 +109,7 @@ class World : public Object {
 
   void* AddSystem(const std::type_info& id, std::shared_ptr<void> system);
   void* FindSystem(const std::type_info& id) const;
-  std::unique_ptr<SceneObject> MakeRoot(std::string name);
+  std::unique_ptr<SceneObject> MakeRoot(bool active);
   void SwitchScene();
   void StartComponents();
   void RunFixedSteps();

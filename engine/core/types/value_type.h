@@ -106,6 +106,7 @@ struct Shared {
   Instance (*get)(const void* pointer);
   // Takes the address of the pointer's own class, as TypeInfo::CreateAs() gives it.
   void (*set)(void* pointer, std::shared_ptr<void> target);
+  std::shared_ptr<void> (*share)(const void* pointer);
 };
 
 // Handle.

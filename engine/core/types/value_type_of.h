@@ -119,6 +119,9 @@ Shape::Shared ShapeOf(std::shared_ptr<E>*) {
           },
           [](void* value, std::shared_ptr<void> target) {
             *static_cast<std::shared_ptr<E>*>(value) = std::static_pointer_cast<E>(std::move(target));
+          },
+          [](const void* value) -> std::shared_ptr<void> {
+            return std::const_pointer_cast<std::remove_const_t<E>>(*static_cast<const std::shared_ptr<E>*>(value));
           }};
 }
 
