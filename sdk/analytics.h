@@ -5,13 +5,12 @@
 #include <string_view>
 
 #include "engine/core/json.h"
+#include "engine/core/types/enum.h"
 
 namespace Orvane::Sdk {
 
 enum class AnalyticsResult { Ok, TooManyRequests, Failed };
-
-// The enumerator's name.
-std::string_view ToString(AnalyticsResult result);
+ORVANE_ENUM(AnalyticsResult, Ok, TooManyRequests, Failed)
 
 class IAnalytics {
  public:

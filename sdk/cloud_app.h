@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/core/task.h"
+#include "engine/core/types/enum.h"
 
 namespace Orvane::Sdk {
 
@@ -17,6 +18,8 @@ enum class CloudServiceStatus {
   UnavailableUpdating,
   UnavailableOther,
 };
+ORVANE_ENUM(CloudServiceStatus, Available, UnavailableDisabled, UnavailableInvalid, UnavilableMissing,
+            UnavailablePermission, UnavailableUpdaterequired, UnavailableUpdating, UnavailableOther)
 
 class ICloudApp {
  public:

@@ -4,6 +4,7 @@
 #include <set>
 
 #include "engine/core/object.h"
+#include "engine/core/types/enum.h"
 
 namespace Orvane::Sdk {
 
@@ -31,6 +32,9 @@ enum class Fault {
   AnalyticsThrottled,
   Analytics,
 };
+ORVANE_ENUM(Fault, Dependencies, InstanceToken, DownloadCanceled, KeyStore, SocialInitialization, SocialDialogs,
+            SocialGraph, Invitation, StoreUnusable, StoreInitialization, ProductsUnavailable, PaymentDeclined,
+            PurchaseInterrupted, PushToken, Notifications, AnalyticsThrottled, Analytics)
 
 class Faults : public Object {
  public:

@@ -15,9 +15,10 @@ class Container;
 namespace Orvane::Sdk {
 
 struct Settings {
+  std::filesystem::path PathOf(const std::string& file) const { return dataFolder / "Sdk" / file; }
+
   // Scheme, host and port: "http://127.0.0.1:41234".
   std::string backendAddress;
-  // The SDKs keep their files in its subfolder "Sdk".
   std::filesystem::path dataFolder;
   // A session is kept per name, so that a visit to another backend cannot cost a guest the only key to an account.
   // The address will do, unless it changes from run to run as that of the game's own server does.

@@ -23,6 +23,7 @@ struct Question {
 
 class Prompt : public Object {
  public:
+  static void Describe(Type<Prompt>& type);
   explicit Prompt(World& world);
 
   // True when the player confirms.

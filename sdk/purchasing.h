@@ -5,10 +5,10 @@
 
 #include <optional>
 #include <string>
-#include <string_view>
 #include <vector>
 
-#include "engine/core/task.h"
+#include "engine/core/object.h"
+#include "engine/core/types/enum.h"
 
 namespace Orvane::Sdk {
 
@@ -35,13 +35,13 @@ struct StoreProduct {
   bool isAvailable = false;
 };
 
-enum class StoreFailure { StoreUnusable, NoProducts, Unknown };
-enum class PurchaseFailure { UserCancelled, PaymentDeclined, ProductUnavailable, Unknown };
-enum class PurchaseProcessing { Finished, Pending };
+enum class StoreFailure { StoreUnusable, Unknown };
+ORVANE_ENUM(StoreFailure, StoreUnusable, Unknown)
 
-// The enumerator's name.
-std::string_view ToString(StoreFailure reason);
-std::string_view ToString(PurchaseFailure reason);
+enum class PurchaseFailure { UserCancelled, PaymentDeclined, ProductUnavailable, Unknown };
+ORVANE_ENUM(PurchaseFailure, UserCancelled, PaymentDeclined, ProductUnavailable, Unknown)
+
+enum class PurchaseProcessing { Finished, Pending };
 
 // Implemented by an Object.
 class IPurchaseListener {

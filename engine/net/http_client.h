@@ -79,9 +79,14 @@ class HttpClient : public Object {
   void SetLockstep(bool enabled) { lockstep = enabled; }
 
  private:
+  class Transfer;
   struct Transfers;
+  enum class Progress { None, Bytes, Ended };
 
+  void Add(std::shared_ptr<Transfer> transfer);
   void Poll();
+  void ReadAvailable();
+  Progress Advance();
 
   MainLoop& loop;
   std::unique_ptr<Transfers> transfers;
