@@ -1,0 +1,183 @@
+#include <csignal>
+#include <thread>
+
+#include <spawn.h>
+#include <sys/wait.h>
+
+#include "tests/server/server_fixture.h"
+
+namespace Orvane::Server {
+namespace {
+
+using namespace std::chrono_literals;
+namespace fs = std::filesystem;
+
+// The solitaire-server program, which lies beside this one.
+class ServerProcess {
+ public:
+  explicit ServerProcess(const fs::path& folder) {
+    const fs::path program = fs::read_symlink("/proc/self/exe").replace_filename("solitaire-server");
+    const char* arguments[] = {program.c_str(), "--data", folder.c_str(), nullptr};
+    int ends[2];
+    if (pipe2(ends, O_CLOEXEC) != 0) throw std::runtime_error("No pipe");
+    const Descriptor output(ends[0]);
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_adddup2(&actions, ends[1], STDOUT_FILENO);
+    const int error = posix_spawn(&pid, program.c_str(), &actions, nullptr, const_cast<char**>(arguments), environ);
+    posix_spawn_file_actions_destroy(&actions);
+    close(ends[1]);
+
+    std::string line;
+    for (char c; read(output.Get(), &c, 1) == 1 && c != '\n';) line += c;
+    if (error || line.empty()) throw std::runtime_error("The server did not start");
+    port = std::stoi(line.substr(line.rfind(':') + 1));
+  }
+  ~ServerProcess() { End(SIGKILL); }
+
+  // Returns the wait status.
+  int End(int signal) {
+    int status = 0;
+    if (pid > 0 && kill(pid, signal) == 0) waitpid(std::exchange(pid, 0), &status, 0);
+    return status;
+  }
+
+  int port = 0;
+
+ private:
+  pid_t pid = 0;
+};
+
+std::optional<StartError::Reason> FailureOf(const ServerOptions& options) {
+  try {
+    BackendServer server(options);
+    return std::nullopt;
+  } catch (const StartError& error) {
+    return error.reason;
+  }
+}
+
+// Without empty files: merely reading a database makes an empty journal.
+std::map<fs::path, std::string> DigestsOf(const fs::path& folder) {
+  std::map<fs::path, std::string> digests;
+  for (const auto& file : fs::directory_iterator(folder)) {
+    if (file.file_size() > 0) digests[file] = Sha256(BytesOf(file));
+  }
+  return digests;
+}
+
+void Scribble(const fs::path& file, std::streamoff offset, std::size_t count) {
+  std::fstream(file, std::ios::in | std::ios::out | std::ios::binary).seekp(offset) << std::string(count, '\xa5');
+}
+
+using BackendServerTest = ServerFixture;
+
+TEST_F(BackendServerTest, NoAcknowledgedWriteIsLostToAKill) {
+  server.reset();
+  int acknowledged = 0;
+  for (int round = 0; round < 8; ++round) {
+    ServerProcess process(options.dataFolder);
+    TestClient device(process.port);
+    device.Authenticate("refresh", {{"refreshToken", ann.refreshToken}});
+    ASSERT_EQ(device.uid, ann.uid);
+    if (round > 0) {
+      const Json stored = device.Get("~/Record");
+      ASSERT_GE(stored.at("a"), acknowledged);
+      ASSERT_EQ(stored.at("a"), stored.at("z"));
+    }
+
+    const auto write = [&] {
+      const Json delta = {{"/a", acknowledged + 1}, {"/z", acknowledged + 1}};
+      return device.Rest("PATCH", "~/Record", delta.dump()).status == 200 && ++acknowledged;
+    };
+    ASSERT_TRUE(write());
+    const std::jthread killer([&] {
+      std::this_thread::sleep_for(round * 3100us);
+      process.End(SIGKILL);
+    });
+    while (write()) {
+    }
+  }
+  EXPECT_EQ(ServerProcess(options.dataFolder).End(SIGTERM), 0);
+}
+
+TEST_F(BackendServerTest, ADamagedDatabaseIsReportedAndLeftAsItIs) {
+  const fs::path folder = root / "copy";
+  const fs::path file = folder / "backend.sqlite";
+  const fs::path journal = folder / "backend.sqlite-wal";
+  const std::pair<const char*, std::function<void()>> damages[] = {
+      {"emptied", [&] { fs::resize_file(file, 0); }},
+      {"cut within a page", [&] { fs::resize_file(file, fs::file_size(file) - 100); }},
+      {"cut between pages", [&] { fs::resize_file(file, 2 * 4096); }},
+      {"all noise", [&] { Scribble(file, 0, fs::file_size(file)); }},
+      {"noise after the first page", [&] { Scribble(file, 4096, fs::file_size(file) - 4096); }},
+      {"noise for a journal", [&] { std::ofstream(journal) << "no journal at all"; }},
+  };
+  const auto expectReports = [&](const char* when) {
+    for (const auto& [name, damage] : damages) {
+      fs::remove_all(folder);
+      fs::copy(options.dataFolder, folder);
+      damage();
+      const auto before = DigestsOf(folder);
+      EXPECT_EQ(FailureOf({.dataFolder = folder}), StartError::Reason::DatabaseDamaged) << name << when;
+      EXPECT_EQ(DigestsOf(folder), before) << name << when;
+    }
+  };
+  ann.Rest("PUT", "~/x", "1");
+  expectReports(" after a crash");
+  server.reset();
+  expectReports(" after a clean end");
+}
+
+TEST_F(BackendServerTest, SaysWhyItCannotStart) {
+  std::ofstream(root / "file") << "in the way";
+  EXPECT_EQ(FailureOf(options), StartError::Reason::FolderInUse);
+  EXPECT_EQ(FailureOf({.dataFolder = root / "file"}), StartError::Reason::FolderUnusable);
+  EXPECT_EQ(FailureOf({.dataFolder = root / "other", .port = server->Port()}), StartError::Reason::AddressUnavailable);
+  EXPECT_EQ(ann.Rest("PUT", "~/x", "1").status, 200);
+}
+
+TEST_F(BackendServerTest, GoesOfflineAtOnceAndComesBackOnTheSamePort) {
+  const int port = server->Port();
+  for (int round = 1; round <= 3; ++round) {
+    EventStream stream = ann.Listen();
+    stream.Next();
+    const RawConnection idle(port, "GET /hea");
+
+    const auto start = std::chrono::steady_clock::now();
+    server->Stop();
+    EXPECT_LT(std::chrono::steady_clock::now() - start, 2s);
+    EXPECT_TRUE(stream.AwaitEnd());
+    EXPECT_EQ(TestClient(port).Send("GET", "/health").status, 0);
+
+    server->Write(ann.Node("~/x"), round);
+    server->Start();
+    EXPECT_EQ(ann.Listen().Next(), fmt::format(R"(put {{"data":{{"x":{}}},"path":"/"}})", round));
+  }
+}
+
+TEST_F(BackendServerTest, AHundredOpenStreamsStarveNobody) {
+  std::vector<EventStream> streams;
+  for (int i = 0; i < 100; ++i) streams.push_back(Guest().Listen());
+  for (EventStream& stream : streams) ASSERT_NE(stream.Next(), "");
+  EXPECT_EQ(Guest().Call("play/stars")["v"], 0);
+}
+
+TEST_F(BackendServerTest, ServesStoredFilesAndBundlesButNothingElse) {
+  const std::string bytes("\0\xff\r\nbundle", 10);
+  const std::string checksum = server->AddBundle(bytes);
+  EXPECT_EQ(ann.Send("GET", "/storage/bundles/" + checksum).text, bytes);
+  EXPECT_EQ(ann.Send("GET", "/storage/bundles/" + Sha256("abc")).status, 404);
+
+  fs::create_directories(options.bundleFolder);
+  std::ofstream(options.bundleFolder / "extra.zip") << "abc";
+  EXPECT_EQ(ann.Send("GET", "/storage/bundles/ba7816bf8f01cfea414140de5dae2223b00361a396177a9cb410ff61f20015ad").text,
+            "abc");
+  for (const char* name : {"bundles/extra.zip", "bundles/../data/backend.sqlite", "..%2Fdata%2Fbackend.sqlite",
+                           "backend.sqlite", "/etc/passwd"}) {
+    EXPECT_THAT(ann.Send("GET", std::string("/storage/") + name).status, testing::AnyOf(400, 404)) << name;
+  }
+}
+
+}  // namespace
+}  // namespace Orvane::Server

@@ -1,0 +1,234 @@
+#include <atomic>
+#include <thread>
+
+#include "server/common/seed.h"
+#include "tests/server/server_fixture.h"
+
+namespace Orvane::Server {
+namespace {
+
+using namespace std::chrono_literals;
+
+class FunctionsTest : public ServerFixture {
+ protected:
+  void Store(const std::string& path, const Json& value) { server->Write(ann.Node(path), value); }
+  std::int64_t Coins() { return ann.Get("~/PlayerData/c"); }
+  Json Quests() { return ann.Get("~/PlayerQuestData"); }
+
+  void Report(Json objective, int amount) {
+    objective["p"] = amount;
+    ann.Call("quests/update", {{"u", Json::array({objective}).dump()}});
+  }
+};
+
+TEST_F(FunctionsTest, PlayingChargesTheFeeAndTellsTheStreamFirst) {
+  Store("~/PlayerData", {{"c", 600}, {"f", 2}});
+  EventStream stream = ann.Listen();
+  stream.Next();
+
+  EXPECT_EQ(ann.Call("play/level", {{"cost", 500}}), R"({"s": true, "c": 100, "f": 2})"_json);
+  EXPECT_EQ(stream.Arrived(), R"(patch {"data":{"c":100},"path":"/PlayerData"})");
+
+  for (const Json& cost : R"([101, -1, "5", 1.5, null, 18446744073709551615])"_json) {
+    EXPECT_EQ(ann.Call("play/level", {{"cost", cost}}), R"({"s": false, "c": 100, "f": 2})"_json) << cost;
+  }
+  EXPECT_EQ(stream.Arrived(), "");
+  EXPECT_EQ(ann.Call("play/level", {{"cost", 100}})["c"], 0);
+}
+
+TEST_F(FunctionsTest, ChargingBeforeTheFirstUploadStoresAWholeRecord) {
+  EXPECT_EQ(ann.Call("play/level", {{"cost", 500}})["c"], 9500);
+  const Json record = ann.Get("~/PlayerData");
+  EXPECT_EQ(record["c"], 9500);
+  EXPECT_EQ(record["m"]["l"], -1);
+  EXPECT_NEAR(record["i"].get<double>(), server->Now(), 60);
+}
+
+TEST_F(FunctionsTest, DevicesThatPayAtOnceNeverSpendACoinTwice) {
+  Store("~/PlayerData/c", 100);
+  EventStream stream = ann.Listen();
+  stream.Next();
+  std::atomic<int> paid = 0;
+  std::vector<std::jthread> devices;
+  for (int i = 0; i < 6; ++i) {
+    devices.emplace_back([&] {
+      TestClient device = Device();
+      device.token = ann.token;
+      for (int call = 0; call < 20; ++call) paid += device.Call("play/level", {{"cost", 1}})["s"].get<bool>();
+    });
+  }
+  devices.clear();
+
+  EXPECT_EQ(paid, 100);
+  for (int coins = 99; coins >= 0; --coins) {
+    ASSERT_EQ(stream.Arrived(), fmt::format(R"(patch {{"data":{{"c":{}}},"path":"/PlayerData"}})", coins));
+  }
+}
+
+TEST_F(FunctionsTest, StarsAreCountedAndBuyEachClassicGameOnce) {
+  const auto unlock = [&](const Json& id, const Json& cost) -> bool {
+    return ann.Call("unlock/classic", {{"id", id}, {"cost", cost}})["s"];
+  };
+  EXPECT_EQ(ann.Call("play/stars")["v"], 0);
+  Store("~/scores", R"({"0": [[{"s": 3}, null, {"s": 2}]], "2": {"1": {"9": {"s": 3}, "8": "junk"}}})"_json);
+  Store("~/PlayerData", {{"se", -1}, {"ss", 1}});
+  EXPECT_EQ(ann.Call("play/stars")["v"], 8);
+
+  EXPECT_FALSE(unlock("spider", 8));
+  EXPECT_FALSE(unlock("spider", -1));
+  EXPECT_FALSE(unlock(7, 1));
+  EXPECT_TRUE(unlock("spider", 7));
+  EXPECT_TRUE(unlock("spider", 7));
+  Store("~/PlayerData/se", 10);
+  EXPECT_FALSE(unlock("golf", 3));
+  EXPECT_TRUE(unlock("golf", 2));
+  EXPECT_EQ(ann.Get("~/PlayerData/ss"), 10);
+  EXPECT_EQ(ann.Get("~/UnlockableData/i"), R"(["spider", "golf"])"_json);
+}
+
+TEST_F(FunctionsTest, AFinishedQuestIsRewardedOnceAndReplaced) {
+  ann.Call("quests/list");
+  const Json dealt = Quests();
+  const Json quest = dealt["ql"][1];
+  ASSERT_EQ(quest["o"].size(), 1u);
+  const Json objective = quest["o"][0];
+
+  Report(objective, -5);
+  Report(objective, objective["g"]);
+  Report(objective, -1);
+  ann.Call("quests/list");
+  EXPECT_EQ(Quests()["s"][1]["p"][0], objective["g"].get<int>() - 1);
+  EXPECT_EQ(Quests()["s"][0], dealt["s"][0]);
+  EXPECT_EQ(ann.Call("quests/complete/1")["c"], false);
+
+  Report(objective, 1);
+  EventStream stream = ann.Listen();
+  stream.Next();
+  const Json claim = ann.Call("quests/complete/1");
+  EXPECT_EQ(claim, (Json{{"c", true}, {"r", quest["r"]}, {"n", Quests()["ql"][1]}}));
+  EXPECT_EQ(stream.Arrived(), ("patch " + Json{{"path", "/PlayerQuestData"}, {"data", Quests()}}.dump()));
+  EXPECT_EQ(ann.Call("quests/complete/1")["c"], false);
+  EXPECT_EQ(ann.Get("~/PlayerData"), nullptr);
+}
+
+TEST_F(FunctionsTest, ExpiredQuestsPayNothingAndTheLogNeverHoldsOneTwice) {
+  ann.Call("quests/list");
+  for (std::size_t round = 0; round < 2 * Seed("quests")["pool"].size(); ++round) {
+    server->SetClock(Quests()["ql"][0]["e"]);
+    const Json claim = ann.Call("quests/complete/0");
+    ASSERT_EQ(claim["c"], true);
+    EXPECT_EQ(claim["r"], Json::array());
+
+    const Json log = Quests();
+    EXPECT_GT(log["ql"][0]["e"], server->Now());
+    EXPECT_EQ(log["s"][0]["p"], Json(std::vector<int>(log["ql"][0]["o"].size(), 0)));
+    EXPECT_NE(log["ql"][0]["o"], log["ql"][1]["o"]);
+    EXPECT_NE(log["ql"][0]["o"], log["ql"][2]["o"]);
+  }
+}
+
+TEST_F(FunctionsTest, TheLinkRewardIsPaidOnceAndOnlyForTheSocialNetwork) {
+  Store("~/PlayerData/c", 10);
+  ann.Authenticate("link", Email("ann@example.org"));
+  ann.Call("account/link");
+  EXPECT_EQ(Coins(), 10);
+
+  ann.Authenticate("link", Social("ann"));
+  ann.Call("account/link");
+  ann.Call("account/link");
+  EXPECT_EQ(Coins(), 10 + Seed("social")["linkRewardCoins"].get<int>());
+}
+
+TEST_F(FunctionsTest, FriendsStandOnTheirLevelsAndPayABonusEachDay) {
+  TestClient bob = Device();
+  bob.Authenticate("sign-in", Social("bob"));
+  bob.Call("facebook/save_player_id", {{"f", "bob"}, {"u", bob.uid}});
+  bob.Rest("PUT", "~/PlayerData/m", R"({"w": 1, "c": 1, "l": 2})");
+  ann.Authenticate("link", Social("ann"));
+  ann.Call("facebook/save_player_id", {{"f", "ann"}, {"u", ann.uid}});
+  Store("~/PlayerData/c", 0);
+  const auto friends = [&] {
+    return ann.Call("facebook/get_active_friends", R"({"f": ["bob", "bob", "ann", "friend-1", "nobody", "a/b"]})"_json);
+  };
+
+  const Json list = friends();
+  EXPECT_EQ(list["f"], R"(["bob", "friend-1"])"_json);
+  EXPECT_EQ(list["l"], R"({"34": "bob", "3": "friend-1"})"_json);
+  EXPECT_EQ(list["r"], 2 * Seed("social")["coinsPerFriend"].get<int>());
+  for (int day = 1; day <= 2; ++day) {
+    EXPECT_EQ(friends()["a"], true);
+    ann.Call("facebook/collect_friends_bonus");
+    server->AdvanceClock(23h);
+    ann.Call("facebook/collect_friends_bonus");
+    EXPECT_EQ(friends()["a"], false);
+    EXPECT_EQ(Coins(), day * list["r"].get<int>());
+    server->AdvanceClock(1h);
+  }
+}
+
+TEST_F(FunctionsTest, BadCallsAreRefusedAndChangeNothing) {
+  ann.Authenticate("link", Social("ann"));
+  ann.Call("quests/list");
+  const Json before = server->Read("");
+  Json progress = Quests()["ql"][0]["o"][0];
+  progress["p"] = 1;
+
+  const std::tuple<const char*, std::string, int> cases[] = {
+      {"no/such", "{}", 404},
+      {"quests/complete", "{}", 404},
+      {"play/level", "[500]", 400},
+      {"play/level", "{cost", 400},
+      {"quests/complete/3", "{}", 400},
+      {"quests/complete/-1", "{}", 400},
+      {"quests/complete/first", "{}", 400},
+      {"quests/update", R"({"u": []})", 400},
+      {"quests/update", Json{{"u", Json::array({progress, 5}).dump()}}.dump(), 400},
+      {"assets/check", R"({"ts": "now"})", 400},
+      {"facebook/get_active_friends", R"({"f": ["friend-1", 2]})", 400},
+      {"facebook/save_player_id", Json{{"f", "ann"}, {"u", Guest().uid}}.dump(), 403},
+      {"facebook/save_player_id", Json{{"f", "bob"}, {"u", ann.uid}}.dump(), 403},
+  };
+  for (const auto& [function, arguments, status] : cases) {
+    EXPECT_EQ(ann.TryCall(function, arguments).status, status) << function << arguments;
+  }
+  EXPECT_EQ(server->Read(""), before);
+}
+
+TEST_F(FunctionsTest, PublishedSettingsAndPlacementsOutliveARestart) {
+  EXPECT_EQ(ann.Call("game/config"), R"({"d": {}})"_json);
+  const Json seeded = ann.Call("placements", {{"t", 0}});
+  EXPECT_GE(seeded["l"], 1);
+  EXPECT_EQ(seeded["s"], Seed("placements"));
+
+  const Json sets = R"({"default": {"start": [{"n": "store", "d": {}}]}, "other": {}})"_json;
+  server->SetPlacements(sets);
+  server->SetRemoteConfig("Test__kept", 5.0);
+  server->SetRemoteConfig("Test__dropped", true);
+  server->SetRemoteConfig("Test__dropped", nullptr);
+  Restart();
+
+  TestClient bob = Guest();
+  const Json changed = bob.Call("placements", {{"t", seeded["l"]}});
+  EXPECT_GT(changed["l"], seeded["l"]);
+  EXPECT_EQ(changed["s"], sets);
+  Json config = Seed("remote_config");
+  config["Test__kept"] = 5.0;
+  EXPECT_EQ(bob.Send("GET", "/config").text, config.dump());
+}
+
+TEST_F(FunctionsTest, TheAssetCheckReportsWhatChangedSinceTheLast) {
+  const Json asset = R"({"g": "1f", "n": "art/new", "b": "worlds/four"})"_json;
+  const Json bundle = R"({"n": "worlds/four", "c": "ab", "s": 3, "b": false, "d": []})"_json;
+  server->SetClock(1000);
+  server->AnnounceAsset({{"g", "1f"}, {"n", "art/old"}});
+  server->AnnounceAsset(asset);
+  server->SetClock(2000);
+  server->AnnounceBundle(bundle);
+
+  EXPECT_EQ(ann.Call("assets/check", {{"ts", 0}}), (Json{{"a", Json::array({asset})}, {"b", Json::array({bundle})}}));
+  EXPECT_EQ(ann.Call("assets/check", {{"ts", 2000}}), (Json{{"a", Json::array()}, {"b", Json::array({bundle})}}));
+  EXPECT_EQ(ann.Call("assets/check", {{"ts", 3000}}), R"({"a": [], "b": []})"_json);
+}
+
+}  // namespace
+}  // namespace Orvane::Server
