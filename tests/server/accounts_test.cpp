@@ -141,7 +141,8 @@ TEST_F(AccountsTest, NoSecretReachesTheDisk) {
   for (const auto& file : std::filesystem::directory_iterator(options.dataFolder)) disk += BytesOf(file);
 
   ASSERT_THAT(disk, HasSubstr("ann@example.org"));
-  for (const std::string& secret : std::vector<std::string>{"correct horse", "battery staple", ann.token, ann.refreshToken}) {
+  for (const std::string& secret :
+       std::vector<std::string>{"correct horse", "battery staple", ann.token, ann.refreshToken}) {
     EXPECT_THAT(disk, Not(HasSubstr(secret)));
   }
   EXPECT_NE(HashPassword("same", 4), HashPassword("same", 4));

@@ -89,9 +89,10 @@ TEST_F(DatabaseTest, APlayerReachesNothingOfAnothers) {
   const Json before = server->Read("");
   TestClient eve = Guest();
 
-  for (const std::string& path : std::vector<std::string>{
-           ann.Node("~"), ann.Node("~/PlayerData"), ann.Node("~/mail/1"), eve.Node("~x/PlayerData"), "users", "server",
-           "server/config", "mail", "feedback/" + ann.uid, "purchases/succeeded/" + ann.uid, "purchases/daily/2024/3/9"}) {
+  for (const std::string& path :
+       std::vector<std::string>{ann.Node("~"), ann.Node("~/PlayerData"), ann.Node("~/mail/1"),
+                                eve.Node("~x/PlayerData"), "users", "server", "server/config", "mail",
+                                "feedback/" + ann.uid, "purchases/succeeded/" + ann.uid, "purchases/daily/2024/3/9"}) {
     for (const char* verb : {"GET", "PUT", "POST", "PATCH", "DELETE"}) {
       EXPECT_EQ(eve.Rest(verb, path, verb[0] == 'P' ? R"({"c": 1})" : "").status, 403) << verb << " " << path;
     }

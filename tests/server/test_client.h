@@ -131,7 +131,9 @@ class TestClient {
     return answer;
   }
 
-  std::string Node(const std::string& path) const { return path.starts_with('~') ? "users/" + uid + path.substr(1) : path; }
+  std::string Node(const std::string& path) const {
+    return path.starts_with('~') ? "users/" + uid + path.substr(1) : path;
+  }
   std::string Url(const std::string& path) const { return "/solitaire/" + Node(path) + ".json?auth=" + token; }
 
   Answer Rest(const std::string& method, const std::string& path, const std::string& body = "") {
