@@ -25,6 +25,8 @@ struct Projection {
 
   // None for a point behind the viewer.
   std::optional<Vec2> ToScreen(Vec3 point) const;
+  // The upright box on the screen round an area of the xy plane of an object; empty if part of it is behind the viewer.
+  Rect ToScreen(const Rect& area, const Mat4& localToWorld) const;
   // Where a screen point falls on the xy plane of an object; none when that is seen edge-on or has no extent.
   std::optional<Vec2> ToPlane(Vec2 screenPoint, const Mat4& localToWorld) const;
 

@@ -49,12 +49,16 @@ class Painter {
   float Magnification() const { return glm::max(magnification.x, magnification.y); }
   // The least upright area of the object's plane that fills the viewport.
   Rect VisibleArea() const;
+  bool OutOfSight(const Rect& area) const;
 
  private:
   void Use(DrawBatch::Source source, const std::shared_ptr<Sprite>& sprite, int variant);
   void UseSprite(const std::shared_ptr<Sprite>& sprite, Vec2 areaSize, Vec2 uvSize);
-  bool OutOfSight(const Rect& area) const;
-  bool AddVertex(float x, float y, float u, float v, DrawColor color);
+  // Whether any of it is behind the camera.
+  bool Behind(const Rect& area) const;
+  bool Recedes() const { return glm::abs(xAxis.z) + glm::abs(yAxis.z) > 1e-6f; }
+  void AddVertex(float x, float y, float u, float v, DrawColor color);
+  void AddCorners(const Rect& area, const Rect& uv, DrawColor bottom, DrawColor top);
   void AddQuad(const Rect& area, const Rect& uv, DrawColor bottom, DrawColor top);
   void AddIndices(std::span<const int> indices, int firstVertex);
   DrawColor Pack(const Color& color) const;

@@ -18,7 +18,6 @@ class Camera;
 class Painter;
 class Renderer;
 class Sprite;
-struct Projection;
 
 // What an object inherits from those above it.
 struct DrawState {
@@ -64,8 +63,6 @@ class Renderer : public Visual {
 
   // The upright box round it, in world units.
   Rect Bounds() const;
-  // From layout pixels round the object's origin to the world.
-  Mat4 PixelsToWorld() const;
 
   float Alpha() const { return color.a; }
   void SetAlpha(float alpha) { color.a = alpha; }
@@ -90,5 +87,10 @@ class SortingGroup : public Visual {
 
 // The base of canvases, as far as the world needs to know them: below one, local units are layout pixels.
 class PixelSpace : public Visual {};
+
+// From layout pixels round an object's origin to the world.
+Mat4 PixelsToWorld(const SceneObject& object);
+// Quicker, for a caller that knows whether the object is on a canvas.
+Mat4 PixelsToWorld(const SceneObject& object, bool inCanvas);
 
 }  // namespace Orvane

@@ -19,8 +19,8 @@ struct SpriteLook {
   void SetFillAmount(float amount) { fillAmount = amount; }
 
   void Paint(Painter& painter, Rect area, const Color& tint) const;
-  // The area that fills the viewport: a sprite that keeps its shape overflows it on two sides.
-  Rect Covering(const Painter& painter, bool keepShape) const;
+  // The area, grown about its centre until it fills the viewport.
+  Rect Covering(const Painter& painter, const Rect& area) const;
 
   std::shared_ptr<Sprite> sprite;
   bool flipX = false;

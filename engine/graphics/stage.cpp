@@ -1,0 +1,173 @@
+#include "engine/graphics/stage.h"
+
+#include "engine/core/log.h"
+#include "engine/graphics/painter.h"
+#include "engine/graphics/screen.h"
+#include "engine/graphics/text/glyph_atlas.h"
+#include "engine/scene/world.h"
+
+namespace Orvane {
+namespace {
+
+// Distances closer than this are a tie, so that rounding cannot make two sprites flicker.
+constexpr float kDepthStep = 1e-4f;
+
+struct SortKey {
+  auto operator<=>(const SortKey&) const = default;
+
+  int camera;
+  int layer;
+  int order;
+  float nearness;
+  int group;
+  int orderInGroup;
+  int item;
+};
+
+// One walk through the hierarchy, gathering the running renderers.
+class Arrangement {
+ public:
+  Arrangement(const Stage& stage, const Rect& screen) : stage(stage), screen(screen) {
+    for (const Camera* camera : stage.Cameras()) {
+      const SceneObject& eye = camera->Owner();
+      views.push_back({camera, camera->PixelRect(), eye.Position(), eye.Rotation() * Vec3(0, 0, 1)});
+    }
+  }
+
+  void Visit(const SceneObject& object, DrawState state, int group) {
+    const std::size_t outerRenderers = renderers.size();
+    for (const auto& component : object.Components()) {
+      Visual* visual = component->IsRunning() ? dynamic_cast<Visual*>(component.get()) : nullptr;
+      if (!visual) continue;
+      visual->Affect(state);
+      if (Renderer* renderer = visual->AsRenderer()) renderers.push_back(renderer);
+    }
+    if (!state.group || state.group->root == &object) group = ++groups;
+    for (std::size_t i = outerRenderers; i < renderers.size(); ++i) Add(*renderers[i], state, group);
+    renderers.resize(outerRenderers);
+
+    for (const auto& child : object.Children()) {
+      if (child->ActiveSelf()) Visit(*child, state, group);
+    }
+  }
+
+  std::vector<StageItem> Sorted() {
+    std::sort(keys.begin(), keys.end());
+    std::vector<StageItem> sorted;
+    sorted.reserve(items.size());
+    for (const SortKey& key : keys) sorted.push_back(items[key.item]);
+    return sorted;
+  }
+
+ private:
+  struct View {
+    const Camera* camera;
+    Rect viewport;
+    Vec3 position, forward;
+  };
+
+  void Add(Renderer& renderer, const DrawState& state, int group) {
+    const DrawState::Group place =
+        state.group.value_or(DrawState::Group{&renderer.Owner(), &renderer.sortingLayer, renderer.sortingOrder});
+    const auto add = [&](std::size_t rank, const Camera* camera, const Rect& viewport, float distance) {
+      keys.push_back({static_cast<int>(rank), stage.SortingLayerIndex(*place.sortingLayer), place.sortingOrder,
+                      -std::round(distance / kDepthStep), group, state.orderOffset + renderer.sortingOrder,
+                      static_cast<int>(items.size())});
+      items.push_back({&renderer, camera, state.alpha, state.blocksRaycasts, state.inCanvas,
+                       state.clip ? state.clip->Intersection(viewport) : viewport});
+    };
+    if (state.overlay) return add(views.size(), nullptr, screen, 0);
+
+    const std::string& layer = renderer.Owner().Layer();
+    for (std::size_t rank = 0; rank < views.size(); ++rank) {
+      const View& view = views[rank];
+      if (state.camera ? state.camera != view.camera : !view.camera->Sees(layer)) continue;
+      add(rank, view.camera, view.viewport, glm::dot(place.root->Position() - view.position, view.forward));
+    }
+  }
+
+  const Stage& stage;
+  Rect screen;
+  std::vector<View> views;
+  // Those of the object being visited, which wait until all its components have had their say.
+  std::vector<Renderer*> renderers;
+  std::vector<StageItem> items;
+  std::vector<SortKey> keys;
+  int groups = 0;
+};
+
+void PaintItem(Painter& painter, const Projection& projection, const StageItem& item) {
+  Renderer& renderer = *item.renderer;
+  if (item.alpha * renderer.color.a <= 0 || item.clip.Empty()) return;
+  painter.Begin(projection, PixelsToWorld(renderer.Owner(), item.inCanvas), item.alpha, item.clip);
+  try {
+    renderer.Draw(painter);
+  } catch (const std::exception& error) {
+    Log::Error("{} cannot be drawn: {}", renderer.Owner().Path(), error.what());
+    renderer.SetEnabled(false);
+  }
+}
+
+}  // namespace
+
+int Stage::SortingLayerIndex(const std::string& name) const {
+  auto found = name.empty() ? sortingLayers.end() : std::find(sortingLayers.begin(), sortingLayers.end(), name);
+  if (found == sortingLayers.end()) found = std::find(sortingLayers.begin(), sortingLayers.end(), "Default");
+  return found == sortingLayers.end() ? -1 : static_cast<int>(found - sortingLayers.begin());
+}
+
+std::vector<Camera*> Stage::Cameras() const {
+  std::vector<Camera*> running;
+  for (const Handle<Camera>& camera : cameras) {
+    if (camera) running.push_back(camera.Get());
+  }
+  std::ranges::stable_sort(running, {}, &Camera::depth);
+  return running;
+}
+
+Projection Stage::ProjectionOf(const Camera* camera) const {
+  return camera ? camera->GetProjection() : Projection::Overlay(world.Get<Screen>().Bounds());
+}
+
+std::vector<StageItem> Stage::Arrange() const {
+  Arrangement arrangement(*this, world.Get<Screen>().Bounds());
+  arrangement.Visit(world.SceneRoot(), {}, 0);
+  arrangement.Visit(world.PersistentRoot(), {}, 0);
+  return arrangement.Sorted();
+}
+
+void Stage::Paint(DrawList& list) const {
+  GlyphAtlas& atlas = world.Get<GlyphAtlas>();
+  atlas.ClearIfCrowded();
+  list.size = world.Get<Screen>().Size();
+  list.glyphGeneration = atlas.Generation();
+  list.vertices.clear();
+  list.indices.clear();
+  list.batches.clear();
+
+  Painter painter(list);
+  const std::vector<StageItem> items = Arrange();
+  std::vector<Camera*> views = Cameras();
+  views.push_back(nullptr);
+  auto item = items.begin();
+  for (const Camera* camera : views) {
+    if (camera && camera->background.a > 0) {
+      const Rect viewport = camera->PixelRect();
+      painter.Begin({Mat4(1), viewport}, Mat4(1), 1, viewport);
+      painter.Picture(nullptr, viewport, camera->background);
+    }
+    const Projection projection = ProjectionOf(camera);
+    for (; item != items.end() && item->camera == camera; ++item) PaintItem(painter, projection, *item);
+  }
+}
+
+void Stage::Preload(const SceneObject& tree) const {
+  if (preloadWanted.Empty()) return;
+  std::vector<std::shared_ptr<Sprite>> sprites;
+  for (const auto& renderer : tree.GetComponentsInChildren<Renderer>(Search::IncludeInactive)) {
+    renderer->ListSprites(sprites);
+  }
+  for (const auto& sprite : sprites) Preload(sprite);
+}
+
+}  // namespace Orvane

@@ -1,0 +1,79 @@
+#include "engine/graphics/text/glyph_atlas.h"
+
+#include "engine/graphics/text/font.h"
+
+namespace Orvane {
+namespace {
+
+constexpr std::size_t kSparePages = 2;
+constexpr float kSmallestRaster = 16;
+constexpr float kLargestRaster = 362;
+// Small text gains most from oversampling, and large text would fill the pages with it.
+constexpr float kOversampledUpTo = 48;
+constexpr float kOversampling = 1.4f;
+constexpr int kShelfStep = 8;
+constexpr float kOutlineSteps = 1000;
+
+}  // namespace
+
+int GlyphAtlas::RasterSize(float screenSize) {
+  const float oversampled = std::max(screenSize, std::min(screenSize, kOversampledUpTo) * kOversampling);
+  const float wanted = std::clamp(oversampled, kSmallestRaster, kLargestRaster);
+  return static_cast<int>(std::lround(std::exp2(std::ceil(2 * std::log2(wanted)) / 2)));
+}
+
+const GlyphAtlas::Entry& GlyphAtlas::Find(const Font& font, std::uint32_t glyph, int rasterSize, float outline) {
+  if (LifeToken& known = fonts[&font]; !known.Alive()) {
+    std::erase_if(entries, [&](const auto& entry) { return entry.first.font == &font; });
+    known = font.Life();
+  }
+  const Key key{&font, glyph, rasterSize, static_cast<int>(outline * kOutlineSteps)};
+  if (const auto found = entries.find(key); found != entries.end()) return found->second;
+
+  const auto pixels = static_cast<float>(rasterSize);
+  const GlyphBitmap bitmap = font.Rasterize(glyph, rasterSize, outline * pixels);
+  // With a clear border, so that filtering neither cuts the glyph nor reaches its neighbours.
+  const glm::ivec2 size(bitmap.width + 2, bitmap.height + 2);
+  if (bitmap.pixels.empty() || size.x > kPageSize || size.y > kPageSize) return entries[key];
+
+  const glm::ivec2 at = Allocate(size);
+  Page& page = pages.back();
+  page.slots.emplace_back(at, size);
+  for (int y = 0; y < bitmap.height; ++y) {
+    std::copy_n(&bitmap.pixels[y * bitmap.width], bitmap.width, &page.coverage[(at.y + 1 + y) * kPageSize + at.x + 1]);
+  }
+  const Vec2 corner(bitmap.left - 1, bitmap.top - bitmap.height - 1);
+  const Vec2 uvCorner(at.x, kPageSize - at.y - size.y);
+  return entries[key] = {static_cast<int>(pages.size()) - 1,
+                         {corner / pixels, (corner + Vec2(size)) / pixels},
+                         {uvCorner / float(kPageSize), (uvCorner + Vec2(size)) / float(kPageSize)}};
+}
+
+glm::ivec2 GlyphAtlas::Allocate(glm::ivec2 size) {
+  const int height = (size.y + kShelfStep - 1) / kShelfStep * kShelfStep;
+  auto shelf = std::ranges::find_if(shelves, [&](const Shelf& row) {
+    return row.height >= height && row.height <= height * 3 / 2 && row.used + size.x <= kPageSize;
+  });
+  if (shelf == shelves.end()) {
+    int top = shelves.empty() ? kPageSize : shelves.back().top + shelves.back().height;
+    if (top + height > kPageSize) {
+      pages.push_back({std::vector<std::uint8_t>(kPageSize * kPageSize), {}});
+      shelves.clear();
+      top = 0;
+    }
+    shelf = shelves.insert(shelves.end(), {top, height, 0});
+  }
+  return {std::exchange(shelf->used, shelf->used + size.x), shelf->top};
+}
+
+void GlyphAtlas::ClearIfCrowded() {
+  if (pagesNeeded == 0) pagesNeeded = pages.size();
+  if (pages.size() <= pagesNeeded + kSparePages) return;
+  entries.clear();
+  pages.clear();
+  shelves.clear();
+  pagesNeeded = 0;
+  ++generation;
+}
+
+}  // namespace Orvane
