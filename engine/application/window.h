@@ -49,7 +49,6 @@ class Window : public Object {
   std::unique_ptr<Display> display;
   bool paused = false;
   bool fullScreen = false;
-  bool keptAwake = false;
   // Since the last event or change of the picture.
   int quietFrames = 0;
 };

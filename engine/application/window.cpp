@@ -1,0 +1,140 @@
+#include "engine/application/window.h"
+
+#include <chrono>
+#include <thread>
+
+#include <SDL.h>
+
+#include "engine/application/application.h"
+#include "engine/core/log.h"
+#include "engine/graphics/device/display.h"
+#include "engine/graphics/screen.h"
+#include "engine/scene/world.h"
+
+namespace Orvane {
+namespace {
+
+using Seconds = std::chrono::duration<double>;
+using Stopwatch = std::chrono::steady_clock;
+
+// After this many frames in which nothing happened the loop slows down, until an event or a change wakes it. A slow
+// frame stays under Clock::kLongestFrame, so game time keeps pace.
+constexpr int kFramesBeforeRest = 45;
+constexpr int kRestingMilliseconds = 66;
+// A frame that is drawn waits for the screen's refresh. Sleeping a whole frame as well would make it miss some.
+constexpr double kPaceOfDrawnFrames = 0.9;
+constexpr Seconds kLongestQuitDelay{5};
+
+// Takes over a text that SDL allocated.
+std::string TakeText(char* text) {
+  const std::unique_ptr<char, decltype(&SDL_free)> owned(text, &SDL_free);
+  return text ? text : "";
+}
+
+void OpenWebPage(const std::string& url) {
+  // The desktop would just as readily open a file or start a program.
+  if (!url.starts_with("https://") && !url.starts_with("http://")) return Log::Warning("Not a web address: {}", url);
+  if (SDL_OpenURL(url.c_str()) != 0) Log::Warning("Could not open {}: {}", url, SDL_GetError());
+}
+
+}  // namespace
+
+std::filesystem::path UserDataFolder(const std::string& organisation, const std::string& program) {
+  const std::string folder = TakeText(SDL_GetPrefPath(organisation.c_str(), program.c_str()));
+  if (folder.empty()) ThrowSdlError("make a folder for saved data");
+  return folder;
+}
+
+std::filesystem::path ProgramFolder() { return TakeText(SDL_GetBasePath()); }
+
+Window::Window(World& world, const std::string& title)
+    : world(world), display(std::make_unique<Display>(world, Display::Kind::Visible, title)) {
+  world.Get<Screen>().SetSize(display->PixelSize());
+  Application& application = world.Get<Application>();
+  application.openUrl = {this, &OpenWebPage};
+  application.setClipboard = {this, [](const std::string& text) { SDL_SetClipboardText(text.c_str()); }};
+  application.clipboard = {this, [] { return TakeText(SDL_GetClipboardText()); }};
+}
+
+Window::~Window() = default;
+
+void Window::Run() {
+  const Application& application = world.Get<Application>();
+  auto last = Stopwatch::now();
+  while (!application.QuitRequested()) {
+    const auto start = Stopwatch::now();
+    const bool drew = RunFrame(Seconds(start - std::exchange(last, start)).count());
+    const Seconds frame(1.0 / std::max(application.targetFrameRate, 1));
+    std::this_thread::sleep_until(start + frame * (drew ? kPaceOfDrawnFrames : 1));
+    if (quietFrames >= kFramesBeforeRest) SDL_WaitEventTimeout(nullptr, kRestingMilliseconds);
+  }
+  FinishQuitting();
+}
+
+bool Window::RunFrame(double realSeconds) {
+  quietFrames = std::min(quietFrames + 1, kFramesBeforeRest);
+  FollowWishes();
+  for (SDL_Event event; SDL_PollEvent(&event);) HandleEvent(event);
+  world.Get<Screen>().SetSize(display->PixelSize());
+  // Even while minimised, so that saves and requests go on.
+  world.Step(realSeconds);
+  const bool preloading = display->Sprites().ContinuePreloading();
+  const bool drew = !paused && display->Present();
+  if (drew || preloading) quietFrames = 0;
+  return drew;
+}
+
+Vec2 Window::ToScreenPoint(Vec2 windowPoint) const {
+  glm::ivec2 size(1);
+  SDL_GetWindowSize(&display->SdlWindow(), &size.x, &size.y);
+  return Vec2(windowPoint.x, static_cast<float>(size.y) - windowPoint.y) / Vec2(size) * display->PixelSize();
+}
+
+void Window::SaveScreenshot(const std::filesystem::path& file) { display->Capture().SavePng(file); }
+
+void Window::HandleEvent(const SDL_Event& event) {
+  quietFrames = 0;
+  Application& application = world.Get<Application>();
+  if (event.type == SDL_QUIT) application.Quit();
+  if (event.type == SDL_KEYDOWN && event.key.keysym.sym == SDLK_F11 && !event.key.repeat) {
+    application.fullScreen = !application.fullScreen;
+  }
+  if (event.type == SDL_RENDER_TARGETS_RESET) display->Invalidate();
+  if (event.type == SDL_WINDOWEVENT) {
+    display->Invalidate();
+    SetPaused(SDL_GetWindowFlags(&display->SdlWindow()) & SDL_WINDOW_MINIMIZED);
+  }
+  Log::Guard("A window event", [&] { eventReceived(event); });
+}
+
+void Window::SetPaused(bool isPaused) {
+  if (std::exchange(paused, isPaused) != isPaused) world.NotifyPause(isPaused);
+}
+
+void Window::FollowWishes() {
+  const Application& application = world.Get<Application>();
+  if (std::exchange(fullScreen, application.fullScreen) != application.fullScreen) {
+    SDL_SetWindowFullscreen(&display->SdlWindow(), fullScreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+  }
+  application.keepScreenAwake ? SDL_DisableScreenSaver() : SDL_EnableScreenSaver();
+}
+
+void Window::FinishQuitting() {
+  SDL_HideWindow(&display->SdlWindow());
+  world.NotifyQuit();
+  const auto deadline = Stopwatch::now() + kLongestQuitDelay;
+  while (world.Get<Application>().QuitDelayed() && Stopwatch::now() < deadline) {
+    world.Step();
+    std::this_thread::sleep_for(Seconds(World::kFrameSeconds));
+  }
+}
+
+OffscreenCamera::OffscreenCamera(World& world) : world(world) {}
+OffscreenCamera::~OffscreenCamera() = default;
+
+void OffscreenCamera::SaveScreenshot(const std::filesystem::path& file) {
+  if (!display) display = std::make_unique<Display>(world, Display::Kind::Offscreen);
+  display->Capture().SavePng(file);
+}
+
+}  // namespace Orvane

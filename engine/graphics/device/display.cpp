@@ -1,0 +1,101 @@
+#include "engine/graphics/device/display.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include "engine/graphics/screen.h"
+#include "engine/graphics/stage.h"
+#include "engine/graphics/text/glyph_atlas.h"
+#include "engine/scene/world.h"
+
+namespace Orvane {
+namespace {
+
+constexpr int kSmallestWidth = 480;
+constexpr int kSmallestHeight = 270;
+
+SdlPtr<SDL_Window> OpenWindow(Display::Kind kind, const std::string& title, glm::ivec2 size) {
+  const bool visible = kind == Display::Kind::Visible;
+  if (!visible) size = {kSmallestWidth, kSmallestHeight};
+  // Asking for OpenGL now saves SDL from making the window a second time for the renderer.
+  const Uint32 flags = SDL_WINDOW_OPENGL | (visible ? SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI : SDL_WINDOW_HIDDEN);
+  auto window = Own(SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x, size.y, flags),
+                    "open a window");
+  SDL_SetWindowMinimumSize(window.get(), kSmallestWidth, kSmallestHeight);
+  return window;
+}
+
+}  // namespace
+
+void Screenshot::SavePng(const std::filesystem::path& file) const {
+  const auto surface = Own(SDL_CreateRGBSurfaceWithFormatFrom(const_cast<std::uint32_t*>(pixels.data()), width, height, 32,
+                                                              width * 4, SDL_PIXELFORMAT_XRGB8888),
+                           "wrap a screenshot");
+  if (file.has_parent_path()) std::filesystem::create_directories(file.parent_path());
+  if (IMG_SavePNG(surface.get(), file.c_str()) != 0) ThrowSdlError("save " + file.string());
+}
+
+Display::Video::Video(Kind kind) {
+  if (kind == Kind::Offscreen) {
+    SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
+    // Nobody would read the quit event that an interrupt turns into.
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+  }
+  SDL_SetHint(SDL_HINT_RENDER_BATCHING, "1");
+  SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
+  SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
+  SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
+  if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) ThrowSdlError("reach the display");
+}
+
+Display::Video::~Video() { SDL_QuitSubSystem(SDL_INIT_VIDEO); }
+
+Display::Display(World& world, Kind kind, const std::string& title)
+    : world(world),
+      video(kind),
+      window(OpenWindow(kind, title, world.Get<Screen>().Size())),
+      renderer(Own(SDL_CreateRenderer(window.get(), -1, kind == Kind::Visible ? SDL_RENDERER_PRESENTVSYNC : 0),
+                   "start drawing")),
+      rasterizer(*renderer) {
+  world.sceneLoaded += {this, &Display::HandleSceneLoaded};
+  if (kind == Kind::Offscreen) return;
+  world.Get<Stage>().preloadWanted += {this, [this](const std::shared_ptr<Sprite>& sprite) { Sprites().Preload(sprite); }};
+}
+
+Vec2 Display::PixelSize() const {
+  glm::ivec2 size(0);
+  SDL_GetRendererOutputSize(renderer.get(), &size.x, &size.y);
+  return size;
+}
+
+bool Display::Present() {
+  world.Get<Stage>().Paint(next);
+  if (next == shown) return false;
+  rasterizer.Draw(next, world.Get<GlyphAtlas>(), next.CommonBatches(shown), nullptr);
+  SDL_RenderPresent(renderer.get());
+  std::swap(shown, next);
+  return true;
+}
+
+Screenshot Display::Capture() {
+  world.Get<Stage>().Paint(next);
+  Screenshot shot{static_cast<int>(next.size.x), static_cast<int>(next.size.y), {}};
+  shot.pixels.resize(shot.width * shot.height);
+  const SdlPtr<SDL_Texture> target = MakeTexture(*renderer, shot.width, shot.height, true);
+  rasterizer.Draw(next, world.Get<GlyphAtlas>(), 0, target.get());
+  const int failed = SDL_RenderReadPixels(renderer.get(), nullptr, SDL_PIXELFORMAT_ARGB8888, shot.pixels.data(), shot.width * 4);
+  SDL_SetRenderTarget(renderer.get(), nullptr);
+  // The rasterizer's blurs are no longer those of the list on show.
+  Invalidate();
+  if (failed) ThrowSdlError("read the screen");
+  return shot;
+}
+
+void Display::HandleSceneLoaded() {
+  const Stage& stage = world.Get<Stage>();
+  stage.Preload(world.SceneRoot());
+  stage.Preload(world.PersistentRoot());
+  Sprites().ChangeScene();
+}
+
+}  // namespace Orvane

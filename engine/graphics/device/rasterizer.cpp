@@ -1,0 +1,137 @@
+#include "engine/graphics/device/rasterizer.h"
+
+#include <SDL.h>
+
+#include "engine/graphics/text/glyph_atlas.h"
+
+namespace Orvane {
+namespace {
+
+// Where nothing is drawn: the style guide's shadow colour, since nothing in the game is black.
+constexpr SDL_Color kEmptiness{0x2A, 0x10, 0x38, 0xFF};
+// A fixed height makes the blur look the same in a window of any size.
+constexpr int kBackdropHeight = 288;
+
+// Makes the texture anew unless it has that size.
+void Resize(SDL_Renderer& renderer, SdlPtr<SDL_Texture>& texture, glm::ivec2 size) {
+  glm::ivec2 current(0);
+  if (texture) SDL_QueryTexture(texture.get(), nullptr, nullptr, &current.x, &current.y);
+  if (current != size) texture = MakeTexture(renderer, size.x, size.y, true);
+}
+
+void Stretch(SDL_Renderer& renderer, SDL_Texture& from, SDL_Texture& to) {
+  SDL_SetRenderTarget(&renderer, &to);
+  SDL_RenderClear(&renderer);
+  SDL_RenderCopy(&renderer, &from, nullptr, nullptr);
+}
+
+bool HidesAllBefore(const DrawList& list, const DrawBatch& batch) {
+  return batch.source == DrawBatch::Source::Blur && list.vertices[batch.firstVertex].color.a == 255 &&
+         batch.clip == Rect{Vec2(0), list.size};
+}
+
+}  // namespace
+
+Rasterizer::Rasterizer(SDL_Renderer& renderer)
+    : renderer(renderer), sprites(renderer), white(MakeTexture(renderer, 1, 1)) {
+  const Uint32 pixel = 0xFFFFFFFF;
+  SDL_UpdateTexture(white.get(), nullptr, &pixel, sizeof pixel);
+  SDL_SetRenderDrawColor(&renderer, kEmptiness.r, kEmptiness.g, kEmptiness.b, kEmptiness.a);
+}
+
+void Rasterizer::Draw(const DrawList& list, const GlyphAtlas& atlas, std::size_t unchanged, SDL_Texture* target) {
+  CopyNewGlyphs(atlas);
+  UpdateBackdrops(list, unchanged);
+  SDL_SetRenderTarget(&renderer, target);
+  DrawBatches(list, list.batches.size());
+}
+
+void Rasterizer::CopyNewGlyphs(const GlyphAtlas& atlas) {
+  constexpr int kSize = GlyphAtlas::kPageSize;
+  if (std::exchange(glyphGeneration, atlas.Generation()) != atlas.Generation()) glyphPages.clear();
+  std::vector<Uint32> pixels;
+  for (std::size_t number = 0; number < atlas.Pages().size(); ++number) {
+    if (number == glyphPages.size()) {
+      glyphPages.push_back({MakeTexture(renderer, kSize, kSize)});
+      pixels.assign(kSize * kSize, 0);
+      SDL_UpdateTexture(glyphPages.back().texture.get(), nullptr, pixels.data(), kSize * sizeof(Uint32));
+    }
+    const GlyphAtlas::Page& source = atlas.Pages()[number];
+    for (GlyphPage& page = glyphPages[number]; page.copiedSlots < source.slots.size(); ++page.copiedSlots) {
+      const glm::ivec4 slot = source.slots[page.copiedSlots];
+      const SDL_Rect area{slot[0], slot[1], slot[2], slot[3]};
+      pixels.resize(area.w * area.h);
+      for (int y = 0; y < area.h; ++y) {
+        const std::uint8_t* row = &source.coverage[(area.y + y) * kSize + area.x];
+        std::transform(row, row + area.w, &pixels[y * area.w], [](Uint32 coverage) { return coverage * 0x01010101; });
+      }
+      SDL_UpdateTexture(page.texture.get(), &area, pixels.data(), area.w * static_cast<int>(sizeof(Uint32)));
+    }
+  }
+}
+
+// Draws what is behind each blur small, then shrinks and enlarges it again: the filtering does the rest.
+void Rasterizer::UpdateBackdrops(const DrawList& list, std::size_t unchanged) {
+  const glm::ivec2 quarterSize(std::ceil(list.size.x / list.size.y * kBackdropHeight / 4), kBackdropHeight / 4);
+  std::size_t count = 0;
+  for (std::size_t index = 0; index < list.batches.size(); ++index) {
+    if (list.batches[index].source != DrawBatch::Source::Blur) continue;
+    const bool isNew = count == backdrops.size();
+    Backdrop& backdrop = isNew ? backdrops.emplace_back() : backdrops[count];
+    ++count;
+    if (!isNew && backdrop.batch == index && index <= unchanged && unchanged > 0) continue;
+
+    backdrop.batch = index;
+    Resize(renderer, backdrop.texture, quarterSize * 4);
+    Resize(renderer, half, quarterSize * 2);
+    Resize(renderer, quarter, quarterSize);
+    SDL_SetRenderTarget(&renderer, backdrop.texture.get());
+    const Vec2 scale = Vec2(quarterSize * 4) / list.size;
+    SDL_RenderSetScale(&renderer, scale.x, scale.y);
+    DrawBatches(list, index);
+    Stretch(renderer, *backdrop.texture, *half);
+    Stretch(renderer, *half, *quarter);
+    Stretch(renderer, *quarter, *half);
+    Stretch(renderer, *half, *backdrop.texture);
+  }
+  backdrops.resize(count);
+}
+
+void Rasterizer::DrawBatches(const DrawList& list, std::size_t end) {
+  std::size_t begin = 0;
+  for (std::size_t index = 0; index < end; ++index) {
+    if (HidesAllBefore(list, list.batches[index])) begin = index;
+  }
+
+  SDL_RenderClear(&renderer);
+  const Rect everything{Vec2(0), list.size};
+  for (std::size_t index = begin; index < end; ++index) {
+    const DrawBatch& batch = list.batches[index];
+    SDL_Texture* texture = batch.indexCount > 0 ? TextureOf(batch, index) : nullptr;
+    if (!texture) continue;
+    const glm::ivec2 low = glm::round(batch.clip.min), high = glm::round(batch.clip.max);
+    const SDL_Rect clip{low.x, static_cast<int>(list.size.y) - high.y, high.x - low.x, high.y - low.y};
+    if (SDL_RectEmpty(&clip)) continue;
+    SDL_RenderSetClipRect(&renderer, batch.clip == everything ? nullptr : &clip);
+
+    const DrawVertex& first = list.vertices[batch.firstVertex];
+    constexpr int kStride = sizeof(DrawVertex);
+    SDL_RenderGeometryRaw(&renderer, texture, &first.x, kStride, reinterpret_cast<const SDL_Color*>(&first.color),
+                          kStride, &first.u, kStride, batch.vertexCount, &list.indices[batch.firstIndex],
+                          batch.indexCount, sizeof(int));
+  }
+  SDL_RenderSetClipRect(&renderer, nullptr);
+}
+
+SDL_Texture* Rasterizer::TextureOf(const DrawBatch& batch, std::size_t index) {
+  switch (batch.source) {
+    case DrawBatch::Source::Glyphs:
+      return glyphPages.at(batch.variant).texture.get();
+    case DrawBatch::Source::Blur:
+      return std::ranges::find(backdrops, index, &Backdrop::batch)->texture.get();
+    default:
+      return batch.sprite ? sprites.Find(batch.sprite, batch.variant) : white.get();
+  }
+}
+
+}  // namespace Orvane

@@ -1,0 +1,95 @@
+#include "engine/graphics/device/sprite_textures.h"
+
+#include <SDL.h>
+
+#include "engine/core/log.h"
+
+namespace Orvane {
+namespace {
+
+constexpr std::size_t kMostCopies = 5;
+constexpr int kSmallestCopy = 8;
+constexpr std::size_t kDecodesAtOnce = 4;
+
+std::vector<SdlPtr<SDL_Surface>> DecodeCopies(const std::string& bytes) {
+  std::vector<SdlPtr<SDL_Surface>> copies;
+  copies.push_back(Own(DecodePicture(bytes).release(), "decode it"));
+  while (copies.size() < kMostCopies && std::min(copies.back()->w, copies.back()->h) >= 2 * kSmallestCopy) {
+    SDL_Surface& larger = *copies.back();
+    auto half = Own(SDL_CreateRGBSurfaceWithFormat(0, (larger.w + 1) / 2, (larger.h + 1) / 2, 32, larger.format->format),
+                    "reduce it");
+    SDL_SoftStretchLinear(&larger, nullptr, half.get(), nullptr);
+    copies.push_back(std::move(half));
+  }
+  return copies;
+}
+
+}  // namespace
+
+SDL_Texture* SpriteTextures::Find(const std::shared_ptr<Sprite>& sprite, int halvings) {
+  Entry& entry = EntryOf(sprite);
+  if (!entry.loaded) Load(entry, *sprite);
+  if (entry.textures.empty()) return nullptr;
+  return entry.textures[std::clamp(halvings + entry.oversize, 0, static_cast<int>(entry.textures.size()) - 1)].get();
+}
+
+void SpriteTextures::Preload(const std::shared_ptr<Sprite>& sprite) {
+  const auto known = entries.find(sprite.get());
+  const bool isNew = known == entries.end() || known->second.sprite.expired();
+  EntryOf(sprite);
+  if (isNew) waiting.push_back(sprite);
+}
+
+bool SpriteTextures::ContinuePreloading() {
+  for (std::size_t i = 0; i < std::min(waiting.size(), kDecodesAtOnce);) {
+    const std::shared_ptr<Sprite> sprite = waiting[i].lock();
+    if (Entry* entry = sprite ? &EntryOf(sprite) : nullptr; entry && !entry->loaded) {
+      if (!entry->decoding.valid()) StartDecoding(*entry, *sprite, std::launch::async);
+      if (entry->decoding.wait_for(std::chrono::seconds(0)) == std::future_status::timeout) {
+        ++i;
+        continue;
+      }
+      Load(*entry, *sprite);
+    }
+    waiting.erase(waiting.begin() + static_cast<std::ptrdiff_t>(i));
+  }
+  return !waiting.empty();
+}
+
+void SpriteTextures::ChangeScene() {
+  std::erase_if(entries, [](const auto& known) { return !known.second.used || known.second.sprite.expired(); });
+  for (auto& [sprite, entry] : entries) entry.used = false;
+}
+
+SpriteTextures::Entry& SpriteTextures::EntryOf(const std::shared_ptr<Sprite>& sprite) {
+  Entry& entry = entries[sprite.get()];
+  if (entry.sprite.expired()) entry = {.sprite = sprite};
+  entry.used = true;
+  return entry;
+}
+
+void SpriteTextures::StartDecoding(Entry& entry, const Sprite& sprite, std::launch when) {
+  // Bundles are read on the main thread only.
+  try {
+    entry.decoding = std::async(when, DecodeCopies, sprite.ReadBytes());
+  } catch (const std::exception&) {
+    std::promise<Copies> failure;
+    failure.set_exception(std::current_exception());
+    entry.decoding = failure.get_future();
+  }
+}
+
+void SpriteTextures::Load(Entry& entry, const Sprite& sprite) {
+  entry.loaded = true;
+  if (!entry.decoding.valid()) StartDecoding(entry, sprite, std::launch::deferred);
+  Log::Guard(fmt::format("The picture \"{}\"", sprite.AssetName()), [&] {
+    const Copies copies = entry.decoding.get();
+    entry.oversize = static_cast<int>(std::lround(std::log2(copies.front()->w / std::max(sprite.size.x, 1.f))));
+    for (const auto& copy : copies) {
+      entry.textures.push_back(MakeTexture(renderer, copy->w, copy->h));
+      SDL_UpdateTexture(entry.textures.back().get(), nullptr, copy->pixels, copy->pitch);
+    }
+  });
+}
+
+}  // namespace Orvane
