@@ -16,7 +16,9 @@ constexpr int kQuadIndices[] = {0, 1, 2, 0, 2, 3};
 // Joins the four corners of a quad to four more round it.
 constexpr int kRimIndices[] = {0, 4, 5, 0, 5, 1, 1, 5, 6, 1, 6, 2, 2, 6, 7, 2, 7, 3, 3, 7, 4, 3, 4, 0};
 
-std::uint8_t ToByte(float value) { return value <= 0 ? 0 : value >= 1 ? 255 : static_cast<std::uint8_t>(value * 255 + 0.5f); }
+std::uint8_t ToByte(float value) {
+  return value <= 0 ? 0 : value >= 1 ? 255 : static_cast<std::uint8_t>(value * 255 + 0.5f);
+}
 
 Vec3 Xyw(const Vec4& vector) { return {vector.x, vector.y, vector.w}; }
 
@@ -165,7 +167,12 @@ void Painter::AddVertex(float x, float y, float u, float v, DrawColor color) {
   list.vertices.push_back({(origin.x + xAxis.x * x + yAxis.x * y) / w,
                            list.size.y - (origin.y + xAxis.y * x + yAxis.y * y) / w, color,
                            // The device refuses a whole batch for one coordinate that rounding has put out of range.
-                           u < 0 ? 0 : u > 1 ? 1 : u, v < 0 ? 1 : v > 1 ? 0 : 1 - v});
+                           u < 0   ? 0
+                           : u > 1 ? 1
+                                   : u,
+                           v < 0   ? 1
+                           : v > 1 ? 0
+                                   : 1 - v});
   ++list.batches.back().vertexCount;
 }
 

@@ -15,7 +15,9 @@ void Renderer::Describe(Type<Renderer>& type) {
       .Method("SetAlpha", &Renderer::SetAlpha);
 }
 
-Mat4 PixelsToWorld(const SceneObject& object) { return PixelsToWorld(object, bool(object.GetComponentInParent<PixelSpace>())); }
+Mat4 PixelsToWorld(const SceneObject& object) {
+  return PixelsToWorld(object, bool(object.GetComponentInParent<PixelSpace>()));
+}
 
 Mat4 PixelsToWorld(const SceneObject& object, bool inCanvas) {
   Mat4 matrix = object.LocalToWorld();

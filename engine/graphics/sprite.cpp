@@ -1,5 +1,7 @@
 #include "engine/graphics/sprite.h"
 
+#include <SDL.h>
+
 #include "engine/core/types/type.h"
 #include "engine/graphics/device/sdl.h"
 

@@ -10,7 +10,7 @@ class Sprite : public FileAsset {
  public:
   static void Describe(Type<Sprite>& type);
 
-  // From a downloaded PNG or JPEG. Null when the bytes are not a picture.
+  // From a downloaded PNG, JPEG or simple SVG. Null when the bytes are not a picture.
   static std::shared_ptr<Sprite> FromBytes(std::string bytes);
 
   // In layout pixels, whatever the resolution of the file.

@@ -21,7 +21,8 @@ std::vector<Handle<Graphic>> Graphic::Under(World& world, Vec2 screenPoint) {
   const Stage& stage = world.Get<Stage>();
   const auto touches = [&](const Graphic& graphic, const StageItem& item) {
     if (graphic.cover) return true;
-    const auto local = stage.ProjectionOf(item.camera).ToPlane(screenPoint, PixelsToWorld(graphic.Owner(), item.inCanvas));
+    const auto local =
+        stage.ProjectionOf(item.camera).ToPlane(screenPoint, PixelsToWorld(graphic.Owner(), item.inCanvas));
     const Rect area = graphic.LocalBounds();
     return local && Rect{area.min - graphic.raycastPadding, area.max + graphic.raycastPadding}.Contains(*local);
   };

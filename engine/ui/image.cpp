@@ -12,9 +12,7 @@ void Image::Draw(Painter& painter) const {
   Paint(painter, cover ? Covering(painter, LocalBounds()) : LocalBounds(), color * stateTint);
 }
 
-Rect Image::LocalBounds() const {
-  return GetRect() ? Graphic::LocalBounds() : Rect::Around(Vec2(0), PreferredSize());
-}
+Rect Image::LocalBounds() const { return GetRect() ? Graphic::LocalBounds() : Rect::Around(Vec2(0), PreferredSize()); }
 
 void Image::HandleCreated() {
   RectTransform* own = GetRect();

@@ -18,9 +18,11 @@ SdlPtr<SDL_Window> OpenWindow(Display::Kind kind, const std::string& title, glm:
   const bool visible = kind == Display::Kind::Visible;
   if (!visible) size = {kSmallestWidth, kSmallestHeight};
   // Asking for OpenGL now saves SDL from making the window a second time for the renderer.
-  const Uint32 flags = SDL_WINDOW_OPENGL | (visible ? SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI : SDL_WINDOW_HIDDEN);
-  auto window = Own(SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x, size.y, flags),
-                    "open a window");
+  const Uint32 flags =
+      SDL_WINDOW_OPENGL | (visible ? SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI : SDL_WINDOW_HIDDEN);
+  auto window =
+      Own(SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x, size.y, flags),
+          "open a window");
   SDL_SetWindowMinimumSize(window.get(), kSmallestWidth, kSmallestHeight);
   return window;
 }
@@ -28,8 +30,8 @@ SdlPtr<SDL_Window> OpenWindow(Display::Kind kind, const std::string& title, glm:
 }  // namespace
 
 void Screenshot::SavePng(const std::filesystem::path& file) const {
-  const auto surface = Own(SDL_CreateRGBSurfaceWithFormatFrom(const_cast<std::uint32_t*>(pixels.data()), width, height, 32,
-                                                              width * 4, SDL_PIXELFORMAT_XRGB8888),
+  const auto surface = Own(SDL_CreateRGBSurfaceWithFormatFrom(const_cast<std::uint32_t*>(pixels.data()), width, height,
+                                                              32, width * 4, SDL_PIXELFORMAT_XRGB8888),
                            "wrap a screenshot");
   if (file.has_parent_path()) std::filesystem::create_directories(file.parent_path());
   if (IMG_SavePNG(surface.get(), file.c_str()) != 0) ThrowSdlError("save " + file.string());
@@ -59,7 +61,8 @@ Display::Display(World& world, Kind kind, const std::string& title)
       rasterizer(*renderer) {
   world.sceneLoaded += {this, &Display::HandleSceneLoaded};
   if (kind == Kind::Offscreen) return;
-  world.Get<Stage>().preloadWanted += {this, [this](const std::shared_ptr<Sprite>& sprite) { Sprites().Preload(sprite); }};
+  world.Get<Stage>().preloadWanted +=
+      {this, [this](const std::shared_ptr<Sprite>& sprite) { Sprites().Preload(sprite); }};
 }
 
 Vec2 Display::PixelSize() const {
@@ -83,7 +86,8 @@ Screenshot Display::Capture() {
   shot.pixels.resize(shot.width * shot.height);
   const SdlPtr<SDL_Texture> target = MakeTexture(*renderer, shot.width, shot.height, true);
   rasterizer.Draw(next, world.Get<GlyphAtlas>(), 0, target.get());
-  const int failed = SDL_RenderReadPixels(renderer.get(), nullptr, SDL_PIXELFORMAT_ARGB8888, shot.pixels.data(), shot.width * 4);
+  const int failed =
+      SDL_RenderReadPixels(renderer.get(), nullptr, SDL_PIXELFORMAT_ARGB8888, shot.pixels.data(), shot.width * 4);
   SDL_SetRenderTarget(renderer.get(), nullptr);
   // The rasterizer's blurs are no longer those of the list on show.
   Invalidate();

@@ -18,12 +18,8 @@ SdlPtr<SDL_Surface> DecodePicture(std::string_view bytes) {
   // The decoders would otherwise set themselves up at first use, on two threads at once.
   [[maybe_unused]] static const int decoders = IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG);
 
-  SDL_RWops* file = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
-  if (!file) return nullptr;
-  const SdlPtr<SDL_Surface> decoded(IMG_isPNG(file)   ? IMG_LoadPNG_RW(file)
-                                    : IMG_isJPG(file) ? IMG_LoadJPG_RW(file)
-                                                      : nullptr);
-  SDL_RWclose(file);
+  const SdlPtr<SDL_Surface> decoded(
+      IMG_Load_RW(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), true));
   if (!decoded) return nullptr;
 
   SdlPtr<SDL_Surface> picture(SDL_ConvertSurfaceFormat(decoded.get(), SDL_PIXELFORMAT_ARGB8888, 0));

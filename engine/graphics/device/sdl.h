@@ -30,7 +30,7 @@ SdlPtr<T> Own(T* made, std::string_view attempt) {
   return SdlPtr<T>(made);
 }
 
-// A PNG or JPEG as premultiplied ARGB8888; null for anything else. Safe on any thread.
+// A picture file as premultiplied ARGB8888; null for anything else. Safe on any thread.
 SdlPtr<SDL_Surface> DecodePicture(std::string_view bytes);
 
 // A smoothly filtered ARGB8888 texture that blends as premultiplied.

@@ -16,8 +16,9 @@ std::vector<SdlPtr<SDL_Surface>> DecodeCopies(const std::string& bytes) {
   copies.push_back(Own(DecodePicture(bytes).release(), "decode it"));
   while (copies.size() < kMostCopies && std::min(copies.back()->w, copies.back()->h) >= 2 * kSmallestCopy) {
     SDL_Surface& larger = *copies.back();
-    auto half = Own(SDL_CreateRGBSurfaceWithFormat(0, (larger.w + 1) / 2, (larger.h + 1) / 2, 32, larger.format->format),
-                    "reduce it");
+    auto half =
+        Own(SDL_CreateRGBSurfaceWithFormat(0, (larger.w + 1) / 2, (larger.h + 1) / 2, 32, larger.format->format),
+            "reduce it");
     SDL_SoftStretchLinear(&larger, nullptr, half.get(), nullptr);
     copies.push_back(std::move(half));
   }

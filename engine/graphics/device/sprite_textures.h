@@ -1,5 +1,5 @@
-// The textures of the sprites in use, each with its halved copies. A sprite is decoded when it is first drawn, or before
-// that in the background. One that cannot be is logged once and then draws nothing.
+// The textures of the sprites in use, each with its halved copies. A sprite is decoded when it is first drawn, or
+// before that in the background. One that cannot be is logged once and then draws nothing.
 #pragma once
 
 #include <deque>

@@ -53,7 +53,8 @@ struct Font::Face {
     Check(FT_Init_FreeType(&newLibrary));
     library.reset(newLibrary);
     FT_Face newFace = nullptr;
-    Check(FT_New_Memory_Face(newLibrary, reinterpret_cast<const FT_Byte*>(bytes.data()), std::ssize(bytes), 0, &newFace));
+    Check(
+        FT_New_Memory_Face(newLibrary, reinterpret_cast<const FT_Byte*>(bytes.data()), std::ssize(bytes), 0, &newFace));
     outlines.reset(newFace);
 
     const Owned<hb_blob_t*, hb_blob_destroy> blob(

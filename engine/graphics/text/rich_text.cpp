@@ -42,9 +42,7 @@ class Parser {
   }
 
  private:
-  CharacterFormat Format() const {
-    return {bold.back(), scales.back(), colors.back(), std::nullopt};
-  }
+  CharacterFormat Format() const { return {bold.back(), scales.back(), colors.back(), std::nullopt}; }
 
   // False for what is not a tag after all.
   bool Obey(std::string_view tag) {

@@ -160,7 +160,8 @@ TextLayout LayOutText(const TextRequest& request) {
       const int end = i + 1 < pieces.size() ? pieces[i + 1].character : static_cast<int>(characters.size());
       const int covered = end - pieces[i].character;
       for (int part = 0; part < covered; ++part) {
-        layout.carets.emplace_back(caret.x + glyph.advance * static_cast<float>(part) / static_cast<float>(covered), caret.y);
+        layout.carets.emplace_back(caret.x + glyph.advance * static_cast<float>(part) / static_cast<float>(covered),
+                                   caret.y);
       }
       caret.x += glyph.advance;
     }

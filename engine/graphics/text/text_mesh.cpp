@@ -52,7 +52,8 @@ void TextMesh::Build(GlyphAtlas& atlas, const TextLayout& layout, const TextStyl
       entry.area = {glyph.pen + entry.area.min * glyph.size, glyph.pen + entry.area.max * glyph.size};
       return entry;
     };
-    const Letter letter{placed(0), placed(style.outline), glyph.pen.y, glyph.font->CapHeight() * glyph.size, glyph.color};
+    const Letter letter{placed(0), placed(style.outline), glyph.pen.y, glyph.font->CapHeight() * glyph.size,
+                        glyph.color};
     if (!letter.fill.area.Empty()) letters.push_back(letter);
   }
 }
@@ -72,7 +73,8 @@ void TextMesh::DrawGradient(Painter& painter, const Letter& letter, const std::v
     if (top <= bottom) continue;
     const auto colorAt = [&](float y) {
       return Lerp(stops[std::max(band, 0)], stops[std::min(band + 1, bands)],
-                  InverseLerp(heightOf(band), heightOf(band + 1), y)) * tint;
+                  InverseLerp(heightOf(band), heightOf(band + 1), y)) *
+             tint;
     };
     painter.Glyph(page, {{area.min.x, bottom}, {area.max.x, top}}, {{uv.min.x, vAt(bottom)}, {uv.max.x, vAt(top)}},
                   colorAt(bottom), colorAt(top));

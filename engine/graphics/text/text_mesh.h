@@ -22,7 +22,8 @@ class TextMesh {
 
   void Invalidate() { rasterSize = 0; }
   // All shadows, then all outlines, then the letters, so that no outline cuts into a neighbour.
-  void Draw(Painter& painter, GlyphAtlas& atlas, const TextLayout& layout, const TextStyle& style, const Colors& colors);
+  void Draw(Painter& painter, GlyphAtlas& atlas, const TextLayout& layout, const TextStyle& style,
+            const Colors& colors);
 
  private:
   struct Letter {
