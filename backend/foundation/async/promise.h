@@ -80,7 +80,8 @@ class IPromise {
   // passes through.
   template <std::derived_from<Object> Owner, class F>
   auto Then(Owner* owner, F onResolved) const {
-    return Then(owner, std::move(onResolved), [](const std::exception_ptr&) {}, std::false_type());
+    return Then(
+        owner, std::move(onResolved), [](const std::exception_ptr&) {}, std::false_type());
   }
 
   // An `onRejected` that returns a promise decides the outcome. One that returns nothing only watches the rejection
