@@ -46,6 +46,7 @@ class Prompt : public Object {
   };
 
   void Advance();
+  void Settle(bool confirmed);
 
   MainLoop& loop;
   Callback<void(const Question&)> dialog;

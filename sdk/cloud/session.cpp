@@ -1,0 +1,69 @@
+#include "sdk/cloud/session.h"
+
+#include <nlohmann/json.hpp>
+
+#include "engine/core/files.h"
+#include "engine/core/log.h"
+#include "sdk/key_store.h"
+
+namespace Orvane::Sdk {
+namespace {
+
+AuthUser ReadUser(const Json& json) {
+  AuthUser user{json.at("uid"), json.at("anonymous"), json.at("displayName")};
+  for (const Json& identity : json.at("providers")) user.identities.push_back({identity.at("provider"), identity.at("id")});
+  return user;
+}
+
+Json WriteUser(const AuthUser& user) {
+  Json providers = Json::array();
+  for (const auto& [provider, id] : user.identities) providers.push_back({{"provider", provider}, {"id", id}});
+  return {{"uid", user.id}, {"anonymous", user.isAnonymous}, {"displayName", user.displayName}, {"providers", providers}};
+}
+
+}  // namespace
+
+bool Session::Update(const std::string& reply, std::int64_t unixSeconds) {
+  try {
+    const Json json = Json::parse(reply);
+    AuthUser newUser = ReadUser(json.at("user"));
+    std::string newRefreshToken = json.value("refreshToken", refreshToken);
+    if (newRefreshToken.empty()) return false;
+    if (json.contains("idToken")) {
+      const int lifetime = json.at("expiresIn");
+      idToken = json.at("idToken");
+      // Early, so that a request which waits in a queue does not leave with a dead token.
+      renewalTime = unixSeconds + lifetime - lifetime / 4;
+    }
+    refreshToken = std::move(newRefreshToken);
+    *user = std::move(newUser);
+    return true;
+  } catch (const Json::exception&) {
+    // Its text may quote a token, so it goes no further.
+    return false;
+  }
+}
+
+std::shared_ptr<Session> SessionFile::Load() const {
+  const auto contents = ReadFile(path);
+  if (!contents) return nullptr;
+  auto session = std::make_shared<Session>();
+  if (const auto text = keyStore.Unprotect(*contents); text && session->Update(*text, 0)) return session;
+
+  // The next sign-in would overwrite what may be the only key to an account, and may yet be rescued.
+  std::error_code ignored;
+  std::filesystem::copy_file(path, std::filesystem::path(path) += ".unreadable", ignored);
+  Log::Warning("The kept sign-in cannot be read: {}", path.string());
+  return nullptr;
+}
+
+void SessionFile::Save(const Session& session) const {
+  const Json json{{"refreshToken", session.refreshToken}, {"user", WriteUser(*session.user)}};
+  Log::Guard("The sign-in cannot be kept", [&] { SaveFile(path, keyStore.Protect(json.dump())); });
+}
+
+void SessionFile::Erase() const {
+  Log::Guard("The kept sign-in cannot be removed", [&] { std::filesystem::remove(path); });
+}
+
+}  // namespace Orvane::Sdk

@@ -1,0 +1,47 @@
+// One sign-in at the backend, and the file that keeps it between runs.
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "sdk/auth.h"
+#include "sdk/cloud/backend_connection.h"
+
+namespace Orvane::Sdk {
+
+class IKeyStore;
+
+struct Session {
+  // Takes over what a reply of the backend holds: the user, and tokens if there are any. False, and nothing changes,
+  // when it cannot be read.
+  bool Update(const std::string& reply, std::int64_t unixSeconds);
+
+  std::shared_ptr<AuthUser> user = std::make_shared<AuthUser>();
+  // Lasts until the sign-out, and is a guest's only key.
+  std::string refreshToken;
+  std::string idToken;
+  // In Unix seconds.
+  std::int64_t renewalTime = 0;
+  // Not empty exactly while a renewal is under way.
+  std::vector<ReplyHandler> awaitingToken;
+};
+
+// The whole file is protected by the key store. Failures are logged, and the game goes on without it.
+class SessionFile {
+ public:
+  SessionFile(std::filesystem::path path, IKeyStore& keyStore) : path(std::move(path)), keyStore(keyStore) {}
+
+  // Null when there is none. It comes without an ID token.
+  std::shared_ptr<Session> Load() const;
+  void Save(const Session& session) const;
+  void Erase() const;
+
+ private:
+  std::filesystem::path path;
+  IKeyStore& keyStore;
+};
+
+}  // namespace Orvane::Sdk

@@ -1,0 +1,53 @@
+// An app store in which no money moves. Like a real one, it has a purchase on record before the game hears of it, and
+// forgets it only when the game has finished it.
+#pragma once
+
+#include <filesystem>
+
+#include "sdk/purchasing.h"
+
+namespace Orvane {
+class MainLoop;
+}
+
+namespace Orvane::Sdk {
+
+class Faults;
+class Prompt;
+struct Settings;
+
+class SimulatedStore : public Object, public IPurchasing, public IStorePage {
+ public:
+  static void Describe(Type<SimulatedStore>& type);
+  SimulatedStore(MainLoop& loop, Prompt& prompt, const Faults& faults, const Settings& settings);
+
+  void Initialize(Handle<IPurchaseListener> newListener, std::vector<ProductDefinition> newCatalog) override;
+  std::optional<StoreProduct> FindProduct(const std::string& id) const override;
+  void InitiatePurchase(const StoreProduct& product) override;
+  void RestoreTransactions() override;
+  void Open() override;
+
+  // The store's ids of what is paid for and not finished, oldest first.
+  const std::vector<std::string>& Unfinished() const { return unfinished; }
+
+ private:
+  void Later(Callback<> action);
+  void FinishInitialization();
+  const ProductDefinition* FindDefinition(const std::string& id) const;
+  void Pay(const StoreProduct& product);
+  void Refuse(const StoreProduct& product, PurchaseFailure reason);
+  void ReportUnfinished();
+  void Report(const std::string& storeId);
+  bool SaveUnfinished() const;
+
+  MainLoop& loop;
+  Prompt& prompt;
+  const Faults& faults;
+  std::filesystem::path file;
+  Handle<IPurchaseListener> listener;
+  std::vector<ProductDefinition> catalog;
+  std::vector<std::string> unfinished;
+  bool initialized = false;
+};
+
+}  // namespace Orvane::Sdk
