@@ -45,7 +45,7 @@ constexpr char kGlasses[] =
     R"(<path d="M40 41.5a8 8 0 1 0 .1 0ZM60 41.5a8 8 0 1 0 .1 0ZM48 49h4" fill="none" stroke="#3B1A45" )"
     R"(stroke-width="1.8"/>)";
 
-constexpr char kPicture[] = R"(<svg xmlns="http://www.w3.org/2000/svg" width="{size}" height="{size}">
+constexpr char kPicture[] = R"svg(<svg xmlns="http://www.w3.org/2000/svg" width="{size}" height="{size}">
 <g transform="scale({scale})">
 <rect width="100" height="100" fill="{backdrop}"/>
 <circle cx="50" cy="50" r="42" fill="#FFFFFF" opacity="0.3"/>
@@ -61,7 +61,7 @@ constexpr char kPicture[] = R"(<svg xmlns="http://www.w3.org/2000/svg" width="{s
 <ellipse cx="66" cy="59" rx="4.5" ry="3" fill="#FF7A8C" opacity="0.5"/>
 <path d="M42 60H58Q57 69 50 69Q43 69 42 60Z" fill="#8C1F45"/>
 <path d="M43.5 60.5H56.5L55.5 63.5H44.5Z" fill="#FFFFFF"/>
-{glasses}</g></svg>)";
+{glasses}</g></svg>)svg";
 
 }  // namespace
 

@@ -9,7 +9,7 @@
 #include "engine/core/log.h"
 #include "engine/core/text.h"
 #include "engine/core/types/type.h"
-#include "engine/net/sprite_download.h"
+#include "engine/graphics/sprite.h"
 #include "sdk/faults.h"
 #include "sdk/install.h"
 #include "sdk/key_store.h"
@@ -168,7 +168,7 @@ GraphResult SimulatedSocialNetwork::Answer(const std::string& path) const {
   }
   // The player's id differs from one installation to the next, but the face need not.
   const bool isPlayer = segments[1] == "me" || (player && segments[1] == player->userId);
-  return {.picture = SpriteFromImage(DrawPortrait(isPlayer ? kPlayerName : segments[1], PictureSize(address.back())))};
+  return {.picture = Sprite::FromBytes(DrawPortrait(isPlayer ? kPlayerName : segments[1], PictureSize(address.back())))};
 }
 
 void SimulatedSocialNetwork::Load() {

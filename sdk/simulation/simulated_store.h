@@ -4,11 +4,8 @@
 
 #include <filesystem>
 
+#include "engine/core/task.h"
 #include "sdk/purchasing.h"
-
-namespace Orvane {
-class MainLoop;
-}
 
 namespace Orvane::Sdk {
 
