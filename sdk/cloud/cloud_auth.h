@@ -26,7 +26,9 @@ class CloudAuth : public Object, public IAuth {
   // The request belongs to whoever is signed in now, whatever happens before it leaves. When the backend refuses the
   // token it has done nothing else, so the request is sent once more with a new one. With nobody signed in, the
   // handler hears so at once.
-  void SendAsUser(const BackendRequest& request, const ReplyHandler& handler) { SendAs(current, request, handler, true); }
+  void SendAsUser(const BackendRequest& request, const ReplyHandler& handler) {
+    SendAs(current, request, handler, true);
+  }
 
  private:
   using SessionPtr = std::shared_ptr<Session>;

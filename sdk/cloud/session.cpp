@@ -11,14 +11,16 @@ namespace {
 
 AuthUser ReadUser(const Json& json) {
   AuthUser user{json.at("uid"), json.at("anonymous"), json.at("displayName")};
-  for (const Json& identity : json.at("providers")) user.identities.push_back({identity.at("provider"), identity.at("id")});
+  for (const Json& identity : json.at("providers"))
+    user.identities.push_back({identity.at("provider"), identity.at("id")});
   return user;
 }
 
 Json WriteUser(const AuthUser& user) {
   Json providers = Json::array();
   for (const auto& [provider, id] : user.identities) providers.push_back({{"provider", provider}, {"id", id}});
-  return {{"uid", user.id}, {"anonymous", user.isAnonymous}, {"displayName", user.displayName}, {"providers", providers}};
+  return {
+      {"uid", user.id}, {"anonymous", user.isAnonymous}, {"displayName", user.displayName}, {"providers", providers}};
 }
 
 }  // namespace

@@ -168,7 +168,8 @@ GraphResult SimulatedSocialNetwork::Answer(const std::string& path) const {
   }
   // The player's id differs from one installation to the next, but the face need not.
   const bool isPlayer = segments[1] == "me" || (player && segments[1] == player->userId);
-  return {.picture = Sprite::FromBytes(DrawPortrait(isPlayer ? kPlayerName : segments[1], PictureSize(address.back())))};
+  return {.picture =
+              Sprite::FromBytes(DrawPortrait(isPlayer ? kPlayerName : segments[1], PictureSize(address.back())))};
 }
 
 void SimulatedSocialNetwork::Load() {

@@ -62,9 +62,8 @@ class HttpClientTest : public testing::Test {
         return !cut;
       });
     });
-    server.Get("/picture", [](const Request&, Response& response) {
-      response.body = "P6 2 1 255\n\x10\x20\x30\x40\x50\x60";
-    });
+    server.Get("/picture",
+               [](const Request&, Response& response) { response.body = "P6 2 1 255\n\x10\x20\x30\x40\x50\x60"; });
     server.set_keep_alive_max_count(1);
     serving.emplace(server);
   }
