@@ -24,7 +24,7 @@ namespace {
 constexpr char kTitle[] = "Social Network";
 constexpr char kPlayerName[] = "Robin";
 // "friend-1" and so on, as in server/seed/social.json.
-constexpr std::array kFriendNames{"Maya", "Theo", "Ines", "Kofi", "Yuki", "Oscar"};
+constexpr std::array kFriendNames{"Yuki", "Maya", "Ines", "Oscar", "Zuri", "Lena"};
 
 constexpr int kDefaultPictureSize = 128;
 constexpr int kLargestPictureSize = 1024;
