@@ -1,13 +1,25 @@
-// A sound or a piece of music: a WAV file of 16-bit samples, which the content build renders from a recipe.
+// A sound or a piece of music: a WAV file in the one format below, which the content build renders from a recipe.
 #pragma once
 
-#include "engine/core/asset.h"
+#include <cstdint>
+#include <vector>
+
+#include "engine/content/streamed_asset.h"
 
 namespace Orvane {
 
-class AudioClip : public FileAsset {
+class AudioClip : public StreamedAsset {
  public:
+  // Signed 16-bit samples, left and right in turn, after a header of the usual length.
+  static constexpr int kFramesPerSecond = 44100;
+  static constexpr int kChannels = 2;
+  static constexpr std::size_t kHeaderBytes = 44;
+  static constexpr std::size_t kFrameBytes = kChannels * sizeof(std::int16_t);
+
   static void Describe(Type<AudioClip>& type);
+
+  // Fewer where the clip ends.
+  std::vector<std::int16_t> ReadFrames(std::size_t first, std::size_t count) const;
 
   // In seconds.
   float Length() const { return length; }

@@ -1,5 +1,5 @@
 // Plays one clip at a time. Whether it is playing is decided by the world's real time, so a sound ends on time with or
-// without a device. The fields may be changed while it plays; disabling the source stops it.
+// without a device. Volume, pitch and group may be changed while it plays; disabling the source stops it.
 #pragma once
 
 #include <memory>

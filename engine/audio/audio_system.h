@@ -40,8 +40,8 @@ class AudioSystem : public Object {
  private:
   struct Playing {
     Handle<AudioSource> source;
-    std::shared_ptr<AudioClip> clip;
     int voice = 0;
+    float length = 0;
     // Seconds into the clip, as of the real time `updated`.
     double position = 0;
     double updated = 0;

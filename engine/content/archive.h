@@ -5,7 +5,6 @@
 #include <memory>
 #include <stdexcept>
 #include <string>
-#include <vector>
 
 namespace Orvane {
 
@@ -25,9 +24,13 @@ class Archive {
 
   virtual ~Archive() = default;
   virtual bool Contains(const std::string& entry) const = 0;
-  virtual std::vector<std::string> Entries() const = 0;
   // Throws ContentError when the entry is missing or damaged.
   virtual std::string Read(const std::string& entry) const = 0;
+  // Shorter than `count` where the entry ends.
+  virtual std::string ReadPart(const std::string& entry, std::size_t offset, std::size_t count) const {
+    const std::string bytes = Read(entry);
+    return offset < bytes.size() ? bytes.substr(offset, count) : "";
+  }
 };
 
 }  // namespace Orvane

@@ -39,7 +39,7 @@ struct ContentSettings {
 
   // Template ids by scene name.
   std::map<std::string, std::string> scenes;
-  // By bundle name, relative to the content's folder. Empty for a bundle that is not built in.
+  // The built-in bundles by name, relative to the content's folder.
   std::map<std::string, std::string> bundleFiles;
 };
 

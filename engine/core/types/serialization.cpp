@@ -5,6 +5,7 @@
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
+#include "engine/core/spelling.h"
 #include "engine/core/text.h"
 #include "engine/core/types/type_name.h"
 
@@ -15,10 +16,17 @@ using Kind = Shape::Simple::Kind;
 
 constexpr int kDeepestNesting = 200;
 
-[[noreturn]] void Expected(std::string_view what, const Json& json) {
-  throw DataError(
-      fmt::format("expected {}, got {}", what,
-                  json.is_structured() ? json.type_name() : json.dump(-1, ' ', false, Json::error_handler_t::replace)));
+[[noreturn]] void Expected(std::string_view what, const Json& json, std::string_view hint = {}) {
+  throw DataError(fmt::format(
+      "expected {}, got {}{}", what,
+      json.is_structured() ? json.type_name() : json.dump(-1, ' ', false, Json::error_handler_t::replace), hint));
+}
+
+[[noreturn]] void ExpectedKindOf(const std::type_info& base, const Json& name) {
+  std::vector<std::string> known;
+  for (const TypeInfo* type : TypeInfo::Concrete(base)) known.push_back(type->Name());
+  Expected("the name of a kind of " + NameOf(base), name,
+           name.is_string() ? DidYouMean(name.get<std::string>(), known) : "");
 }
 
 // Reads one part of a list, map or record, and adds the part's key to the path of any fault.
@@ -77,7 +85,7 @@ Scalar ReadScalar(const Shape::Simple& simple, const Json& json, const ReadConte
 
 const TypeInfo& ChosenClass(const TypeInfo& base, const Json& name) {
   const TypeInfo* type = name.is_string() ? TypeInfo::Find(name.get<std::string>()) : nullptr;
-  if (!type || !type->Is(base.Id())) Expected("the name of a kind of " + base.Name(), name);
+  if (!type || !type->Is(base.Id())) ExpectedKindOf(base.Id(), name);
   return *type;
 }
 
@@ -163,8 +171,12 @@ const Member* MemberFor(const TypeInfo& type, const std::string& key, const Read
     return found != type.Members().end() ? *found : nullptr;
   }
   const Member* member = type.FindMember(key);
-  if (!member || !member->IsWritable()) throw DataError(fmt::format("{} has no field \"{}\"", type.Name(), key));
-  return member;
+  if (member && member->IsWritable()) return member;
+  std::vector<std::string> known;
+  for (const Member* other : type.Members()) {
+    if (other->IsWritable()) known.push_back(other->name);
+  }
+  throw DataError(fmt::format("{} has no field '{}'{}", type.Name(), key, DidYouMean(key, known)));
 }
 
 bool IsData(const ValueType& type) {
@@ -311,7 +323,7 @@ bool ReadTypeName(std::string& name, const std::type_info& base, const Json& jso
   if (!json.is_string()) return false;
   name = json.get<std::string>();
   const TypeInfo* type = TypeInfo::Find(name);
-  if (context.IsContent() && !(type && type->Is(base))) Expected("the name of a kind of " + NameOf(base), json);
+  if (context.IsContent() && !(type && type->Is(base))) ExpectedKindOf(base, json);
   return true;
 }
 

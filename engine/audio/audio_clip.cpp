@@ -1,0 +1,20 @@
+#include "engine/audio/audio_clip.h"
+
+#include <cstring>
+
+#include "engine/core/types/type.h"
+
+namespace Orvane {
+
+ORVANE_TYPE(AudioClip);
+
+void AudioClip::Describe(Type<AudioClip>& type) { type.Base<Asset>().Field("length", &AudioClip::length); }
+
+std::vector<std::int16_t> AudioClip::ReadFrames(std::size_t first, std::size_t count) const {
+  const std::string bytes = ReadPart(kHeaderBytes + first * kFrameBytes, count * kFrameBytes);
+  std::vector<std::int16_t> samples(bytes.size() / kFrameBytes * kChannels);
+  if (!samples.empty()) std::memcpy(samples.data(), bytes.data(), samples.size() * sizeof samples[0]);
+  return samples;
+}
+
+}  // namespace Orvane

@@ -1,0 +1,161 @@
+#include "tools/content_build/output/writer.h"
+
+#include <atomic>
+#include <ctime>
+#include <set>
+
+#include <nlohmann/json.hpp>
+#include <zip.h>
+
+#include "engine/core/digest.h"
+#include "engine/core/files.h"
+#include "engine/core/types/serialization.h"
+#include "tools/content_build/parallel.h"
+
+namespace Orvane::ContentBuild {
+namespace {
+
+namespace fs = std::filesystem;
+
+const fs::path kBundleFolder = "AssetBundles";
+const fs::path kAssetCatalog = "Backend/AssetCache.json";
+const fs::path kBundleCatalog = "Backend/BundleCache.json";
+
+// 1 January 2020 as zip files write it. With one date for every entry, equal content gives an equal checksum.
+constexpr zip_uint16_t kEntryDate = (2020 - 1980) << 9 | 1 << 5 | 1;
+
+// Entries are stored as they are: most of the bytes are pictures, which are compressed already.
+void WriteZip(const fs::path& file, const PlannedBundle& bundle, const Items& items) {
+  std::unique_ptr<zip_t, decltype(&zip_discard)> zip(zip_open(file.c_str(), ZIP_CREATE | ZIP_TRUNCATE, nullptr),
+                                                     zip_discard);
+  if (!zip) throw std::runtime_error("cannot write " + file.string());
+  const auto refuse = [&] {
+    throw std::runtime_error("cannot write " + file.string() + ": " + zip_strerror(zip.get()));
+  };
+  const auto add = [&](const std::string& name, zip_source_t* source) {
+    const zip_int64_t index = source ? zip_file_add(zip.get(), name.c_str(), source, ZIP_FL_ENC_UTF_8) : -1;
+    if (index < 0) {
+      zip_source_free(source);
+      refuse();
+    }
+    zip_set_file_compression(zip.get(), index, ZIP_CM_STORE, 0);
+    zip_file_set_dostime(zip.get(), index, 0, kEntryDate, 0);
+    zip_file_set_external_attributes(zip.get(), index, 0, ZIP_OPSYS_DOS, 0);
+  };
+
+  for (const std::string& id : bundle.ids) {
+    const Item& item = items.at(id);
+    add(Archive::DocumentEntry(id), zip_source_buffer(zip.get(), item.json.data(), item.json.size(), 0));
+    if (!item.file.empty()) add(Archive::BytesEntry(id), zip_source_file(zip.get(), item.file.c_str(), 0, 0));
+  }
+  if (zip_close(zip.get()) != 0) refuse();
+  static_cast<void>(zip.release());
+}
+
+std::string HashOf(const PlannedBundle& bundle, const Items& items) {
+  std::string contents;
+  for (const std::string& id : bundle.ids) {
+    const Item& item = items.at(id);
+    contents += id + '\n' + item.json + '\n' + item.file.filename().string() + '\n';
+  }
+  return ToHex(Sha256(contents));
+}
+
+void RemoveAllBut(const std::set<fs::path>& kept, const fs::path& folder) {
+  for (const auto& entry : fs::directory_iterator(folder)) {
+    if (!kept.contains(entry.path())) fs::remove(entry.path());
+  }
+}
+
+// Unlike a player's saves, the content is for every user of the machine to read.
+void Publish(const fs::path& file, std::string_view contents) {
+  SaveFile(file, contents);
+  fs::permissions(file, fs::perms::group_read | fs::perms::others_read, fs::perm_options::add);
+}
+
+class Writer {
+ public:
+  Writer(const fs::path& output, const Items& items)
+      : assets(output / ContentLibrary::kFolderName), served(output / ContentLibrary::kServerFolderName), items(items) {
+    fs::create_directories(assets / kBundleFolder);
+    fs::create_directories(served);
+    const auto catalog = nlohmann::json::parse(ReadFile(assets / kBundleCatalog).value_or(""), nullptr, false);
+    if (!catalog.is_object()) return;
+    previousBundles = catalog.value("values", previousBundles);
+    previousTime = catalog.value("buildTime", previousTime);
+  }
+
+  int Write(const BundlePlan& plan, ContentSettings settings) {
+    const std::vector<std::pair<std::string, PlannedBundle>> bundles(plan.begin(), plan.end());
+    std::vector<nlohmann::json> entries(bundles.size());
+    InParallel(bundles.size(), [&](std::size_t i) { entries[i] = WriteBundle(bundles[i].first, bundles[i].second); });
+
+    auto bundleValues = nlohmann::json::object();
+    auto assetValues = nlohmann::json::object();
+    std::set<fs::path> files;
+    for (std::size_t i = 0; i < bundles.size(); ++i) {
+      const auto& [name, bundle] = bundles[i];
+      const std::string checksum = entries[i].at("c");
+      bundleValues[name] = entries[i];
+      files.insert(FolderOf(bundle) / checksum);
+      if (!bundle.onDemand) settings.bundleFiles[name] = kBundleFolder / checksum;
+      for (const std::string& id : bundle.ids) assetValues[id] = {{"g", id}, {"n", id}, {"b", name}};
+    }
+
+    // A player's saved catalog gives way only to a later build.
+    const std::int64_t buildTime =
+        bundleValues == previousBundles ? previousTime : std::max<std::int64_t>(std::time(nullptr), previousTime + 1);
+    WriteCatalog(kAssetCatalog, buildTime, std::move(assetValues));
+    WriteCatalog(kBundleCatalog, buildTime, std::move(bundleValues));
+    Publish(assets / ContentSettings::kFileName, ToJsonText(settings));
+    RemoveAllBut(files, assets / kBundleFolder);
+    RemoveAllBut(files, served);
+    return written;
+  }
+
+ private:
+  fs::path FolderOf(const PlannedBundle& bundle) const { return bundle.onDemand ? served : assets / kBundleFolder; }
+
+  // Gives the catalog's entry. It lists no dependencies: direct references reach only the bundle itself and the
+  // built-in ones, which are always open.
+  nlohmann::json WriteBundle(const std::string& name, const PlannedBundle& bundle) {
+    const std::string hash = HashOf(bundle, items);
+    const fs::path folder = FolderOf(bundle);
+    const auto previous = previousBundles.value(name, nlohmann::json::object());
+    std::string checksum = previous.value("c", "");
+    if (previous.value("h", "") != hash || !fs::is_regular_file(folder / checksum)) {
+      const fs::path unfinished = folder / (hash + ".unfinished");
+      WriteZip(unfinished, bundle, items);
+      checksum = ToHex(Sha256(ReadFile(unfinished).value()));
+      fs::rename(unfinished, folder / checksum);
+      ++written;
+    }
+    return {{"n", name},
+            {"h", hash},
+            {"c", checksum},
+            {"s", fs::file_size(folder / checksum)},
+            {"b", !bundle.onDemand},
+            {"d", nlohmann::json::array()}};
+  }
+
+  void WriteCatalog(const fs::path& file, std::int64_t buildTime, nlohmann::json values) const {
+    const nlohmann::json catalog{
+        {"lastUpdated", 0}, {"buildTime", buildTime}, {"version", ""}, {"values", std::move(values)}};
+    Publish(assets / file, catalog.dump());
+  }
+
+  fs::path assets;
+  fs::path served;
+  const Items& items;
+  nlohmann::json previousBundles = nlohmann::json::object();
+  std::int64_t previousTime = 0;
+  std::atomic<int> written = 0;
+};
+
+}  // namespace
+
+int WriteOutput(const fs::path& output, const Items& items, const BundlePlan& plan, ContentSettings settings) {
+  return Writer(output, items).Write(plan, std::move(settings));
+}
+
+}  // namespace Orvane::ContentBuild

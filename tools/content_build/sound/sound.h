@@ -1,0 +1,14 @@
+// An asset of type AudioClip is written as a recipe, and reaches the game as samples.
+#pragma once
+
+#include "tools/content_build/item.h"
+#include "tools/content_build/render_cache.h"
+
+namespace Orvane::ContentBuild {
+
+bool IsSoundRecipe(const Item& item);
+
+// Gives the item its file, and the clip's fields in place of the recipe.
+void RenderSound(Item& item, RenderCache& cache, Faults& faults);
+
+}  // namespace Orvane::ContentBuild
