@@ -106,7 +106,7 @@ void PromiseBase::Attempt(FunctionRef<void()> action) const {
 }
 
 PromiseBase PromiseBase::Attach(const Object* owner, Handler handler) const {
-  const Attachment attachment{Orvane::Detail::LifeOf(owner), std::move(handler), Pending()};
+  const Attachment attachment{owner ? owner->Life() : LifeToken(), std::move(handler), Pending()};
   if (CurrentState() == State::Pending) {
     shared->attachments.push_back(attachment);
   } else {
