@@ -65,6 +65,7 @@ class Animator : public Component, public IContentCheck {
   class Playback;
   friend class AnimationSystem;
 
+  void ClosePlayback();
   void SetParameter(const std::string& name, int value);
   void SetBoolOn(const std::string& name) { SetBool(name, true); }
   void SetBoolOff(const std::string& name) { SetBool(name, false); }
@@ -75,6 +76,7 @@ class Animator : public Component, public IContentCheck {
   std::map<std::string, int> parameters;
   std::string requestedState;
   std::shared_ptr<Playback> playback;
+  std::int64_t steppedFrame = -1;
 };
 
 // Steps the world's animators, in the order in which they were created.

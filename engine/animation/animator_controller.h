@@ -1,5 +1,5 @@
 // A state machine with a clip in each state, as data; docs/animation.md teaches the format. Any number of animators
-// share one controller.
+// share one controller; it is never copied.
 #pragma once
 
 #include <memory>
@@ -7,50 +7,13 @@
 #include <string>
 #include <vector>
 
-#include "engine/animation/curve.h"
+#include "engine/animation/clip.h"
 #include "engine/core/asset.h"
 #include "engine/core/ordered_map.h"
-#include "engine/core/types/value_type.h"
 
 namespace Orvane {
 
 class StateBehaviour;
-
-// The keys of one member, of whatever type it has. Numbers, vectors and colours are interpolated; all else steps.
-struct AnimationTrack {
-  struct Key {
-    static void Describe(Type<Key>& type);
-
-    float time = 0;
-    Ease ease = Ease::Linear;
-    // The parts of a value that is interpolated, or else the value itself. With neither, the key stands for the value
-    // that the member had when the state was entered.
-    std::vector<float> numbers;
-    AnyValue value;
-  };
-
-  static void Describe(Type<AnimationTrack>& type);
-
-  // From the animator's object; empty for that object itself.
-  std::string path;
-  // "SceneObject" for the object's own pose and activity.
-  std::string className;
-  std::string member;
-  // The first of the member's parts that the keys drive: 1 for "position.y".
-  int firstPart = 0;
-  std::vector<Key> keys;
-};
-
-// Calls a method of that name on the components of the animator's object, or of the one at the path.
-struct AnimationEvent {
-  static void Describe(Type<AnimationEvent>& type);
-
-  float time = 0;
-  std::string method;
-  std::string path;
-  // The argument, as JSON text; empty for none.
-  std::string argument;
-};
 
 // "Show" (a trigger, or a bool that is true), "!Active", "Locks == 2"; also !=, <, <=, > and >=.
 struct AnimationCondition {

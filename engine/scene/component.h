@@ -34,6 +34,7 @@ class Component : public Object {
   void SetEnabled(bool isEnabled);
   // Between HandleEnabled and HandleDisabled.
   bool IsRunning() const { return running; }
+  bool HasStarted() const { return started; }
 
   // Removes the component alone, at the end of the frame.
   void Destroy();

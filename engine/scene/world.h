@@ -51,6 +51,8 @@ class World : public Object {
   void Step(double realSeconds = kFrameSeconds);
   // An exception that leaves a handler is logged.
   void On(Phase phase, Callback<> handler);
+  // Starts the components that are waiting for it. Step() does so itself, between its phases.
+  void StartComponents();
   void NotifyPause(bool paused);
   void NotifyQuit();
 
@@ -111,7 +113,6 @@ class World : public Object {
   void* FindSystem(const std::type_info& id) const;
   std::unique_ptr<SceneObject> MakeRoot(bool active);
   void SwitchScene();
-  void StartComponents();
   void RunFixedSteps();
   void RunHook(void (Component::*hook)());
   void Run(Phase phase);
