@@ -103,10 +103,12 @@ void Animator::CheckContent() const {
   }
   for (const auto& [name, state] : controller->states) {
     for (const AnimationTrack& track : state.tracks) {
-      if (!BoundTrack::Bind(track, Owner())) Refuse(name, fmt::format("nothing answers to the track \"{}\"", track.name));
+      if (!BoundTrack::Bind(track, Owner()))
+        Refuse(name, fmt::format("nothing answers to the track \"{}\"", track.name));
     }
     for (const AnimationEvent& event : state.events) {
-      if (event.Receivers(Owner()).empty()) Refuse(name, fmt::format("nothing receives the event \"{}\"", event.method));
+      if (event.Receivers(Owner()).empty())
+        Refuse(name, fmt::format("nothing receives the event \"{}\"", event.method));
     }
   }
 }

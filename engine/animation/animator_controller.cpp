@@ -71,12 +71,18 @@ void AnimationCondition::Describe(Type<AnimationCondition>& type) { type.Shortha
 
 bool AnimationCondition::Holds(int value) const {
   switch (test) {
-    case Test::NotEqual: return value != operand;
-    case Test::Equal: return value == operand;
-    case Test::Less: return value < operand;
-    case Test::LessOrEqual: return value <= operand;
-    case Test::Greater: return value > operand;
-    case Test::GreaterOrEqual: return value >= operand;
+    case Test::NotEqual:
+      return value != operand;
+    case Test::Equal:
+      return value == operand;
+    case Test::Less:
+      return value < operand;
+    case Test::LessOrEqual:
+      return value <= operand;
+    case Test::Greater:
+      return value > operand;
+    case Test::GreaterOrEqual:
+      return value >= operand;
   }
   return false;
 }
@@ -148,7 +154,8 @@ void AnimatorController::CheckContent() const {
   const auto check = [&](const std::string& state, const AnimationTransition& transition) {
     checkTarget(state, transition.to);
     for (const AnimationCondition& condition : transition.when) {
-      if (!HasParameter(condition.parameter)) Refuse(state, fmt::format("there is no parameter \"{}\"", condition.parameter));
+      if (!HasParameter(condition.parameter))
+        Refuse(state, fmt::format("there is no parameter \"{}\"", condition.parameter));
     }
   };
 
@@ -156,7 +163,8 @@ void AnimatorController::CheckContent() const {
   for (const auto& [name, state] : states) {
     for (const AnimationTransition& transition : state.transitions) check(name, transition);
     checkTarget(name, state.next);
-    if (!std::ranges::is_sorted(state.events, {}, &AnimationEvent::time)) Refuse(name, "the events are not in order of time");
+    if (!std::ranges::is_sorted(state.events, {}, &AnimationEvent::time))
+      Refuse(name, "the events are not in order of time");
     if (!state.events.empty() && state.events.back().time > state.Length()) Refuse(name, "an event lies after the end");
   }
 }

@@ -70,7 +70,8 @@ std::string TakeLast(std::vector<std::string>& names) {
 }
 
 AnimationTrack::Key ReadKey(const ValueType& type, const Json& json, ReadContext& context) {
-  if (!json.is_array() || json.size() < 2 || json.size() > 3) throw DataError("a key is [time, value] or [time, value, ease]");
+  if (!json.is_array() || json.size() < 2 || json.size() > 3)
+    throw DataError("a key is [time, value] or [time, value, ease]");
   AnimationTrack::Key key{FromJson<float>(json[0]), json.size() > 2 ? FromJson<Ease>(json[2]) : Ease::Linear};
   const Json& written = json[1];
   const AnyValue value = type.Make();

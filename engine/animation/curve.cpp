@@ -56,21 +56,36 @@ bool ReadCurve(Curve& curve, const Json& json, ReadContext& context) {
 float Eased(Ease ease, float t) {
   if (t <= 0 || t >= 1) return t >= 1;
   switch (ease) {
-    case Ease::Linear: return t;
-    case Ease::Step: return 0;
-    case Ease::InSine: return InSine(t);
-    case Ease::OutSine: return Out(InSine, t);
-    case Ease::InOutSine: return InOut(InSine, t);
-    case Ease::InQuad: return InQuad(t);
-    case Ease::OutQuad: return Out(InQuad, t);
-    case Ease::InOutQuad: return InOut(InQuad, t);
-    case Ease::InCubic: return InCubic(t);
-    case Ease::OutCubic: return Out(InCubic, t);
-    case Ease::InOutCubic: return InOut(InCubic, t);
-    case Ease::InBack: return InBack(t);
-    case Ease::OutBack: return Out(InBack, t);
-    case Ease::OutElastic: return Out(InElastic, t);
-    case Ease::OutBounce: return OutBounce(t);
+    case Ease::Linear:
+      return t;
+    case Ease::Step:
+      return 0;
+    case Ease::InSine:
+      return InSine(t);
+    case Ease::OutSine:
+      return Out(InSine, t);
+    case Ease::InOutSine:
+      return InOut(InSine, t);
+    case Ease::InQuad:
+      return InQuad(t);
+    case Ease::OutQuad:
+      return Out(InQuad, t);
+    case Ease::InOutQuad:
+      return InOut(InQuad, t);
+    case Ease::InCubic:
+      return InCubic(t);
+    case Ease::OutCubic:
+      return Out(InCubic, t);
+    case Ease::InOutCubic:
+      return InOut(InCubic, t);
+    case Ease::InBack:
+      return InBack(t);
+    case Ease::OutBack:
+      return Out(InBack, t);
+    case Ease::OutElastic:
+      return Out(InElastic, t);
+    case Ease::OutBounce:
+      return OutBounce(t);
   }
   return t;
 }

@@ -9,7 +9,9 @@ namespace Orvane {
 ORVANE_TYPE(Skeleton);
 void Skeleton::Describe(Type<Skeleton>& type) { type.Base<Component>(); }
 
-void Skeleton::AddAnimation(std::string name, bool loop, float delay) { queue.push_back({std::move(name), loop, delay}); }
+void Skeleton::AddAnimation(std::string name, bool loop, float delay) {
+  queue.push_back({std::move(name), loop, delay});
+}
 
 void Skeleton::HandleUpdate() {
   const auto animator = Owner().GetComponent<Animator>();

@@ -18,15 +18,31 @@ ORVANE_TYPE(ParticleSystem);
 void ParticleSystem::Describe(Type<ParticleSystem>& type) {
   using Self = ParticleSystem;
   type.Base<Renderer>()
-      .Field("sprite", &Self::sprite).Field("colors", &Self::colors).Field("blend", &Self::blend)
-      .Field("playOnEnable", &Self::playOnEnable).Field("burst", &Self::burst).Field("rate", &Self::rate)
-      .Field("duration", &Self::duration).Field("loop", &Self::loop).Field("prewarm", &Self::prewarm)
-      .Field("destroyWhenDone", &Self::destroyWhenDone).Field("leaveBehind", &Self::leaveBehind)
-      .Field("area", &Self::area).Field("lifetime", &Self::lifetime).Field("speed", &Self::speed)
-      .Field("direction", &Self::direction).Field("size", &Self::size).Field("angle", &Self::angle)
-      .Field("spin", &Self::spin).Field("gravity", &Self::gravity).Field("drag", &Self::drag)
-      .Field("sizeOverLife", &Self::sizeOverLife).Field("alphaOverLife", &Self::alphaOverLife)
-      .Method("Play", &Self::Play).Method("Stop", &Self::Stop).Method("Emit", &Self::Emit);
+      .Field("sprite", &Self::sprite)
+      .Field("colors", &Self::colors)
+      .Field("blend", &Self::blend)
+      .Field("playOnEnable", &Self::playOnEnable)
+      .Field("burst", &Self::burst)
+      .Field("rate", &Self::rate)
+      .Field("duration", &Self::duration)
+      .Field("loop", &Self::loop)
+      .Field("prewarm", &Self::prewarm)
+      .Field("destroyWhenDone", &Self::destroyWhenDone)
+      .Field("leaveBehind", &Self::leaveBehind)
+      .Field("area", &Self::area)
+      .Field("lifetime", &Self::lifetime)
+      .Field("speed", &Self::speed)
+      .Field("direction", &Self::direction)
+      .Field("size", &Self::size)
+      .Field("angle", &Self::angle)
+      .Field("spin", &Self::spin)
+      .Field("gravity", &Self::gravity)
+      .Field("drag", &Self::drag)
+      .Field("sizeOverLife", &Self::sizeOverLife)
+      .Field("alphaOverLife", &Self::alphaOverLife)
+      .Method("Play", &Self::Play)
+      .Method("Stop", &Self::Stop)
+      .Method("Emit", &Self::Emit);
 }
 
 void ParticleSystem::Play() {
@@ -100,7 +116,7 @@ void ParticleSystem::Draw(Painter& painter) const {
   if (particles.empty()) return;
   painter.SetBlend(blend);
   const Vec2 shape = sprite && sprite->size.x > 0 ? sprite->size / sprite->size.x : Vec2(1);
-  Mat4 frame = PixelsToWorld();
+  Mat4 frame = PixelsToWorld(Owner());
   for (const Particle& particle : particles) {
     const float life = particle.age / particle.lifetime;
     if (leaveBehind) frame[3] = Vec4(particle.origin, 1);

@@ -21,13 +21,15 @@ struct Record {
 struct Wallet : Record {
   static void Describe(Type<Wallet>& type) {
     type.Base<Record>()
-        .Field("coins", &Wallet::coins).Key("c")
+        .Field("coins", &Wallet::coins)
+        .Key("c")
         .Field("level", &Wallet::level)
         .Field("rate", &Wallet::rate)
         .Field("items", &Wallet::items)
         .Field("history", &Wallet::history)
         .Field("extra", &Wallet::extra)
-        .Field("cache", &Wallet::cache).Unstored();
+        .Field("cache", &Wallet::cache)
+        .Unstored();
   }
   std::int64_t coins = 10;
   std::int8_t level = 0;

@@ -127,7 +127,8 @@ TEST_F(SceneTest, ACopyRemapsInnerReferencesOnly) {
   Probe& outsider = SpawnStarted();
   pair.GetComponent<Probe>()->others = {pair.Find("B")->GetComponent<Probe>(), &outsider, nullptr};
   SceneObject& copy = Spawn();
-  EXPECT_THAT(copy.GetComponent<Probe>()->others, ElementsAre(copy.Find("B")->GetComponent<Probe>(), &outsider, nullptr));
+  EXPECT_THAT(copy.GetComponent<Probe>()->others,
+              ElementsAre(copy.Find("B")->GetComponent<Probe>(), &outsider, nullptr));
 }
 
 TEST_F(SceneTest, AContextServesItsOwnTreeAndGoesWithIt) {
