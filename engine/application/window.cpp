@@ -6,7 +6,9 @@
 #include <SDL.h>
 
 #include "engine/application/application.h"
+#include "engine/application/input_feed.h"
 #include "engine/core/log.h"
+#include "engine/input/input.h"
 #include "engine/graphics/device/display.h"
 #include "engine/graphics/screen.h"
 #include "engine/scene/world.h"
@@ -47,6 +49,10 @@ std::filesystem::path UserDataFolder(const std::string& organisation, const std:
 
 std::filesystem::path ProgramFolder() { return TakeText(SDL_GetBasePath()); }
 
+void ShowErrorBox(const std::string& title, const std::string& message) {
+  SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title.c_str(), message.c_str(), nullptr);
+}
+
 Window::Window(World& world, const std::string& title)
     : world(world), display(std::make_unique<Display>(world, Display::Kind::Visible, title)) {
   world.Get<Screen>().SetSize(display->PixelSize());
@@ -66,7 +72,11 @@ void Window::Run() {
     const bool drew = RunFrame(Seconds(start - std::exchange(last, start)).count());
     const Seconds frame(1.0 / std::max(application.targetFrameRate, 1));
     std::this_thread::sleep_until(start + frame * (drew ? kPaceOfDrawnFrames : 1));
-    if (quietFrames >= kFramesBeforeRest) SDL_WaitEventTimeout(nullptr, kRestingMilliseconds);
+    if (quietFrames >= kFramesBeforeRest && SDL_WaitEventTimeout(nullptr, kRestingMilliseconds)) {
+      // The time slept passes first, or what the event sets moving would begin with a jump.
+      last = Stopwatch::now();
+      world.Step(Seconds(last - start).count());
+    }
   }
   FinishQuitting();
 }
@@ -78,7 +88,7 @@ bool Window::RunFrame(double realSeconds) {
   world.Get<Screen>().SetSize(display->PixelSize());
   // Even while minimised, so that saves and requests go on.
   world.Step(realSeconds);
-  const bool preloading = display->Sprites().ContinuePreloading();
+  const bool preloading = display->Sprites().Update();
   const bool drew = !paused && display->Present();
   if (drew || preloading) quietFrames = 0;
   return drew;
@@ -104,6 +114,7 @@ void Window::HandleEvent(const SDL_Event& event) {
     display->Invalidate();
     SetPaused(SDL_GetWindowFlags(&display->SdlWindow()) & SDL_WINDOW_MINIMIZED);
   }
+  FeedInput(world.Get<Input>(), event, *this);
   Log::Guard("A window event", [&] { eventReceived(event); });
 }
 
@@ -115,6 +126,9 @@ void Window::FollowWishes() {
   const Application& application = world.Get<Application>();
   if (std::exchange(fullScreen, application.fullScreen) != application.fullScreen) {
     SDL_SetWindowFullscreen(&display->SdlWindow(), fullScreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+  }
+  if (const bool wantsText = world.Get<Input>().wantsText; wantsText != SDL_IsTextInputActive()) {
+    wantsText ? SDL_StartTextInput() : SDL_StopTextInput();
   }
   application.keepScreenAwake ? SDL_DisableScreenSaver() : SDL_EnableScreenSaver();
 }

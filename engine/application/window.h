@@ -1,4 +1,4 @@
-// Hosts a world in a window: sizes its screen, answers its Application's requests, steps it and shows it. The world
+// Hosts a world in a window: sizes its screen, feeds its Input, answers its Application's requests, steps it and shows it. The world
 // must outlive it. Throws std::runtime_error when there is no display to open it on.
 #pragma once
 
@@ -20,6 +20,9 @@ class World;
 std::filesystem::path UserDataFolder(const std::string& organisation, const std::string& program);
 // The folder that holds the running program, whatever the working directory.
 std::filesystem::path ProgramFolder();
+
+// Waits until the user has read it. Does nothing when there is no display.
+void ShowErrorBox(const std::string& title, const std::string& message);
 
 class Window : public Object {
  public:

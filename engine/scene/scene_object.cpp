@@ -4,6 +4,7 @@
 
 #include "engine/core/container.h"
 #include "engine/core/log.h"
+#include "engine/scene/parent_listener.h"
 #include "engine/scene/world.h"
 
 namespace Orvane {
@@ -134,6 +135,7 @@ void SceneObject::SetParent(SceneObject* newParent, Keep keep) {
     SetRotation(rotation);
     SetWorldScale(scale);
   }
+  if (const auto listener = GetComponent<IParentListener>(); listener && moves) listener->HandleParentChanged(keep);
   if (PropagateActivity()) RefreshComponents();
 }
 

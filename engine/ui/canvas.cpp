@@ -62,6 +62,7 @@ void Canvas::Affect(DrawState& state) {
   state.group = {&Owner(), inheritsOrder && sortingLayer.empty() ? state.group->sortingLayer : &sortingLayer,
                  sortingOrder};
   state.orderOffset = 0;
+  state.clip.reset();
 }
 
 void Canvas::HandleCreated() {

@@ -1,5 +1,6 @@
 // The root of a piece of UI: a rectangle of 1920 x 1080 layout pixels, whose contents are drawn in the order of the
-// hierarchy. A canvas inside another is part of that one, but sorts by itself if it has a sorting layer or order.
+// hierarchy. A canvas inside another is part of that one, but one with a sorting layer or order
+// of its own sorts by itself and escapes the masks above it.
 #pragma once
 
 #include <string>

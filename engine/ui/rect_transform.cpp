@@ -44,7 +44,7 @@ void RectTransform::Describe(Type<RectTransform>& type) {
 }
 
 bool RectTransform::ReadShorthand(RectTransform& self, const Json& json, ReadContext& context) {
-  if (!json.is_string() && !json.is_object()) return false;
+  if (!json.is_string() && !json.contains("anchor") && !json.contains("margin")) return false;
   Json rest = json.is_string() ? Json{{"anchor", json}} : json;
   if (rest.contains("anchor")) {
     const Rect anchors = AnchorsNamed(rest["anchor"]);
@@ -129,6 +129,14 @@ Rect RectTransform::ScreenRect() const {
 
 std::optional<Vec2> RectTransform::ScreenToLocal(Vec2 screenPoint) const {
   return Canvas::ProjectionOf(Owner()).ToPlane(screenPoint, PixelsToWorld(Owner()));
+}
+
+void RectTransform::HandleParentChanged(Keep kept) {
+  if (kept == Keep::WorldPose) {
+    placedAt = Owner().LocalPosition();
+    anchoredPosition = placedAt - AnchorPoint();
+  }
+  PlaceTree();
 }
 
 const RectTransform* RectTransform::Above() const {

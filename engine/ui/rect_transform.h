@@ -12,12 +12,13 @@
 #include "engine/core/json.h"
 #include "engine/core/math.h"
 #include "engine/scene/component.h"
+#include "engine/scene/parent_listener.h"
 
 namespace Orvane {
 
 class ReadContext;
 
-class RectTransform : public Component {
+class RectTransform : public Component, public IParentListener {
  public:
   static void Describe(Type<RectTransform>& type);
 
@@ -53,6 +54,7 @@ class RectTransform : public Component {
  protected:
   void HandleEnabled() override { Place(); }
   void HandleLateUpdate() override { Place(); }
+  void HandleParentChanged(Keep kept) override;
 
  private:
   static bool ReadShorthand(RectTransform& self, const Json& json, ReadContext& context);

@@ -96,10 +96,12 @@ Screenshot Display::Capture() {
 }
 
 void Display::HandleSceneLoaded() {
+  Sprites().ChangeScene();
+  // Drawing is what marks a texture as used.
+  Invalidate();
   const Stage& stage = world.Get<Stage>();
   stage.Preload(world.SceneRoot());
   stage.Preload(world.PersistentRoot());
-  Sprites().ChangeScene();
 }
 
 }  // namespace Orvane

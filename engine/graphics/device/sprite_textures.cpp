@@ -10,6 +10,9 @@ namespace {
 constexpr std::size_t kMostCopies = 5;
 constexpr int kSmallestCopy = 8;
 constexpr std::size_t kDecodesAtOnce = 4;
+// Time for a scene to load its backdrops, which may well be those of the last.
+constexpr int kFramesToSettle = 120;
+constexpr float kLargeArea = 512 * 512;
 
 std::vector<SdlPtr<SDL_Surface>> DecodeCopies(const std::string& bytes) {
   std::vector<SdlPtr<SDL_Surface>> copies;
@@ -41,7 +44,8 @@ void SpriteTextures::Preload(const std::shared_ptr<Sprite>& sprite) {
   if (isNew) waiting.push_back(sprite);
 }
 
-bool SpriteTextures::ContinuePreloading() {
+bool SpriteTextures::Update() {
+  if (framesUntilDrop > 0 && --framesUntilDrop == 0) DropUnused(kLargeArea);
   for (std::size_t i = 0; i < std::min(waiting.size(), kDecodesAtOnce);) {
     const std::shared_ptr<Sprite> sprite = waiting[i].lock();
     if (Entry* entry = sprite ? &EntryOf(sprite) : nullptr; entry && !entry->loaded) {
@@ -58,8 +62,16 @@ bool SpriteTextures::ContinuePreloading() {
 }
 
 void SpriteTextures::ChangeScene() {
-  std::erase_if(entries, [](const auto& known) { return !known.second.used || known.second.sprite.expired(); });
+  DropUnused(0);
   for (auto& [sprite, entry] : entries) entry.used = false;
+  framesUntilDrop = kFramesToSettle;
+}
+
+void SpriteTextures::DropUnused(float leastArea) {
+  std::erase_if(entries, [&](const auto& known) {
+    const std::shared_ptr<Sprite> sprite = known.second.sprite.lock();
+    return !sprite || (!known.second.used && sprite->size.x * sprite->size.y >= leastArea);
+  });
 }
 
 SpriteTextures::Entry& SpriteTextures::EntryOf(const std::shared_ptr<Sprite>& sprite) {

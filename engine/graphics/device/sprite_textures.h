@@ -22,10 +22,10 @@ class SpriteTextures {
 
   void Preload(const std::shared_ptr<Sprite>& sprite);
   // Once a frame: takes in what has been decoded and starts on more. True while any is left.
-  bool ContinuePreloading();
+  bool Update();
 
-  // Drops what the scene that is ending never drew or asked for. That scene's own go at the next change, unless they
-  // are used again: the player is often on the way back to them.
+  // Textures that the new scene neither draws nor asks for are dropped: large ones in a few seconds, small ones when
+  // that scene ends in turn.
   void ChangeScene();
   std::size_t Count() const { return entries.size(); }
 
@@ -42,6 +42,7 @@ class SpriteTextures {
     bool used = true;
   };
 
+  void DropUnused(float leastArea);
   Entry& EntryOf(const std::shared_ptr<Sprite>& sprite);
   void StartDecoding(Entry& entry, const Sprite& sprite, std::launch when);
   void Load(Entry& entry, const Sprite& sprite);
@@ -49,6 +50,7 @@ class SpriteTextures {
   SDL_Renderer& renderer;
   std::unordered_map<const Sprite*, Entry> entries;
   std::deque<std::weak_ptr<Sprite>> waiting;
+  int framesUntilDrop = 0;
 };
 
 }  // namespace Orvane

@@ -1,0 +1,149 @@
+#include "engine/graphics/device/display.h"
+
+#include "tests/engine/graphics/scene_fixture.h"
+#include "tests/support/expected_log.h"
+
+namespace Orvane {
+namespace {
+
+int Red(std::uint32_t pixel) { return static_cast<int>(pixel >> 16); }
+
+class DisplayTest : public SceneFixture {
+ protected:
+  // A quarter of the layout's size, so its origin is at (240, 135).
+  DisplayTest() {
+    world.Get<Screen>().SetSize({480, 270});
+    camera.background = {0, 0, 0, 1};
+  }
+
+  void ChangeScene() {
+    SceneObject& scene = world.CreateTemplate("Next");
+    world.SetSceneSource([&] { return Handle(&scene); });
+    world.LoadScene("Next");
+    world.Step();
+  }
+
+  Display display{world, Display::Kind::Offscreen};
+};
+
+TEST_F(DisplayTest, TintsBlendsAndClips) {
+  AddGraphic(canvas, "Red", R"({"size": [400, 400]})").color = kRed;
+  Image& glow = AddGraphic(canvas, "Glow", R"({"at": [200, 0], "size": [400, 100]})");
+  glow.color = kGreen;
+  glow.blend = Blend::Additive;
+  SceneObject& mask = AddGraphic<Mask>(canvas, "Mask", R"({"at": [0, 160], "size": [80, 40]})").Owner();
+  AddGraphic(mask, "Blue", R"({"size": [900, 900]})").color = kBlue.WithAlpha(0.2f);
+
+  const Screenshot shot = display.Capture();
+  EXPECT_EQ(shot.At(260, 135), 0xFFFF00u);
+  EXPECT_EQ(shot.At(320, 135), 0x00FF00u);
+  EXPECT_EQ(shot.At(240, 175), 0xCC0033u);
+  EXPECT_EQ(shot.At(240, 95), 0xFF0000u);
+}
+
+TEST_F(DisplayTest, ShrunkenAndTurnedSpritesHaveNoFringesJaggiesOrShimmer) {
+  camera.background = {};
+  SpriteRenderer& sprite = AddSprite("Disc");
+  sprite.sprite = Svg(200, 200, R"(<circle cx="100" cy="100" r="80" fill="#fff"/>)");
+  sprite.Owner().SetLocalEulerAngles({0, 0, 20});
+  const auto darkest = [](const Screenshot& shot) { return Red(std::ranges::min(shot.pixels) & 0xFFFFFF); };
+  EXPECT_GE(darkest(display.Capture()), 253);
+
+  camera.background = {0, 0, 0, 1};
+  sprite.sprite = square;
+  const auto isGrey = [](std::uint32_t pixel) { return Red(pixel & 0xFFFFFF) > 40 && Red(pixel & 0xFFFFFF) < 215; };
+  EXPECT_GT(std::ranges::count_if(display.Capture().pixels, isGrey), 40);
+
+  std::string stripes;
+  for (int x = 0; x < 256; x += 2) stripes += fmt::format(R"(<rect x="{}" width="1" height="256" fill="#fff"/>)", x);
+  sprite.sprite = Svg(256, 256, stripes);
+  sprite.Owner().SetLocalScale(Vec3(0.77f));
+  const Screenshot shot = display.Capture();
+  for (int x = 230; x < 250; ++x) EXPECT_NEAR(Red(shot.At(x, 135)), 128, 4);
+}
+
+TEST_F(DisplayTest, SlicesKeepTheirBordersAndFillsShowTheirPart) {
+  Image& image = AddGraphic(canvas, "Image", R"({"size": [800, 800]})");
+  image.sprite = Svg(120, 120, R"(<rect width="120" height="120" fill="#00f"/><rect width="40" height="40" fill="#f00"/>)");
+  image.sprite->slice = Vec4(48);
+  EXPECT_EQ(display.Capture().At(144, 231), 0xFF0000u);
+  EXPECT_EQ(display.Capture().At(156, 231), 0x0000FFu);
+  image.flipX = true;
+  EXPECT_EQ(display.Capture().At(336, 231), 0xFF0000u);
+
+  image.sprite = nullptr;
+  image.fillAmount = 0.25f;
+  const auto litCorners = [&](Fill fill) {
+    image.fill = fill;
+    const Screenshot shot = display.Capture();
+    std::string lit;
+    for (const auto& [x, y] : {std::pair(150, 225), {330, 225}, {330, 45}, {150, 45}}) lit += shot.At(x, y) ? '#' : '.';
+    return lit;
+  };
+  EXPECT_EQ(litCorners(Fill::Right), "#..#");
+  EXPECT_EQ(litCorners(Fill::Up), "..##");
+  EXPECT_EQ(litCorners(Fill::Clockwise), ".#..");
+  EXPECT_EQ(litCorners(Fill::Anticlockwise), "#...");
+}
+
+TEST_F(DisplayTest, ABackdropCoversWindowsOfAnyShape) {
+  AddSprite("Backdrop", {3, 1, 0}).cover = true;
+  for (const Vec2 size : {Vec2(400, 300), Vec2(630, 270)}) {
+    world.Get<Screen>().SetSize(size);
+    EXPECT_EQ(std::ranges::min(display.Capture().pixels) & 0xFFFFFF, 0xFFFFFFu);
+  }
+}
+
+TEST_F(DisplayTest, BlurSoftensWhatIsBehindAndNotWhatIsInFront) {
+  AddGraphic(canvas, "Behind", R"({"anchor": "fill_left", "size": [960, 0]})");
+  AddGraphic<Blur>(canvas, "Blur", "{}");
+  AddGraphic(canvas, "Front", R"({"size": [40, 40]})").color = kGreen;
+  const Screenshot shot = display.Capture();
+  EXPECT_EQ(shot.At(100, 50), 0xFFFFFFu);
+  EXPECT_THAT(Red(shot.At(241, 50)), testing::AllOf(testing::Gt(20), testing::Lt(128)));
+  EXPECT_EQ(shot.At(244, 135), 0x00FF00u);
+}
+
+TEST_F(DisplayTest, RedrawsOnlyWhenSomethingChanged) {
+  Text& label = AddText("12");
+  EXPECT_TRUE(display.Present());
+  world.Step();
+  EXPECT_FALSE(display.Present());
+  label.SetText("13");
+  EXPECT_TRUE(display.Present());
+}
+
+TEST_F(DisplayTest, DecodesOnceAheadOfTimeAndForgetsWhatASceneDidNotUse) {
+  int reads = 0;
+  square->SetSource([&, bytes = square->ReadBytes()] { return ++reads, bytes; });
+  display.Sprites().Preload(square);
+  while (display.Sprites().Update()) {
+  }
+  EXPECT_EQ(reads, 1);
+  AddSprite("a");
+  EXPECT_EQ(display.Capture().At(240, 135), 0xFFFFFFu);
+  EXPECT_EQ(reads, 1);
+
+  const auto backdrop = AddSprite("b").sprite = Svg(600, 600, "");
+  display.Capture();
+  ChangeScene();
+  EXPECT_EQ(display.Sprites().Count(), 2u);
+  for (int frame = 0; frame < 200; ++frame) display.Sprites().Update();
+  EXPECT_EQ(display.Sprites().Count(), 1u);
+  ChangeScene();
+  EXPECT_EQ(display.Sprites().Count(), 0u);
+}
+
+TEST_F(DisplayTest, ADamagedPictureIsLoggedOnceAndLeftOut) {
+  EXPECT_EQ(Sprite::FromBytes("not a picture"), nullptr);
+  square->SetSource([] { return "not a picture"; });
+  AddSprite("a");
+  {
+    const Testing::ExpectedLog error("Could not decode");
+    EXPECT_EQ(display.Capture().At(240, 135), 0u);
+  }
+  display.Capture();
+}
+
+}  // namespace
+}  // namespace Orvane

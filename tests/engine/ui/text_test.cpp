@@ -1,0 +1,88 @@
+#include "engine/core/text.h"
+#include "engine/graphics/text/glyph_atlas.h"
+#include "engine/graphics/text/rich_text.h"
+#include "tests/engine/graphics/scene_fixture.h"
+
+namespace Orvane {
+namespace {
+
+class TextTest : public SceneFixture {
+ protected:
+  std::size_t RasterizedGlyphs() {
+    std::size_t count = 0;
+    for (const auto& page : world.Get<GlyphAtlas>().Pages()) count += page.slots.size();
+    return count;
+  }
+};
+
+TEST(RichTextTest, TagsNestAndAnythingElseIsShown) {
+  const auto text = ParseRichText("a<b><color=#FF0000>b<size=50%>c</size></color></b><sprite=1></b>d", 40);
+  ASSERT_EQ(text.size(), 5u);
+  EXPECT_EQ(text[1].format, (CharacterFormat{true, 1, Color{1, 0, 0}}));
+  EXPECT_EQ(text[2].format, (CharacterFormat{true, 0.5f, Color{1, 0, 0}}));
+  EXPECT_EQ(text[3].format.sprite, 1);
+  EXPECT_EQ(text[4].format, CharacterFormat());
+  for (const std::string_view plain : {"1 < 2 > 0", "<3", "<>", "<color=red>", "<size=-1>", "<size=>", "<sprite=x>"}) {
+    EXPECT_EQ(ParseRichText(plain, 40).size(), plain.size()) << plain;
+  }
+}
+
+TEST_F(TextTest, WrapsBetweenWordsAndShrinksRatherThanSplitOne) {
+  Text& label = AddText("one two six", R"({"size": [200, 400]})");
+  EXPECT_EQ(label.ShownSize(), 40);
+  EXPECT_EQ(label.CaretPosition(0).y, label.CaretPosition(4).y);
+  EXPECT_FLOAT_EQ(label.CaretPosition(0).y - label.CaretPosition(8).y, 50);
+  EXPECT_FLOAT_EQ(label.PreferredHeight(200), 90);
+  EXPECT_FLOAT_EQ(label.PreferredHeight(label.PreferredSize().x), 40);
+
+  label.SetText("Congratulations");
+  EXPECT_LT(label.ShownSize(), 40);
+  EXPECT_NEAR(label.TextBounds().Size().x, 195, 5.1);
+  label.shrink = false;
+  EXPECT_FLOAT_EQ(label.TextBounds().Size().y, 90);
+}
+
+TEST_F(TextTest, AlignsInItsRectangleOrOnItsOrigin) {
+  Text& boxed = AddText("Hi", R"({"size": [200, 100]})");
+  boxed.align = TextAlign::BottomRight;
+  EXPECT_THAT(boxed.TextBounds().max, IsNear(100, -10));
+  Text& loose = AddText("Hi there, no wrapping");
+  loose.align = TextAlign::Left;
+  EXPECT_THAT(loose.TextBounds().min, IsNear(0, -20));
+}
+
+TEST_F(TextTest, HasACaretForEveryCharacterEvenInsideLigatures) {
+  Text& label = AddText("");
+  label.style->font = SystemFont("lobstertwo/LobsterTwo-BoldItalic.otf");
+  EXPECT_EQ(label.CaretNearest({50, 0}), 0);
+  label.richText = false;
+  label.SetText("fié<b>\n");
+  for (int character = 0; character <= 7; ++character) {
+    EXPECT_EQ(label.CaretNearest(label.CaretPosition(character)), character);
+  }
+  EXPECT_LT(label.CaretPosition(7).y, label.CaretPosition(6).y);
+}
+
+TEST_F(TextTest, ARunningCounterInAGrowingPopupSoonStopsRasterising) {
+  Text& label = AddText("");
+  for (int frame = 0; frame < 200; ++frame) {
+    label.SetText(std::to_string(frame * 37));
+    label.Owner().SetLocalScale(Vec3(0.7f + 0.002f * static_cast<float>(frame)));
+    Paint();
+  }
+  EXPECT_THAT(RasterizedGlyphs(), testing::AllOf(testing::Ge(10u), testing::Le(30u)));
+}
+
+TEST_F(TextTest, TheAtlasStartsAfreshWhenCrowdedWithoutLosingText) {
+  Text& label = AddText("");
+  label.size = 300;
+  for (char32_t code = U'\u3041'; code < U'\u3093'; ++code) {
+    label.SetText(EncodeUtf8({&code, 1}));
+    ASSERT_EQ(Paint().vertices.size(), 4u);
+  }
+  EXPECT_GT(world.Get<GlyphAtlas>().Generation(), 0);
+  EXPECT_LE(world.Get<GlyphAtlas>().Pages().size(), 4u);
+}
+
+}  // namespace
+}  // namespace Orvane
