@@ -10,9 +10,10 @@ namespace {
 
 std::optional<Key> KeyOf(const SDL_Keysym& key) {
   static const std::map<SDL_Keycode, Key> kPlain{
-      {SDLK_BACKSPACE, Key::Backspace}, {SDLK_DELETE, Key::Delete}, {SDLK_LEFT, Key::Left}, {SDLK_RIGHT, Key::Right},
-      {SDLK_HOME, Key::Home}, {SDLK_END, Key::End}, {SDLK_RETURN, Key::Enter}, {SDLK_KP_ENTER, Key::Enter},
-      {SDLK_TAB, Key::Tab}, {SDLK_ESCAPE, Key::Escape}};
+      {SDLK_BACKSPACE, Key::Backspace}, {SDLK_DELETE, Key::Delete},  {SDLK_LEFT, Key::Left},
+      {SDLK_RIGHT, Key::Right},         {SDLK_HOME, Key::Home},      {SDLK_END, Key::End},
+      {SDLK_RETURN, Key::Enter},        {SDLK_KP_ENTER, Key::Enter}, {SDLK_TAB, Key::Tab},
+      {SDLK_ESCAPE, Key::Escape}};
   static const std::map<SDL_Keycode, Key> kShortcuts{
       {SDLK_a, Key::SelectAll}, {SDLK_c, Key::Copy}, {SDLK_x, Key::Cut}, {SDLK_v, Key::Paste}};
   const auto& keys = key.mod & (KMOD_CTRL | KMOD_GUI) ? kShortcuts : kPlain;

@@ -8,9 +8,9 @@
 #include "engine/application/application.h"
 #include "engine/application/input_feed.h"
 #include "engine/core/log.h"
-#include "engine/input/input.h"
 #include "engine/graphics/device/display.h"
 #include "engine/graphics/screen.h"
+#include "engine/input/input.h"
 #include "engine/scene/world.h"
 
 namespace Orvane {

@@ -1,5 +1,5 @@
-// Hosts a world in a window: sizes its screen, feeds its Input, answers its Application's requests, steps it and shows it. The world
-// must outlive it. Throws std::runtime_error when there is no display to open it on.
+// Hosts a world in a window: sizes its screen, feeds its Input, answers its Application's requests, steps it and shows
+// it. The world must outlive it. Throws std::runtime_error when there is no display to open it on.
 #pragma once
 
 #include <filesystem>

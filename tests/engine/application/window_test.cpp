@@ -1,8 +1,7 @@
 #include "engine/application/window.h"
 
-#include <gtest/gtest.h>
-
 #include <SDL2/SDL.h>
+#include <gtest/gtest.h>
 
 #include "engine/application/application.h"
 #include "engine/input/input.h"

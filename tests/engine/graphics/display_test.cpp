@@ -64,7 +64,8 @@ TEST_F(DisplayTest, ShrunkenAndTurnedSpritesHaveNoFringesJaggiesOrShimmer) {
 
 TEST_F(DisplayTest, SlicesKeepTheirBordersAndFillsShowTheirPart) {
   Image& image = AddGraphic(canvas, "Image", R"({"size": [800, 800]})");
-  image.sprite = Svg(120, 120, R"(<rect width="120" height="120" fill="#00f"/><rect width="40" height="40" fill="#f00"/>)");
+  image.sprite =
+      Svg(120, 120, R"(<rect width="120" height="120" fill="#00f"/><rect width="40" height="40" fill="#f00"/>)");
   image.sprite->slice = Vec4(48);
   EXPECT_EQ(display.Capture().At(144, 231), 0xFF0000u);
   EXPECT_EQ(display.Capture().At(156, 231), 0x0000FFu);

@@ -1,4 +1,5 @@
 #include "engine/core/text.h"
+
 #include "engine/graphics/text/glyph_atlas.h"
 #include "engine/graphics/text/rich_text.h"
 #include "tests/engine/graphics/scene_fixture.h"
