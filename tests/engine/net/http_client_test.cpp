@@ -10,6 +10,7 @@
 #include "engine/graphics/sprite.h"
 #include "engine/net/sprite_download.h"
 #include "engine/scene/world.h"
+#include "tests/engine/net/serving.h"
 
 namespace Orvane {
 namespace {
@@ -19,26 +20,8 @@ using httplib::Request;
 using httplib::Response;
 using testing::ElementsAre;
 using testing::HasSubstr;
+using Testing::Serving;
 using Reason = HttpStreamEnd::Reason;
-
-// Runs a server on a free port for as long as it lives.
-class Serving {
- public:
-  explicit Serving(httplib::Server& server)
-      : server(server), port(server.bind_to_any_port("127.0.0.1")), thread([&server] { server.listen_after_bind(); }) {
-    while (!server.is_running()) std::this_thread::yield();
-  }
-  ~Serving() { server.stop(); }
-
-  std::string Url(std::string_view path, std::string_view scheme = "http") const {
-    return fmt::format("{}://127.0.0.1:{}{}", scheme, port, path);
-  }
-
- private:
-  httplib::Server& server;
-  int port;
-  std::jthread thread;
-};
 
 class HttpClientTest : public testing::Test {
  protected:
