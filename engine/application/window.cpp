@@ -7,6 +7,7 @@
 
 #include "engine/application/application.h"
 #include "engine/application/input_feed.h"
+#include "engine/audio/audio_system.h"
 #include "engine/core/log.h"
 #include "engine/graphics/device/display.h"
 #include "engine/graphics/screen.h"
@@ -78,7 +79,8 @@ void Window::Run() {
       world.Step(Seconds(last - start).count());
     }
   }
-  FinishQuitting();
+  SDL_HideWindow(&display->SdlWindow());
+  FinishQuitting(world);
 }
 
 bool Window::RunFrame(double realSeconds) {
@@ -119,7 +121,9 @@ void Window::HandleEvent(const SDL_Event& event) {
 }
 
 void Window::SetPaused(bool isPaused) {
-  if (std::exchange(paused, isPaused) != isPaused) world.NotifyPause(isPaused);
+  if (std::exchange(paused, isPaused) == isPaused) return;
+  world.Get<AudioSystem>().SetPaused(isPaused);
+  world.NotifyPause(isPaused);
 }
 
 void Window::FollowWishes() {
@@ -133,8 +137,7 @@ void Window::FollowWishes() {
   application.keepScreenAwake ? SDL_DisableScreenSaver() : SDL_EnableScreenSaver();
 }
 
-void Window::FinishQuitting() {
-  SDL_HideWindow(&display->SdlWindow());
+void FinishQuitting(World& world) {
   world.NotifyQuit();
   const auto deadline = Stopwatch::now() + kLongestQuitDelay;
   while (world.Get<Application>().QuitDelayed() && Stopwatch::now() < deadline) {

@@ -29,8 +29,7 @@ class Window : public Object {
   Window(World& world, const std::string& title);
   ~Window() override;
 
-  // Runs frames until the window is closed or the game asks to quit; then sends the quit notice and steps the world
-  // for as long as the Application delays it, up to a few seconds.
+  // Runs frames until the window is closed or the game asks to quit, and then finishes quitting.
   void Run();
   // One turn of that loop, without the waiting: events, a step, and a picture if anything changed. True if it did.
   bool RunFrame(double realSeconds);
@@ -46,7 +45,6 @@ class Window : public Object {
   void HandleEvent(const SDL_Event& event);
   void SetPaused(bool isPaused);
   void FollowWishes();
-  void FinishQuitting();
 
   World& world;
   std::unique_ptr<Display> display;
@@ -55,6 +53,9 @@ class Window : public Object {
   // Since the last event or change of the picture.
   int quietFrames = 0;
 };
+
+// Sends the quit notice, then steps the world for as long as its Application delays the end, up to a few seconds.
+void FinishQuitting(World& world);
 
 // Takes pictures of a world that has no window, at the size of its Screen. The renderer is made for the first one.
 class OffscreenCamera {

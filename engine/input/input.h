@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "engine/core/math.h"
+#include "engine/core/types/enum.h"
 
 namespace Orvane {
 
@@ -20,6 +21,7 @@ enum class TouchPhase { None, Began, Moved, Stationary, Ended };
 
 // The keys that edit a text or leave a screen. The host maps the platform's shortcuts to the last four.
 enum class Key { Backspace, Delete, Left, Right, Home, End, Enter, Tab, Escape, SelectAll, Copy, Cut, Paste };
+ORVANE_ENUM(Key, Backspace, Delete, Left, Right, Home, End, Enter, Tab, Escape, SelectAll, Copy, Cut, Paste)
 
 // Typed UTF-8 text, or a key.
 using Keystroke = std::variant<std::string, Key>;

@@ -39,6 +39,15 @@ int AsyncOperationExecutor::ActiveOperationCount() const {
   return static_cast<int>(std::ranges::count_if(active, [](const auto& entry) { return !entry->ended; }));
 }
 
+std::vector<std::string> AsyncOperationExecutor::ActiveNames() const {
+  std::vector<std::string> names;
+  for (const auto& entry : active) {
+    const AsyncOperation<>& operation = *entry->operation;
+    if (!entry->ended) names.push_back(NameOf(typeid(operation)));
+  }
+  return names;
+}
+
 void AsyncOperationExecutor::Run(IAsyncOperation<> operation) {
   pending.push_back(std::move(operation));
   if (!std::exchange(running, true)) runner->Start(*this, Execute());

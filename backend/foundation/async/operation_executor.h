@@ -8,6 +8,7 @@
 
 #include <deque>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "backend/foundation/async/async_operation.h"
@@ -40,6 +41,9 @@ class AsyncOperationExecutor final : public Object, public IAsyncOperationExecut
   int PendingOperationCount() const override { return static_cast<int>(pending.size()); }
   int ActiveOperationCount() const override;
   void Run(IAsyncOperation<> operation) override;
+
+  // The class of each active operation, for finding out why a game is stuck.
+  std::vector<std::string> ActiveNames() const;
 
  private:
   struct Active {

@@ -20,11 +20,14 @@ Blockade::Token Blockade::Block(const Object* owner, const std::vector<Target>& 
   if (!owner) return {};
   Token token;
   token.blockade = this;
+  token.holder = &typeid(*owner);
   token.targets = std::make_shared<std::vector<Target>>();
   for (const Target& target : targets) {
     if (!target || std::ranges::find(*token.targets, target) != token.targets->end()) continue;
     token.targets->push_back(target);
-    if (State& state = states[target]; ++state.tokens == 1) state.onBlock.Run();
+    State& state = states[target];
+    state.holders.push_back(token.holder);
+    if (state.holders.size() == 1) state.onBlock.Run();
   }
   return token;
 }
@@ -33,13 +36,23 @@ void Blockade::Unblock(Token token) {
   while (token) {
     State& state = states[token.targets->front()];
     token.targets->erase(token.targets->begin());
-    if (--state.tokens == 0) state.onUnblock.Run();
+    const auto holder = std::ranges::find(state.holders, token.holder);
+    if (holder == state.holders.end()) continue;
+    state.holders.erase(holder);
+    if (state.holders.empty()) state.onUnblock.Run();
   }
 }
 
 bool Blockade::IsBlocked(Target target) const {
   const auto found = states.find(target);
-  return found != states.end() && found->second.tokens > 0;
+  return found != states.end() && !found->second.holders.empty();
+}
+
+std::vector<std::string> Blockade::HoldersOf(Target target) const {
+  std::vector<std::string> names;
+  if (!IsBlocked(target)) return names;
+  for (const std::type_info* holder : states.at(target).holders) names.push_back(NameOf(*holder));
+  return names;
 }
 
 void Blockade::OnBlock(Target target, Callback<> callback) { states[target].onBlock.Add(std::move(callback), false); }

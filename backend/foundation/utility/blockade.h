@@ -12,6 +12,7 @@
 #include <cstdint>
 #include <map>
 #include <memory>
+#include <string>
 #include <typeindex>
 #include <vector>
 
@@ -47,6 +48,7 @@ class BlockadeToken {
  private:
   friend class Blockade;
   Handle<IBlockade> blockade;
+  const std::type_info* holder = nullptr;
   std::shared_ptr<std::vector<BlockadeTarget>> targets;
 };
 
@@ -93,6 +95,9 @@ class Blockade final : public Object, public IBlockade {
   void OnUnblockOnce(Target target, Callback<> callback) override;
   void WhenNotBlocked(Target target, Callback<> callback) override;
 
+  // The class of each token's owner, for finding out why a game is stuck.
+  std::vector<std::string> HoldersOf(Target target) const;
+
  private:
   // Like an Event, but with entries that run only once, even when a nested run gets to them first.
   class Callbacks {
@@ -110,7 +115,8 @@ class Blockade final : public Object, public IBlockade {
   };
 
   struct State {
-    int tokens = 0;
+    // One for each token.
+    std::vector<const std::type_info*> holders;
     Callbacks onBlock;
     Callbacks onUnblock;
   };

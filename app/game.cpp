@@ -1,0 +1,57 @@
+#include "app/game.h"
+
+#include "engine/application/application.h"
+#include "engine/application/window.h"
+#include "engine/content/content_library.h"
+#include "engine/core/log.h"
+#include "engine/core/types/type.h"
+#include "engine/graphics/stage.h"
+#include "engine/ui/events/event_system.h"
+#include "sdk/install.h"
+#include "server/backend_server.h"
+
+namespace Orvane::Solitaire {
+
+struct ServerChoice : Asset {
+  static constexpr char kId[] = "config/server";
+  static void Describe(Type<ServerChoice>& type) { type.Base<Asset>().Field("address", &ServerChoice::address); }
+
+  std::string address;
+};
+ORVANE_TYPE(ServerChoice);
+
+Game::Game(const GameOptions& options) : world(std::make_unique<World>(options.world)) {
+  auto& application = world->Get<Application>();
+  application.persistentDataPath = options.dataFolder;
+  application.streamingAssetsPath = ProgramFolder() / ContentLibrary::kFolderName;
+  world->Get<EventSystem>();
+
+  auto& library = world->Get<ContentLibrary>();
+  library.Open(application.streamingAssetsPath);
+  world->Get<Stage>().SetSortingLayers(library.Settings().sortingLayers);
+
+  const std::string address =
+      options.serverAddress.empty() ? library.Load<ServerChoice>(ServerChoice::kId)->address : options.serverAddress;
+  Sdk::Install(world->RootContainer(), address.empty() ? Sdk::Settings{StartOwnServer(options), options.dataFolder}
+                                                       : Sdk::Settings{address, options.dataFolder, address});
+}
+
+Game::~Game() = default;
+
+void Game::Start() {
+  auto& library = world->Get<ContentLibrary>();
+  library.StartProject();
+  world->LoadScene(library.Settings().firstScene);
+}
+
+std::string Game::StartOwnServer(const GameOptions& options) {
+  Server::ServerOptions serverOptions{
+      .dataFolder = options.dataFolder / "Server",
+      .bundleFolder = ProgramFolder() / ContentLibrary::kServerFolderName,
+      .reportError = [](const std::string& message) { Log::Error("Server: {}", message); }};
+  if (options.cheapPasswords) serverOptions.passwordCost = 4;
+  server = std::make_unique<Server::BackendServer>(std::move(serverOptions));
+  return server->Address();
+}
+
+}  // namespace Orvane::Solitaire

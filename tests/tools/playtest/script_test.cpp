@@ -1,0 +1,38 @@
+#include <gmock/gmock.h>
+
+#include "engine/scene/world.h"
+#include "tools/playtest/object_path.h"
+#include "tools/playtest/script_line.h"
+
+namespace Orvane::Playtest {
+namespace {
+
+TEST(ScriptLineTest, QuotesHoldSpacesAndTheRestIsTakenAsWritten) {
+  ScriptLine line(R"(  set  Hud/"Coin Bar"/Value 2.5 {"a": "b c"} )");
+  EXPECT_EQ(line.Word(), "set");
+  EXPECT_EQ(line.Word(), "Hud/Coin Bar/Value");
+  EXPECT_EQ(line.Number(), 2.5);
+  EXPECT_EQ(line.Rest(), R"({"a": "b c"})");
+  EXPECT_THROW(line.Word(), Failure);
+  EXPECT_THROW(ScriptLine("\"open").Word(), Failure);
+}
+
+TEST(ObjectPathTest, AnyEndOfAPathNamesActiveObjects) {
+  World world;
+  SceneObject& list = world.CreateObject("Shop").AddChild("List");
+  list.AddChild("Row").SetActive(false);
+  list.AddChild("Row").AddChild("Buy");
+  list.AddChild("Row").AddChild("Buy");
+  list.AddChild("Rowan");
+
+  const std::pair<const char*, int> cases[] = {{"Buy", 2},  {"Shop/Buy", 0},   {"Shop/*/Buy", 2}, {"Shop/*/List", 1},
+                                               {"Row*", 3}, {"Row[2]/Buy", 1}, {"Row[3]", 0},     {"List/*", 3},
+                                               {"ist", 0}};
+  for (const auto& [path, count] : cases) EXPECT_EQ(std::ssize(ObjectsAt(world, path)), count) << path;
+
+  SceneObject& second = list.Child(2).Child(0);
+  EXPECT_THAT(ObjectsAt(world, ExactPath(second)), testing::ElementsAre(&second));
+}
+
+}  // namespace
+}  // namespace Orvane::Playtest

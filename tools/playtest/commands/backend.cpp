@@ -1,0 +1,45 @@
+// Commands that reach behind the game: its server, its network, its process.
+
+#include <nlohmann/json.hpp>
+
+#include "engine/core/container.h"
+#include "sdk/auth.h"
+#include "server/backend_server.h"
+#include "tools/playtest/script.h"
+
+namespace Orvane::Playtest {
+namespace {
+
+// A leading ~ stands for the folder of the player who is signed in, and waits for there to be one.
+std::string DatabasePath(Playthrough& play, const std::string& path) {
+  if (!path.starts_with('~')) return path;
+  const auto auth = play.GetWorld().RootContainer().Resolve<Sdk::IAuth>();
+  play.WaitFor([&]() -> std::string { return auth->CurrentUser() ? "" : "nobody is signed in"; });
+  return "users/" + auth->CurrentUser()->id + path.substr(1);
+}
+
+void ExpectData(Playthrough& play, ScriptLine& line) {
+  const std::string path = DatabasePath(play, line.Word());
+  const auto wanted = nlohmann::json::parse(line.Rest());
+  play.WaitFor([&]() -> std::string {
+    const nlohmann::json stored = play.OwnServer().Read(path);
+    return stored == wanted ? "" : fmt::format("{} holds {}", path, stored.dump());
+  });
+}
+
+void SetData(Playthrough& play, ScriptLine& line) {
+  const std::string path = DatabasePath(play, line.Word());
+  play.OwnServer().Write(path, nlohmann::json::parse(line.Rest()));
+  play.Step();
+}
+
+const CommandTable kCommands{
+    {"expect-data DATABASE_PATH JSON", ExpectData},
+    {"set-data DATABASE_PATH JSON", SetData},
+    {"offline", [](Playthrough& play, ScriptLine&) { play.OwnServer().Stop(); }},
+    {"online", [](Playthrough& play, ScriptLine&) { play.OwnServer().Start(); }},
+    {"restart", [](Playthrough& play, ScriptLine&) { play.Restart(); }},
+};
+
+}  // namespace
+}  // namespace Orvane::Playtest

@@ -1,0 +1,61 @@
+// Commands that check or show what is on the screen.
+
+#include <fmt/ranges.h>
+
+#include "engine/core/text.h"
+#include "engine/graphics/screen.h"
+#include "engine/ui/controls/control.h"
+#include "engine/ui/text.h"
+#include "tools/playtest/hand.h"
+#include "tools/playtest/object_path.h"
+#include "tools/playtest/script.h"
+
+namespace Orvane::Playtest {
+namespace {
+
+void ExpectText(Playthrough& play, ScriptLine& line) {
+  const std::string path = line.Word();
+  const std::string wanted = line.Text();
+  play.WaitFor([&]() -> std::string {
+    SceneObject* object = nullptr;
+    if (std::string problem = FindOne(play.GetWorld(), path, object); !object) return problem;
+    std::vector<std::string> shown;
+    for (const auto& label : object->GetComponentsInChildren<Text>()) {
+      if (MatchesWildcards(label->GetText(), wanted)) return {};
+      shown.push_back(label->GetText());
+    }
+    return fmt::format("{} shows {}", ExactPath(*object), shown);
+  });
+}
+
+void ExpectUnreachable(Playthrough& play, ScriptLine& line) {
+  SceneObject& object = play.WaitForObject(line.Word());
+  if (AimAt(object).obstacle.empty()) throw Failure(ExactPath(object) + " can be tapped");
+}
+
+void PrintTree(Playthrough& play, ScriptLine& line) {
+  const Handle<SceneObject> top = line.AtEnd() ? nullptr : &play.WaitForObject(line.Word());
+  World& world = play.GetWorld();
+  for (const SceneObject* object : ActiveObjects(world)) {
+    const auto area = ScreenRectOf(*object);
+    if (!area || area->Intersection(world.Get<Screen>().Bounds()).Empty()) continue;
+    if (top && !object->IsAtOrBelow(*top)) continue;
+
+    const Vec2 corner = FlipY(world, {area->min.x, area->max.y});
+    fmt::print("{}  {:.0f},{:.0f} {:.0f}x{:.0f}", ExactPath(*object), corner.x, corner.y, area->Size().x, area->Size().y);
+    if (const auto label = object->GetComponent<Text>()) fmt::print("  \"{}\"", ReplaceAll(label->GetText(), "\n", "\\n"));
+    if (const auto control = object->GetComponent<Control>()) fmt::print("  ({})", control->IsUsable() ? "control" : "disabled");
+    fmt::print("\n");
+  }
+}
+
+const CommandTable kCommands{
+    {"expect-text PATH TEXT", ExpectText},
+    {"expect-unreachable PATH", ExpectUnreachable},
+    {"allow-error TEXT", [](Playthrough& play, ScriptLine& line) { play.AllowError(line.Text()); }},
+    {"shot FILE.png", [](Playthrough& play, ScriptLine& line) { play.SaveShot(line.Word()); }},
+    {"tree [PATH]", PrintTree},
+};
+
+}  // namespace
+}  // namespace Orvane::Playtest

@@ -1,0 +1,54 @@
+#include <cstdlib>
+
+#include <CLI/CLI.hpp>
+
+#include "engine/core/files.h"
+#include "tools/playtest/hold_ups.h"
+#include "tools/playtest/script.h"
+
+namespace Orvane::Playtest {
+namespace {
+
+int Play(const Solitaire::GameOptions& options, Vec2 screenSize, const std::filesystem::path& script) {
+  Playthrough play(options, screenSize);
+  try {
+    play.Step();
+    RunScript(play, script);
+    play.Quit();
+    return EXIT_SUCCESS;
+  } catch (const Failure& failure) {
+    fmt::print("FAILED {}\n", failure.what());
+    if (!play.IsRunning()) return EXIT_FAILURE;
+    fmt::print("{}", DescribeHoldUps(play.GetWorld()));
+    play.SaveShot(fmt::format("failed_{}.png", script == "-" ? "input" : script.stem().string()));
+    return EXIT_FAILURE;
+  }
+}
+
+}  // namespace
+}  // namespace Orvane::Playtest
+
+int main(int argc, char** argv) try {
+  using namespace Orvane;
+  Solitaire::GameOptions options{.cheapPasswords = true};
+  std::pair size{1280, 720};
+  std::string script;
+  bool verbose = false;
+
+  CLI::App program("Plays the game by a script, with no display.");
+  program.add_option("--seed", options.world.seed, "One seed gives one run");
+  program.add_option("--data", options.dataFolder, "The data folder; a fresh temporary one by default");
+  program.add_option("--size", size, "The screen, as WxH")->delimiter('x');
+  program.add_option("--server", options.serverAddress, "A server to use in place of the game's own");
+  program.add_flag("--verbose", verbose, "Show the whole log");
+  program.add_option("script", script, "A file, or - for standard input")->required();
+  CLI11_PARSE(program, argc, argv);
+
+  Log::SetConsoleLevel(verbose ? Log::Level::Info : Log::Level::Warning);
+  const TemporaryFolder temporary;
+  if (options.dataFolder.empty()) options.dataFolder = temporary.Path();
+  return Playtest::Play(options, {size.first, size.second}, script);
+} catch (const std::exception& error) {
+  fmt::print("FAILED {}\n", error.what());
+  return EXIT_FAILURE;
+}

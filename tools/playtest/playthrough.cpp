@@ -1,0 +1,105 @@
+#include "tools/playtest/playthrough.h"
+
+#include <algorithm>
+
+#include "engine/application/application.h"
+#include "engine/application/window.h"
+#include "engine/graphics/screen.h"
+#include "engine/net/http_client.h"
+#include "server/backend_server.h"
+#include "tools/playtest/object_path.h"
+
+namespace Orvane::Playtest {
+
+Playthrough::Playthrough(Solitaire::GameOptions options, Vec2 screenSize)
+    : options(std::move(options)),
+      screenSize(screenSize),
+      chance(~this->options.world.seed),
+      listener([this](Log::Level level, std::string_view message) { return Hear(level, message); }) {
+  Launch();
+}
+
+Playthrough::~Playthrough() = default;
+
+Server::BackendServer& Playthrough::OwnServer() {
+  if (!game->OwnServer()) throw Failure("this needs the game's own server");
+  return *game->OwnServer();
+}
+
+void Playthrough::Step(int frames) {
+  for (int i = 0; i < frames; ++i) {
+    if (auto* server = game->OwnServer()) server->SetClock(GetWorld().GetClock().UnixSeconds());
+    GetWorld().Step();
+    ThrowLoggedError();
+  }
+}
+
+void Playthrough::WaitFor(FunctionRef<std::string()> obstacle) {
+  const double deadline = GetWorld().GetClock().RealTime() + kPatience;
+  for (std::string problem = obstacle(); !problem.empty(); problem = obstacle()) {
+    if (GetWorld().GetClock().RealTime() > deadline) throw Failure(fmt::format("after {} s, {}", kPatience, problem));
+    Step();
+  }
+}
+
+SceneObject& Playthrough::WaitForObject(const std::string& path) {
+  SceneObject* object = nullptr;
+  WaitFor([&] { return FindOne(GetWorld(), path, object); });
+  return *object;
+}
+
+void Playthrough::Restart() {
+  const bool offline = game->OwnServer() && !game->OwnServer()->IsRunning();
+  Quit();
+  options.world = {GetWorld().GetRandom().NextBits(), GetWorld().GetClock().UnixMilliseconds()};
+  camera.reset();
+  game.reset();
+  Launch();
+  if (offline) OwnServer().Stop();
+  Step();
+}
+
+void Playthrough::Quit() {
+  FinishQuitting(GetWorld());
+  ThrowLoggedError();
+}
+
+void Playthrough::AllowError(std::string text) {
+  const std::lock_guard lock(errorsMutex);
+  allowedErrors.push_back(std::move(text));
+}
+
+void Playthrough::SaveShot(const std::filesystem::path& file) {
+  const std::filesystem::path target = (ProgramFolder() / ".." / "shots" / file).lexically_normal();
+  std::filesystem::create_directories(target.parent_path());
+  if (!camera) camera = std::make_unique<OffscreenCamera>(GetWorld());
+  camera->SaveScreenshot(target);
+  fmt::print("Saved {}\n", target.string());
+}
+
+void Playthrough::Launch() {
+  game = std::make_unique<Solitaire::Game>(options);
+  World& world = GetWorld();
+  world.Get<Screen>().SetSize(screenSize);
+  world.Get<HttpClient>().SetLockstep(true);
+  auto& application = world.Get<Application>();
+  application.clipboard = [this] { return clipboard; };
+  application.setClipboard = [this](const std::string& text) { clipboard = text; };
+  game->Start();
+}
+
+bool Playthrough::Hear(Log::Level level, std::string_view message) {
+  if (level != Log::Level::Error) return false;
+  const std::lock_guard lock(errorsMutex);
+  const bool allowed =
+      std::ranges::any_of(allowedErrors, [&](const std::string& text) { return message.find(text) != message.npos; });
+  if (!allowed && firstError.empty()) firstError = message;
+  return allowed;
+}
+
+void Playthrough::ThrowLoggedError() {
+  const std::lock_guard lock(errorsMutex);
+  if (!firstError.empty()) throw Failure("the game logged an error: " + std::exchange(firstError, {}));
+}
+
+}  // namespace Orvane::Playtest
