@@ -1,5 +1,6 @@
 // Lets a popup be seen leaving although the game switches it off, or destroys it, at once. A copy of its looks, which
-// takes no touches and holds none of its logic, stays behind until the exit clip has played. It belongs beside a Canvas.
+// takes no touches and holds none of its logic, stays behind until the exit clip has played. It belongs beside a
+// Canvas.
 #pragma once
 
 #include <memory>

@@ -21,7 +21,8 @@ std::string DescribeHoldUps(World& world) {
   }
   const auto executor = container.TryResolve<Backend::IAsyncOperationExecutor>().As<Backend::AsyncOperationExecutor>();
   if (executor) {
-    for (const std::string& operation : executor->ActiveNames()) report += fmt::format("{} is still active\n", operation);
+    for (const std::string& operation : executor->ActiveNames())
+      report += fmt::format("{} is still active\n", operation);
   }
   return report;
 }

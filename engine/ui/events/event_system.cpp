@@ -50,9 +50,7 @@ SceneObject* EventSystem::ObjectAt(Vec2 point) const {
   return graphics.empty() ? nullptr : &graphics.front()->Owner();
 }
 
-bool EventSystem::IsPointerOverUi() const {
-  return pressed || dragged || ObjectAt(input.PointerPosition()) != nullptr;
-}
+bool EventSystem::IsPointerOverUi() const { return pressed || dragged || ObjectAt(input.PointerPosition()) != nullptr; }
 
 SceneObject* EventSystem::Selected() const {
   return selected && selected->ActiveInHierarchy() ? selected.Get() : nullptr;
@@ -106,8 +104,8 @@ void EventSystem::Release() {
   // between the two.
   const auto graphics = Graphic::Under(world, event.position);
   const auto isPart = [&](const Handle<Graphic>& graphic) { return graphic->Owner().IsAtOrBelow(*released); };
-  const bool clicked = released && !wasDragging &&
-                       (std::ranges::any_of(graphics, isPart) ? isPart(graphics.front()) : !HasTravelled());
+  const bool clicked =
+      released && !wasDragging && (std::ranges::any_of(graphics, isPart) ? isPart(graphics.front()) : !HasTravelled());
 
   Send(released, &IPressHandler::OnPointerUp, event);
   if (clicked) Send(released, &IPressHandler::OnPointerClick, event);

@@ -128,7 +128,8 @@ void GridLayout::Arrange(int axis) {
 
 int GridLayout::Columns() const {
   if (columns > 0) return columns;
-  return std::max(static_cast<int>((Inside().Size().x + spacing + kTolerance) / std::max(cellSize.x + spacing, 1.f)), 1);
+  return std::max(static_cast<int>((Inside().Size().x + spacing + kTolerance) / std::max(cellSize.x + spacing, 1.f)),
+                  1);
 }
 
 float GridLayout::LengthOf(int cells, int axis) const {

@@ -25,9 +25,9 @@ TEST(ObjectPathTest, AnyEndOfAPathNamesActiveObjects) {
   list.AddChild("Row").AddChild("Buy");
   list.AddChild("Rowan");
 
-  const std::pair<const char*, int> cases[] = {{"Buy", 2},  {"Shop/Buy", 0},   {"Shop/*/Buy", 2}, {"Shop/*/List", 1},
-                                               {"Row*", 3}, {"Row[2]/Buy", 1}, {"Row[3]", 0},     {"List/*", 3},
-                                               {"ist", 0}};
+  const std::pair<const char*, int> cases[] = {{"Buy", 2},         {"Shop/Buy", 0}, {"Shop/*/Buy", 2},
+                                               {"Shop/*/List", 1}, {"Row*", 3},     {"Row[2]/Buy", 1},
+                                               {"Row[3]", 0},      {"List/*", 3},   {"ist", 0}};
   for (const auto& [path, count] : cases) EXPECT_EQ(std::ssize(ObjectsAt(world, path)), count) << path;
 
   SceneObject& second = list.Child(2).Child(0);

@@ -42,9 +42,12 @@ void PrintTree(Playthrough& play, ScriptLine& line) {
     if (top && !object->IsAtOrBelow(*top)) continue;
 
     const Vec2 corner = FlipY(world, {area->min.x, area->max.y});
-    fmt::print("{}  {:.0f},{:.0f} {:.0f}x{:.0f}", ExactPath(*object), corner.x, corner.y, area->Size().x, area->Size().y);
-    if (const auto label = object->GetComponent<Text>()) fmt::print("  \"{}\"", ReplaceAll(label->GetText(), "\n", "\\n"));
-    if (const auto control = object->GetComponent<Control>()) fmt::print("  ({})", control->IsUsable() ? "control" : "disabled");
+    fmt::print("{}  {:.0f},{:.0f} {:.0f}x{:.0f}", ExactPath(*object), corner.x, corner.y, area->Size().x,
+               area->Size().y);
+    if (const auto label = object->GetComponent<Text>())
+      fmt::print("  \"{}\"", ReplaceAll(label->GetText(), "\n", "\\n"));
+    if (const auto control = object->GetComponent<Control>())
+      fmt::print("  ({})", control->IsUsable() ? "control" : "disabled");
     fmt::print("\n");
   }
 }

@@ -64,7 +64,8 @@ void Settle(Playthrough& play, ScriptLine&) {
   Looks before(world);
   for (int looks = 0, quiet = 0; looks < kMostLooks && quiet < kQuietLooks; ++looks) {
     play.Step(kFramesPerLook);
-    const bool busy = world.Get<AnimationSystem>().IsBusy() || world.Get<HttpClient>().Busy() || !world.GetMainLoop().Idle();
+    const bool busy =
+        world.Get<AnimationSystem>().IsBusy() || world.Get<HttpClient>().Busy() || !world.GetMainLoop().Idle();
     const Looks now(world);
     quiet = std::exchange(before, now) == now && !busy ? quiet + 1 : 0;
   }
@@ -81,7 +82,8 @@ const CommandTable kCommands{
     {"wait-gone PATH", WaitUntilGone},
     {"settle", Settle},
     {"frames N", [](Playthrough& play, ScriptLine& line) { play.Step(std::lround(line.Number())); }},
-    {"seconds N", [](Playthrough& play, ScriptLine& line) { play.Step(std::lround(line.Number() / World::kFrameSeconds)); }},
+    {"seconds N",
+     [](Playthrough& play, ScriptLine& line) { play.Step(std::lround(line.Number() / World::kFrameSeconds)); }},
     {"advance-clock SECONDS", AdvanceClock},
 };
 
