@@ -32,7 +32,7 @@ class Bundle {
 
   // What was loaded from the bundle stays usable.
   void Unload();
-  // Also destroys its templates and forgets its assets, so that the next load makes new ones.
+  // Also has the library forget those, so that the next load makes new ones.
   void UnloadAll();
 
  private:

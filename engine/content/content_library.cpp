@@ -98,8 +98,6 @@ std::shared_ptr<Asset> ContentLibrary::LoadFrom(const std::shared_ptr<Archive>& 
 
 void ContentLibrary::Forget(const std::shared_ptr<Archive>& archive) {
   for (const auto& [id, entry] : loaded[archive]) {
-    const auto* asTemplate = dynamic_cast<const Template*>(entry.asset.get());
-    if (asTemplate && asTemplate->Exists()) asTemplate->Root().Destroy();
     if (entry.inCycle) BreakCycle(*entry.asset);
   }
   loaded.erase(archive);

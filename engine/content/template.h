@@ -12,7 +12,7 @@ class Template : public Asset {
 
   // Dormant; pass it to Instantiate().
   SceneObject& Root() const { return *root; }
-  // False once its bundle has destroyed what was loaded from it, or the world is gone.
+  // False once the world is gone.
   bool Exists() const { return static_cast<bool>(root); }
 
  private:

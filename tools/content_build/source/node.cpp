@@ -128,7 +128,8 @@ Location Node::Locate(const DataError& error) const {
     node = next;
     if (!node->where.file.empty()) found = node->where;
   }
-  const bool blamesKey = !node->IsScalar() || error.Problem().find('\'' + node->key + '\'') != std::string::npos;
+  const bool blamesKey = (!node->IsScalar() && node->where.file == node->keyWhere.file) ||
+                         error.Problem().find('\'' + node->key + '\'') != std::string::npos;
   return blamesKey && !node->keyWhere.file.empty() ? node->keyWhere : found;
 }
 
