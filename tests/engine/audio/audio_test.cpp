@@ -1,8 +1,12 @@
+#include <cstring>
+#include <thread>
+
 #include <gtest/gtest.h>
 
 #include "engine/audio/audio_output.h"
 #include "engine/audio/audio_source.h"
 #include "engine/audio/audio_system.h"
+#include "engine/core/files.h"
 #include "engine/scene/world.h"
 
 namespace Orvane {
@@ -101,6 +105,28 @@ TEST_F(AudioTest, ALoopGoesOnUntilItsSourceIsGone) {
   source.Owner().Destroy();
   Run(0.1);
   EXPECT_EQ(std::ranges::max(heard), 0);
+}
+
+TEST_F(AudioTest, TheDeviceGetsTheSamplesAndAMissingOneIsNoError) {
+  setenv("SDL_AUDIODRIVER", "none", 1);
+  EXPECT_FALSE(audio.OpenDevice());
+
+  const TemporaryFolder folder;
+  const std::filesystem::path recording = folder.Path() / "recording";
+  setenv("SDL_AUDIODRIVER", "disk", 1);
+  setenv("SDL_DISKAUDIOFILE", recording.c_str(), 1);
+  ASSERT_TRUE(audio.OpenDevice());
+  Play(2);
+  const auto lastSample = [&] {
+    const std::string bytes = ReadFile(recording).value_or("");
+    float sample = 0;
+    if (bytes.size() >= sizeof sample) std::memcpy(&sample, &bytes[bytes.size() - sizeof sample], sizeof sample);
+    return sample;
+  };
+  for (int tries = 0; tries < 1000 && lastSample() == 0; ++tries)
+    std::this_thread::sleep_for(std::chrono::milliseconds(5));
+  EXPECT_NEAR(lastSample(), 0.5, 0.01);
+  unsetenv("SDL_AUDIODRIVER");
 }
 
 TEST_F(AudioTest, AGroupMovesToTheBlendOfSnapshots) {
