@@ -1,6 +1,10 @@
 #include <gmock/gmock.h>
 
+#include "backend/foundation/utility/blockade.h"
+#include "engine/core/container.h"
 #include "engine/scene/world.h"
+#include "game/model/blockade_type.h"
+#include "tools/playtest/hold_ups.h"
 #include "tools/playtest/object_path.h"
 #include "tools/playtest/script_line.h"
 
@@ -32,6 +36,18 @@ TEST(ObjectPathTest, AnyEndOfAPathNamesActiveObjects) {
 
   SceneObject& second = list.Child(2).Child(0);
   EXPECT_THAT(ObjectsAt(world, ExactPath(second)), testing::ElementsAre(&second));
+}
+
+TEST(HoldUpsTest, OnlyThoseWhoStillHoldTheBlockadeAreNamed) {
+  World world;
+  world.RootContainer().BindAll<Backend::Blockade>();
+  const auto blockade = world.RootContainer().Resolve<Backend::IBlockade>();
+  const auto released = blockade->Block(&world.GetRandom(), Solitaire::BlockadeType::Input);
+  const auto kept = blockade->Block(&world.GetClock(), Solitaire::BlockadeType::Input);
+  released.Unblock();
+
+  EXPECT_THAT(DescribeHoldUps(world), testing::HasSubstr("Input is blocked by Clock"));
+  EXPECT_THAT(DescribeHoldUps(world), testing::Not(testing::HasSubstr("Random")));
 }
 
 }  // namespace
