@@ -11,7 +11,7 @@ class World;
 // The frame, in layout pixels.
 inline const Vec2 kLayoutSize{1920, 1080};
 // Layout pixels in one world unit.
-inline constexpr float kPixelsPerUnit = 45;
+inline constexpr float kPixelsPerUnit = 40;
 
 class Screen : public Object {
  public:

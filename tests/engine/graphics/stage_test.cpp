@@ -88,6 +88,7 @@ TEST_F(StageTest, BatchesWhatSharesAPictureAndSkipsWhatCannotBeSeen) {
 }
 
 TEST_F(StageTest, BoundsFollowPivotScaleAndTurn) {
+  square->size = Vec2(2 * kPixelsPerUnit);
   square->pivot = {0, 0};
   SpriteRenderer& sprite = AddSprite("a", {1, 1, 0});
   sprite.Owner().SetLocalScale({2, 1, 1});
