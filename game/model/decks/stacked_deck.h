@@ -7,7 +7,8 @@ namespace Orvane::Solitaire {
 
 class StackedDeck : public Deck {
  public:
-  StackedDeck(Random& rng, const std::vector<CardAttributes>& order) : Deck(rng), refill(order.rbegin(), order.rend()) {}
+  StackedDeck(Random& rng, const std::vector<CardAttributes>& order)
+      : Deck(rng), refill(order.rbegin(), order.rend()) {}
 
   CardAttributes GetNextCard() override {
     if (cards.empty()) cards = refill;

@@ -7,7 +7,9 @@ namespace Orvane::Solitaire::Klondike {
 using enum CardPileType;
 
 ORVANE_TYPE(PyramidMatchModel);
-void PyramidMatchModel::Describe(Type<PyramidMatchModel>& type) { type.Base<AbstractMatchModel>().Constructor<Deck&>(); }
+void PyramidMatchModel::Describe(Type<PyramidMatchModel>& type) {
+  type.Base<AbstractMatchModel>().Constructor<Deck&>();
+}
 
 PyramidMatchModel::PyramidMatchModel(Deck& deck)
     : AbstractMatchModel({{Stock}, {Removed}, {Discard, kDiscardCount}, {Table, kTableCount}}) {

@@ -36,10 +36,14 @@ bool TryAnything(ClassicTable& table) {
   // As on screen, a touch on the stock only ever draws.
   if (card.Pile().Type() == CardPileType::Stock) return card.IsPlayable() && table->Draw();
   switch (table.random.Next(4)) {
-    case 0: return table->Play(card);
-    case 1: return table->Play(pile);
-    case 2: return table->Move(card, pile);
-    default: return table->Move(card, pile.Empty() ? any(table->Cards()) : *pile.Top());
+    case 0:
+      return table->Play(card);
+    case 1:
+      return table->Play(pile);
+    case 2:
+      return table->Move(card, pile);
+    default:
+      return table->Move(card, pile.Empty() ? any(table->Cards()) : *pile.Top());
   }
 }
 

@@ -49,7 +49,8 @@ TEST(KlondikeTest, DrawsFromTheTopDownAndRestocksInTheSameOrder) {
   EXPECT_TRUE(table["6C"].IsPlayable() && table["2C"].IsShown() && !table["5C"].IsPlayable());
   const std::string afterFirstDraw = table.Position();
 
-  while (table->Draw()) {}
+  while (table->Draw()) {
+  }
   EXPECT_EQ(table.Pile(Discard).Count(), 24);
   EXPECT_FALSE(table->Play(table.Pile(Removed)));
   ASSERT_TRUE(table->Play(table.Pile(Stock)));
@@ -59,7 +60,8 @@ TEST(KlondikeTest, DrawsFromTheTopDownAndRestocksInTheSameOrder) {
 
 TEST(KlondikeTest, RestockCanBeSwitchedOff) {
   ClassicTable table(KlondikeRules(1, false), 1);
-  while (table->Draw()) {}
+  while (table->Draw()) {
+  }
   EXPECT_EQ(table.moves.size(), 24u);
   EXPECT_FALSE(table->Play(table.Pile(Stock)));
 }
@@ -118,7 +120,8 @@ TEST(FreeCellTest, ParksOnEmptyColumnsButNotOnTheDestinationAndWinsWithTheLastCa
     for (int index = last; index >= first; --index) ASSERT_TRUE(table->Play(table->Cards()[index]));
   };
   sendHome(12, 51);
-  for (const char* name : {"JC", "JD", "JH", "JS"}) ASSERT_TRUE(table->Move(table[name], table.Pile(FreeCell, kSuitLetters.find(name[1]))));
+  for (const char* name : {"JC", "JD", "JH", "JS"})
+    ASSERT_TRUE(table->Move(table[name], table.Pile(FreeCell, kSuitLetters.find(name[1]))));
   ASSERT_TRUE(table->Move(table["QH"], table["KC"]));
   EXPECT_FALSE(table->Move(table["KC"], table.Pile(Table, 6)));
   ASSERT_TRUE(table->Move(table["QC"], table["KD"]));
@@ -174,8 +177,9 @@ TEST(PyramidTest, RemovesKingsAndThirteensAndFreesWhatTheyCovered) {
 }
 
 TEST(PyramidTest, IsWonWithTheApexWhateverIsLeftInTheStock) {
-  ClassicTable table(InstallPyramidRules, 1,
-                     {{0, "KC  AC QC  KD AD QD  AH QH AS QS  KH 2C JC 2D JD  2H JH 2S JS 3C TC  KS 3D TD 3H TH 3S TS"}});
+  ClassicTable table(
+      InstallPyramidRules, 1,
+      {{0, "KC  AC QC  KD AD QD  AH QH AS QS  KH 2C JC 2D JD  2H JH 2S JS 3C TC  KS 3D TD 3H TH 3S TS"}});
   for (int place = 27; place >= 0; --place) {
     EXPECT_FALSE(table->MatchWon());
     Card& card = table->Cards()[place];
@@ -200,7 +204,8 @@ TEST(GolfTest, PlaysTopCardsRoundTheCornerUntilTheTableIsClear) {
 }
 
 void PlayClockOut(const ClassicTable& table) {
-  while (std::ranges::any_of(table->Cards(), [&](Card& card) { return table->Play(card); })) {}
+  while (std::ranges::any_of(table->Cards(), [&](Card& card) { return table->Play(card); })) {
+  }
 }
 
 TEST(ClockTest, IsLostWithTheFourthKingUntilThatIsUndone) {
