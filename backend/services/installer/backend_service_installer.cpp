@@ -3,17 +3,38 @@
 #include <algorithm>
 
 #include "backend/foundation/bridge/foundation_bindings.h"
+#include "backend/services/cloud/cloud_service_initializer.h"
+#include "backend/services/game_config/game_service.h"
+#include "backend/services/local/local_directory.h"
+#include "engine/application/application.h"
 #include "engine/core/types/serialization.h"
+#include "engine/scene/world.h"
 
 namespace Orvane::Backend {
 
+void InstallServiceBase(Container& container) {
+  InstallFoundation(container);
+  container.Bind<ICloudServiceInitializer>().To<CloudServiceInitializer>();
+  container.Bind<IGameService>().To<GameService>();
+  container.Bind<ILocalDirectory>().WithId(kPersistentDirectory).FromMethod([](Container& source) {
+    return std::make_shared<LocalDirectory>(source.Resolve<World>()->Get<Application>().persistentDataPath);
+  });
+  container.Bind<ILocalDirectory>().WithId(kStreamingDirectory).FromMethod([](Container& source) {
+    return std::make_shared<StreamingDirectory>(source.Resolve<World>()->Get<Application>().streamingAssetsPath);
+  });
+}
+
 ORVANE_TYPE(BackendServiceInstaller);
 void BackendServiceInstaller::Describe(Type<BackendServiceInstaller>& type) {
-  type.Base<Asset>().Implements<IInstaller, IContentCheck>().Field("services", &BackendServiceInstaller::services);
+  type.Base<Asset>()
+      .Implements<IInstaller, IContentCheck>()
+      .Field("productionConfiguration", &BackendServiceInstaller::productionConfiguration)
+      .Field("services", &BackendServiceInstaller::services);
 }
 
 void BackendServiceInstaller::InstallBindings(Container& container) {
-  InstallFoundation(container);
+  InstallServiceBase(container);
+  if (productionConfiguration) container.BindInstance(productionConfiguration);
   for (const auto& config : services) InstallService(container, config);
 }
 

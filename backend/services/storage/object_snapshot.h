@@ -1,0 +1,24 @@
+// The arithmetic of snapshots: a persistent object's data tree at one moment, or the changes between two of them.
+// Objects are compared and merged member by member; a list is one value; null stands for a deletion.
+#pragma once
+
+#include "engine/core/json.h"
+
+namespace Orvane::Backend::ObjectSnapshot {
+
+// The changes that lead from the older tree to the newer; null when there are none. An emptied list is a deletion, and
+// 5 differs from 5.0.
+Json Diff(const Json& newer, const Json& older);
+
+// Lays one tree over another. It never removes a key, but may set it to null. Anything but an object changes nothing.
+void Merge(Json& into, const Json& from);
+
+// The tree as the body of a PATCH, one member per leaf: {"/a/b": 1}.
+Json GenerateDelta(const Json& changes);
+
+// Takes out the changes that the stored tree shows to have been made.
+void DropConfirmed(Json& changes, const Json& stored);
+// Takes out the leaves for which the stored tree has a value, whichever it is.
+void DropStored(Json& tree, const Json& stored);
+
+}  // namespace Orvane::Backend::ObjectSnapshot

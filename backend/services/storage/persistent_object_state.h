@@ -1,0 +1,83 @@
+// Keeps one persistent object in step with its record. This is where saves are kept from being lost:
+//
+//  - A saved change waits, then is in flight, and is forgotten only when the backend has answered or echoed it.
+//  - One write is in flight at a time, so a repeated write can never land on top of a newer one.
+//  - A write that failed goes back beneath the newer saves and is sent again, unless the backend refused it for good.
+//  - Unanswered changes are laid over whatever arrives from the database, so the object never steps back.
+//  - An empty record is filled from the object, but only where nobody else has filled it meanwhile.
+//
+// Unanswered changes live in memory only, and belong to the account: DropWrites() ends them.
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "backend/foundation/mapper/type_inspector.h"
+#include "backend/services/database/database_stream.h"
+#include "backend/services/storage/database_write_queue.h"
+#include "backend/services/storage/persistent_object.h"
+
+namespace Orvane::Backend {
+
+class PersistentObjectState final : public Object, public IStorageAdapter {
+ public:
+  PersistentObjectState(IPersistentObject& target, TypeInspectorFactory& inspectors, DatabaseWriteQueue& writeQueue);
+  ~PersistentObjectState() override;
+
+  IPersistentObject& Target() const { return *target; }
+
+  // Disconnects and resets the object, which the stream then fills. Unanswered changes carry over, so call
+  // DropWrites() first when the record is another account's.
+  void SetStream(std::shared_ptr<IDatabaseStream> newStream);
+  // Also for the saves that are made from now until the next SetStream().
+  void DropWrites();
+
+  void Save() override;
+  IPromise<> Flush() override;
+  // Whether there is an answer worth waiting for: false again once an attempt has failed.
+  bool IsWriting() const;
+
+ private:
+  struct Trees;
+  using Waiters = std::vector<Promise<>>;
+
+  // Lasts until it is answered; dropping it earlier silences the answer.
+  struct Write : Object {
+    Waiters waiters;
+    bool carriesUpload = false;
+  };
+
+  void OnValueChanged(const Json& value);
+  void ApplySnapshot();
+  void TakeSnapshot();
+  void ChangeTarget(FunctionRef<void()> change);
+
+  Json WaitingDelta() const;
+  Callback<> Sender() { return {this, &PersistentObjectState::Send}; }
+  void Send();
+  void OnWritten();
+  void OnWriteFailed(const std::exception_ptr& failure);
+  std::unique_ptr<Write> EndWrite();
+
+  Handle<IPersistentObject> target;
+  Instance subject;
+  const TypeInspector& inspector;
+  Handle<DatabaseWriteQueue> writeQueue;
+  std::shared_ptr<IDatabaseStream> stream;
+
+  std::unique_ptr<Trees> trees;
+  std::unique_ptr<Write> write;
+  // Of the changes that have not left yet.
+  Waiters waiters;
+  int failures = 0;
+  // The next write's time came while one was in flight.
+  bool overdue = false;
+  // Changes were saved before the record was known, and wait for it.
+  bool held = false;
+  bool dropping = false;
+  // The fields are half written, so a Save() from one of their observers has to wait.
+  bool changingTarget = false;
+  bool saveDeferred = false;
+};
+
+}  // namespace Orvane::Backend
