@@ -1,0 +1,136 @@
+// Which level is selected, what it is numbered and what it costs; and the start of any game that has a fee. The
+// selection lasts for the whole run. An index outside the configured worlds throws std::out_of_range.
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "backend/foundation/utility/blockade.h"
+#include "game/shell/config/world_config.h"
+#include "game/shell/player/progression.h"
+
+namespace Orvane::Backend {
+class AsyncCallFactory;
+class IAssetService;
+class IEventService;
+}  // namespace Orvane::Backend
+
+namespace Orvane::Solitaire {
+
+class IPlayerService;
+class ISceneService;
+
+class ILevelSelectionService {
+ public:
+  virtual ~ILevelSelectionService() = default;
+
+  // -1 for none.
+  virtual int SelectedWorld() const = 0;
+  virtual int SelectedCity() const = 0;
+  virtual int SelectedLevel() const = 0;
+
+  // The selected world's bundles are open from the one until the other. Entering selects the first city.
+  virtual void EnterWorld() = 0;
+  virtual void LeaveWorld() = 0;
+
+  // These two give the name of what is selected.
+  virtual std::string SelectWorld(int index) = 0;
+  virtual std::string SelectCity(int index) = 0;
+  virtual void SelectLevel(int index) = 0;
+  // After a win. False, with the selection as it was, when no open level follows.
+  virtual bool AdvanceSelectedLevel() = 0;
+
+  // Goes to the world selection instead when no world is selected.
+  virtual void LoadSelectedLevel() = 0;
+  // Takes a free play, or else has the server charge the fee, and then loads the scene. Raises OutOfCoinsEvent when the
+  // player has neither, and CheckConnectivityEvent, whose callback tries again, when the server does not answer.
+  virtual void LoadScene(const std::string& name, int entryFee, bool useDoors) = 0;
+
+  virtual int GetEntryFee(int worldIndex, int cityIndex, int levelIndex) const = 0;
+  int GetEntryFee() const { return GetEntryFee(SelectedWorld(), SelectedCity(), SelectedLevel()); }
+  // Raises OutOfCoinsEvent when it gives false.
+  virtual bool CheckHasEntryFee() = 0;
+
+  virtual const std::shared_ptr<WorldConfig>& GetWorld(int index) const = 0;
+  const std::shared_ptr<WorldConfig>& GetSelectedWorld() const { return GetWorld(SelectedWorld()); }
+  const City& GetSelectedCity() const { return GetSelectedWorld()->cities.at(SelectedCity()); }
+  const Level& GetSelectedLevel() const { return GetSelectedCity().levels.at(SelectedLevel()); }
+
+  // The number that the player sees: from 1, through all worlds.
+  virtual int GetLevelNumber(int worldIndex, int cityIndex, int levelIndex) const = 0;
+  int GetLevelNumber(const Progression& at) const { return GetLevelNumber(at.world, at.city, at.level); }
+  int GetLevelNumber() const { return GetLevelNumber(SelectedWorld(), SelectedCity(), SelectedLevel()); }
+  // How many levels come before it.
+  virtual int FirstLevelOfWorld(int worldIndex) const = 0;
+
+  // Raised when another world is selected, and by every SelectCity().
+  Event<> selectionChanged;
+};
+
+class LevelSelectionService final : public Object, public ILevelSelectionService {
+ public:
+  static void Describe(Type<LevelSelectionService>& type);
+
+  int SelectedWorld() const override { return selectedWorld; }
+  int SelectedCity() const override { return selectedCity; }
+  int SelectedLevel() const override { return selectedLevel; }
+
+  void EnterWorld() override;
+  void LeaveWorld() override;
+  std::string SelectWorld(int index) override;
+  std::string SelectCity(int index) override;
+  void SelectLevel(int index) override { selectedLevel = index; }
+  bool AdvanceSelectedLevel() override;
+
+  void LoadSelectedLevel() override;
+  void LoadScene(const std::string& name, int entryFee, bool useDoors) override;
+
+  using ILevelSelectionService::GetEntryFee;
+  int GetEntryFee(int worldIndex, int cityIndex, int levelIndex) const override;
+  bool CheckHasEntryFee() override;
+
+  const std::shared_ptr<WorldConfig>& GetWorld(int index) const override { return worldConfig->worlds.at(index); }
+  using ILevelSelectionService::GetLevelNumber;
+  int GetLevelNumber(int worldIndex, int cityIndex, int levelIndex) const override;
+  int FirstLevelOfWorld(int worldIndex) const override;
+
+ private:
+  struct Start {
+    std::string scene;
+    int entryFee;
+    bool useDoors;
+  };
+  // Its address tells one attempt from the next.
+  using Attempt = std::shared_ptr<const Start>;
+  struct PlayLevel;
+
+  void OpenBundles(int worldIndex);
+  void CloseBundles(int worldIndex);
+
+  void StartWithFreePlay(const Start& start);
+  void StartWithCoins(const Start& start);
+  void Charge(const Attempt& attempt);
+  void OnReply(const Attempt& attempt, const PlayLevel& reply);
+  void OnChargeFailed(const Attempt& attempt);
+  void EnterScene(const Start& start);
+  void BlockInput();
+  void EndStart();
+
+  Handle<GlobalWorldConfig> worldConfig;
+  Handle<ISceneService> sceneService;
+  Handle<IPlayerService> playerService;
+  Handle<Backend::IEventService> eventService;
+  Handle<Backend::IBlockade> blockade;
+  Handle<Backend::AsyncCallFactory> callFactory;
+  Handle<Backend::IAssetService> assetService;
+
+  int selectedWorld = 0;
+  int selectedCity = 0;
+  int selectedLevel = 0;
+  bool currentlyInWorld = false;
+  Backend::BlockadeToken token;
+  // The paid start that waits for the server.
+  Attempt loadOperation;
+};
+
+}  // namespace Orvane::Solitaire
