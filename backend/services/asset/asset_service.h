@@ -8,7 +8,6 @@
 #pragma once
 
 #include <memory>
-#include <optional>
 #include <string>
 
 #include "backend/foundation/async/promise.h"
@@ -20,6 +19,12 @@
 #include "backend/services/asset/load_asset_operation.h"
 
 namespace Orvane::Backend {
+
+class AssetService;
+class AsyncCallFactory;
+class IAssetLoader;
+class IAssetLocator;
+class IStorageService;
 
 class IAssetService {
  public:
@@ -49,6 +54,45 @@ class IAssetService {
  private:
   // Gives `fresh`, or a finished load of the same class.
   virtual std::shared_ptr<AssetLoad> Start(const AssetReference& asset, std::shared_ptr<AssetLoad> fresh) = 0;
+};
+
+class AssetServiceConfig final : public RemoteBackendServiceConfig<AssetServiceConfig, AssetService> {
+ public:
+  static void Describe(Type<AssetServiceConfig>& type);
+
+  const std::string& PlatformName() const { return platformName; }
+  void InstallBindings(Container& container) override;
+
+ private:
+  std::string platformName;
+};
+
+class AssetService final : public AbstractService<AssetServiceConfig>, public IAssetService, public IUpdatableService {
+ public:
+  static void Describe(Type<AssetService>& type);
+  explicit AssetService(Clock& clock);
+
+  void OpenBundle(const std::string& name) override;
+  void CloseBundle(const std::string& name) override;
+
+  // Asks the server what changed in the catalog; null when it was asked less than a quarter of an hour ago.
+  IAsyncOperation<> Update() override { return updateFunction.Invoke(); }
+
+ private:
+  std::shared_ptr<AssetLoad> Start(const AssetReference& asset, std::shared_ptr<AssetLoad> fresh) override;
+  IAsyncOperation<> CheckAssets();
+  void OnCheckEnded();
+
+  Handle<Clock> clock;
+  Handle<IAssetLocator> locator;
+  Handle<IAssetLoader> loader;
+  Handle<IStorageService> storage;
+  Handle<AsyncCallFactory> callFactory;
+
+  ThrottledFunction<IAsyncOperation<>> updateFunction;
+  WeakCache<std::string, AssetLoad> cache;
+  // Resolved when the first check has ended. If that failed, the catalog on the device has to do.
+  Promise<> updateCache;
 };
 
 }  // namespace Orvane::Backend

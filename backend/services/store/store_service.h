@@ -6,9 +6,15 @@
 #include <string>
 
 #include "backend/foundation/async/async_operation.h"
+#include "backend/foundation/service/service_config.h"
 #include "backend/services/store/store_sku.h"
 
 namespace Orvane::Backend {
+
+class IAssetService;
+class IPurchaseProvider;
+class StoreRewardHandler;
+class StoreService;
 
 class IStoreService {
  public:
@@ -18,7 +24,34 @@ class IStoreService {
   virtual std::shared_ptr<const IProduct> FindProduct(const std::string& sku) const = 0;
   // Succeeds after the product has been awarded. It may have failed already; its message is written for the player.
   virtual IAsyncOperation<> Purchase(const std::string& sku) = 0;
+  // Has the store report again what was paid for but never awarded, as it does by itself at every start.
   virtual void RestorePurchases() = 0;
+};
+
+class StoreServiceConfig final : public RemoteBackendServiceConfig<StoreServiceConfig, StoreService> {
+ public:
+  static void Describe(Type<StoreServiceConfig>& type);
+
+  void InstallBindings(Container& container) override;
+
+  // The root StoreSKUList.
+  AssetReference skus;
+  std::shared_ptr<StoreRewardHandler> rewardHandler;
+};
+
+class StoreService final : public AbstractService<StoreServiceConfig>, public IStoreService {
+ public:
+  static void Describe(Type<StoreService>& type);
+
+  std::shared_ptr<const IProduct> FindProduct(const std::string& sku) const override;
+  IAsyncOperation<> Purchase(const std::string& sku) override;
+  void RestorePurchases() override;
+
+ private:
+  void LoadCatalog(IAssetService& assetService);
+  void OnCatalogLoaded(const std::shared_ptr<StoreSKUList>& list);
+
+  Handle<IPurchaseProvider> provider;
 };
 
 }  // namespace Orvane::Backend

@@ -1,0 +1,65 @@
+// What stands between the store service and an app store, and the part of it that is the same for every store: the
+// products, the record of purchases in progress, and the awarding.
+#pragma once
+
+#include <map>
+#include <memory>
+#include <string>
+
+#include "backend/foundation/async/async_operation.h"
+#include "backend/services/local/local_storage.h"
+#include "backend/services/store/store_sku.h"
+
+namespace Orvane::Backend {
+
+class IRewardHandler;
+class IStorageService;
+
+class IPurchaseProvider {
+ public:
+  virtual ~IPurchaseProvider() = default;
+
+  virtual void Initialize(const ProductList& catalog) = 0;
+  virtual std::shared_ptr<const IProduct> FindProduct(const std::string& sku) const = 0;
+  virtual IAsyncOperation<> Purchase(const std::string& sku) = 0;
+  virtual void RestorePurchases() = 0;
+};
+
+// Kept on the device, because a store may report a purchase in a later run, and several products may share its id.
+struct StorePurchaseState {
+  static void Describe(Type<StorePurchaseState>& type);
+
+  // GenericIDs, by the store's ids.
+  std::map<std::string, std::string> pending;
+};
+
+class AbstractPurchaseProvider : public Object, public IPurchaseProvider {
+ public:
+  static void Describe(Type<AbstractPurchaseProvider>& type);
+
+  // Of two products with one name, the first is kept.
+  void Initialize(const ProductList& catalog) override;
+  std::shared_ptr<const IProduct> FindProduct(const std::string& sku) const override;
+
+ protected:
+  // In the catalog's order.
+  const ProductList& Products() const { return products; }
+
+  void BeginPurchase(const std::string& sku, const std::string& productId);
+  // Null when nothing known is being bought under that store id.
+  std::shared_ptr<const IProduct> GetActivePurchase(const std::string& productId) const;
+  void CompletePurchase(const std::string& productId);
+
+  // Never throws, and sends the changed data to the backend at once.
+  void AwardProduct(const IProduct& product);
+
+ private:
+  void RegisterProduct(const std::shared_ptr<const IProduct>& product);
+  Handle<LocalStorage<StorePurchaseState>> PurchaseState() const;
+
+  Handle<IStorageService> storage;
+  Handle<IRewardHandler> rewardHandler;
+  ProductList products;
+};
+
+}  // namespace Orvane::Backend
