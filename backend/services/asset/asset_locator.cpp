@@ -3,6 +3,7 @@
 #include "backend/services/config/config_service.h"
 #include "backend/services/storage/storage_service.h"
 #include "engine/core/log.h"
+#include "engine/core/text.h"
 
 namespace Orvane::Backend {
 
@@ -18,7 +19,7 @@ std::shared_ptr<IAssetLocator::Location> StorageAssetLocator::Locate(const std::
   const auto settle = [this, location, guid](const std::string& substitute) {
     location->SetValue(Find(guid, substitute));
   };
-  configService->Query("Asset__" + guid, guid)->WithValue({this, settle});
+  configService->Query("Asset__" + ReplaceAll(guid, "/", "__"), guid)->WithValue({this, settle});
   return location;
 }
 

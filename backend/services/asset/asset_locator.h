@@ -1,4 +1,5 @@
-// Finds an asset's catalog entry. The remote-configuration key "Asset__<id>" may name another asset to take its place.
+// Finds an asset's catalog entry. The remote-configuration key "Asset__<id>", with "__" for each "/", may name another
+// asset to take its place.
 #pragma once
 
 #include <memory>

@@ -69,7 +69,8 @@ void AssetService::CloseBundle(const std::string& name) { loader->CloseBundle(na
 std::shared_ptr<AssetLoad> AssetService::Start(const AssetReference& asset, std::shared_ptr<AssetLoad> fresh) {
   const AssetLoad& wanted = *fresh;
   const std::shared_ptr<AssetLoad> earlier = cache.Get(asset.GUID());
-  if (const AssetLoad* done = earlier.get(); done && done->HasAsset() && typeid(*done) == typeid(wanted)) return earlier;
+  if (const AssetLoad* done = earlier.get(); done && done->HasAsset() && typeid(*done) == typeid(wanted))
+    return earlier;
 
   cache.Add(asset.GUID(), fresh);
   updateCache.Then(this, [this, fresh, guid = asset.GUID()] {

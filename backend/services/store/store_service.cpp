@@ -33,8 +33,9 @@ void StoreService::Describe(Type<StoreService>& type) {
 }
 
 void StoreService::LoadCatalog(IAssetService& assetService) {
-  assetService.Load<StoreSKUList>(Config().skus, {this, &StoreService::OnCatalogLoaded},
-                                  [id = Config().skus.GUID()] { Log::Error("Cannot load the store's catalog '{}'", id); });
+  assetService.Load<StoreSKUList>(Config().skus, {this, &StoreService::OnCatalogLoaded}, [id = Config().skus.GUID()] {
+    Log::Error("Cannot load the store's catalog '{}'", id);
+  });
 }
 
 void StoreService::OnCatalogLoaded(const std::shared_ptr<StoreSKUList>& list) {

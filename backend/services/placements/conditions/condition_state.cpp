@@ -59,7 +59,8 @@ ConditionValue ConditionState::Follow(Value value, std::span<const std::string> 
 }
 
 ConditionValue ConditionState::Missing(const std::string& typeName, const std::string& member) {
-  if (reported.emplace(typeName, member).second) Log::Error("Type '{0}' has no member property '{1}'", typeName, member);
+  if (reported.emplace(typeName, member).second)
+    Log::Error("Type '{0}' has no member property '{1}'", typeName, member);
   return {};
 }
 
