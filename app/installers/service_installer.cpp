@@ -1,0 +1,89 @@
+// The game's composition root: what lives for the whole run, on top of the backend's services. Its assets and templates
+// are named in content/project.yaml.
+#include "engine/core/container.h"
+#include "engine/scene/component.h"
+#include "engine/scene/instantiate.h"
+#include "engine/scene/world.h"
+#include "game/model/match/match_model.h"
+#include "game/shell/config/classic_modes_config.h"
+#include "game/shell/config/game_features.h"
+#include "game/shell/config/global_match_setup_data.h"
+#include "game/shell/config/level_text_definition.h"
+#include "game/shell/config/store_config.h"
+#include "game/shell/config/ui_config.h"
+#include "game/shell/config/unique_effects_map.h"
+#include "game/shell/config/world_config.h"
+#include "game/shell/player/player_data.h"
+#include "game/shell/shell_bindings.h"
+
+namespace Orvane::Solitaire {
+
+namespace {
+
+// An injected copy of the asset, made when it is first needed.
+template <class T>
+Binding& InstantiateAndBind(Container& container, const std::shared_ptr<T>& asset) {
+  return container.BindAll<T>().FromMethod([asset](Container& source) {
+    const std::shared_ptr<T> copy = CopyAsset(*asset);
+    source.Inject(*copy);
+    return copy;
+  });
+}
+
+// The same for the template that a component is on. The copy outlives scenes.
+template <class T>
+Binding& InstantiateAndBind(Container& container, const Handle<T>& component) {
+  return container.Bind<T>().FromMethod([component](Container& source) {
+    return &Instantiate(source, *component, source.Resolve<World>()->PersistentRoot());
+  });
+}
+
+}  // namespace
+
+class ServiceInstaller final : public Component, public IInstaller {
+ public:
+  static void Describe(Type<ServiceInstaller>& type);
+
+  void InstallBindings(Container& container) override;
+
+ private:
+  std::shared_ptr<PlayerData> playerData;
+  std::shared_ptr<GlobalMatchSetupData> matchData;
+  std::shared_ptr<GlobalWorldConfig> worldData;
+  std::shared_ptr<UIConfig> uiConfig;
+  std::shared_ptr<StoreConfig> storeConfig;
+  std::shared_ptr<ClassicModesConfig> classicModesConfig;
+  std::shared_ptr<UniqueEffectsMap> uniqueEffectsMap;
+  std::shared_ptr<GameFeatures> gameFeatures;
+  std::shared_ptr<LevelTextDefinition> levelText;
+};
+
+ORVANE_TYPE(ServiceInstaller);
+void ServiceInstaller::Describe(Type<ServiceInstaller>& type) {
+  type.Base<Component>();
+  type.Field("playerData", &ServiceInstaller::playerData);
+  type.Field("matchData", &ServiceInstaller::matchData);
+  type.Field("worldData", &ServiceInstaller::worldData);
+  type.Field("uiConfig", &ServiceInstaller::uiConfig);
+  type.Field("storeConfig", &ServiceInstaller::storeConfig);
+  type.Field("classicModesConfig", &ServiceInstaller::classicModesConfig);
+  type.Field("uniqueEffectsMap", &ServiceInstaller::uniqueEffectsMap);
+  type.Field("gameFeatures", &ServiceInstaller::gameFeatures);
+  type.Field("levelText", &ServiceInstaller::levelText);
+}
+
+void ServiceInstaller::InstallBindings(Container& container) {
+  InstallShell(container, playerData);
+  container.BindInstance(worldData);
+  container.BindInstance(matchData);
+  container.Bind<BaseMatchSetupData>().FromInstance(matchData);
+  container.BindInstance(uiConfig);
+  container.BindInstance(storeConfig);
+  container.BindInstance(classicModesConfig);
+  container.BindInstance(uniqueEffectsMap);
+  container.BindInstance(gameFeatures);
+  InstantiateAndBind(container, levelText);
+  InstallMatchRules(container);
+}
+
+}  // namespace Orvane::Solitaire

@@ -1,0 +1,13 @@
+#include "game/shell/rewards/match_reward_providers.h"
+
+namespace Orvane::Solitaire {
+
+void MatchRewardProvider<>::Describe(Type<MatchRewardProvider>& type) {
+  type.Base<AbstractRewardProvider>().Field("enabled", &MatchRewardProvider::enabled);
+}
+
+ORVANE_TYPE(ExtraCardsRewardProvider);
+ORVANE_TYPE(WildRewardProvider);
+ORVANE_TYPE(PowerCardRewardProvider);
+
+}  // namespace Orvane::Solitaire

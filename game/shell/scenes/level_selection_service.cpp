@@ -1,0 +1,194 @@
+#include "game/shell/scenes/level_selection_service.h"
+
+#include "backend/foundation/events/event_service.h"
+#include "backend/services/asset/asset_service.h"
+#include "backend/services/functions/async_call.h"
+#include "engine/core/log.h"
+#include "game/model/blockade_type.h"
+#include "game/shell/events/app_events.h"
+#include "game/shell/events/economy_events.h"
+#include "game/shell/player/player_service.h"
+#include "game/shell/scenes/scene_service.h"
+
+namespace Orvane::Solitaire {
+
+struct LevelSelectionService::PlayLevel : Backend::AsyncCall<PlayLevel> {
+  static void Describe(Type<PlayLevel>& type) {
+    type.Base<AsyncCall>();
+    type.Field("successful", &PlayLevel::successful).Key("s");
+    type.Field("coins", &PlayLevel::coins).Key("c");
+    type.Field("freePlays", &PlayLevel::freePlays).Key("f");
+  }
+  std::string GetCallURL() const override { return "play/level"; }
+
+  bool successful = false;
+  // After the charge.
+  std::int64_t coins = 0;
+  int freePlays = 0;
+};
+
+ORVANE_TYPE(LevelSelectionService);
+void LevelSelectionService::Describe(Type<LevelSelectionService>& type) {
+  type.Implements<ILevelSelectionService>()
+      .Inject(&LevelSelectionService::worldConfig)
+      .Inject(&LevelSelectionService::sceneService)
+      .Inject(&LevelSelectionService::playerService)
+      .Inject(&LevelSelectionService::eventService)
+      .Inject(&LevelSelectionService::blockade)
+      .Inject(&LevelSelectionService::callFactory)
+      .Inject(&LevelSelectionService::assetService);
+}
+
+void LevelSelectionService::EnterWorld() {
+  if (std::exchange(currentlyInWorld, true)) return;
+  selectedCity = 0;
+  OpenBundles(selectedWorld);
+}
+
+void LevelSelectionService::LeaveWorld() {
+  if (std::exchange(currentlyInWorld, false)) CloseBundles(selectedWorld);
+}
+
+void LevelSelectionService::OpenBundles(int worldIndex) {
+  if (worldIndex < 0) return;
+  for (const std::string& bundle : GetWorld(worldIndex)->assetBundles) assetService->OpenBundle(bundle);
+}
+
+void LevelSelectionService::CloseBundles(int worldIndex) {
+  if (worldIndex < 0) return;
+  for (const std::string& bundle : GetWorld(worldIndex)->assetBundles) assetService->CloseBundle(bundle);
+}
+
+std::string LevelSelectionService::SelectWorld(int index) {
+  if (const int previous = std::exchange(selectedWorld, index); previous != index) {
+    selectionChanged();
+    if (currentlyInWorld) {
+      CloseBundles(previous);
+      OpenBundles(index);
+    }
+  }
+  return index < 0 ? std::string() : GetWorld(index)->worldName;
+}
+
+std::string LevelSelectionService::SelectCity(int index) {
+  selectedCity = index;
+  selectionChanged();
+  return GetSelectedCity().name;
+}
+
+bool LevelSelectionService::AdvanceSelectedLevel() {
+  PlayerData& player = playerService->GetPlayerData();
+  player.SetLevelsCompletedThisSession(player.LevelsCompletedThisSession() + 1);
+
+  if (selectedLevel + 1 < std::ssize(GetSelectedCity().levels)) {
+    ++selectedLevel;
+    return true;
+  }
+  if (selectedCity + 1 < std::ssize(GetSelectedWorld()->cities)) {
+    ++selectedCity;
+  } else if (selectedWorld + 1 < std::ssize(worldConfig->worlds) && !GetWorld(selectedWorld + 1)->worldLocked) {
+    SelectWorld(selectedWorld + 1);
+    selectedCity = 0;
+  } else {
+    return false;
+  }
+  selectedLevel = 0;
+  return true;
+}
+
+int LevelSelectionService::GetEntryFee(int worldIndex, int cityIndex, int levelIndex) const {
+  const WorldConfig& world = *GetWorld(worldIndex);
+  const City& city = world.cities.at(cityIndex);
+  if (const int levelFee = city.levels.at(levelIndex).levelFee) return levelFee;
+  return city.cityFee != 0 ? city.cityFee : world.worldFee;
+}
+
+bool LevelSelectionService::CheckHasEntryFee() { return playerService->CanAfford(GetEntryFee(), true, true); }
+
+int LevelSelectionService::GetLevelNumber(int worldIndex, int cityIndex, int levelIndex) const {
+  return FirstLevelOfWorld(worldIndex) + GetWorld(worldIndex)->LevelsBeforeCity(cityIndex) + levelIndex + 1;
+}
+
+int LevelSelectionService::FirstLevelOfWorld(int worldIndex) const {
+  int count = 0;
+  for (int world = 0; world < worldIndex; ++world) count += GetWorld(world)->totalLevelCount;
+  return count;
+}
+
+void LevelSelectionService::LoadSelectedLevel() {
+  if (selectedWorld == -1) return sceneService->LoadScene(kWorldSelectionScene, true);
+  LoadScene(kLevelScene, GetEntryFee(), true);
+}
+
+void LevelSelectionService::LoadScene(const std::string& name, int entryFee, bool useDoors) {
+  const Start start{name, entryFee, useDoors};
+  if (playerService->GetPlayerData().FreePlays() > 0) {
+    StartWithFreePlay(start);
+  } else if (playerService->CanAfford(entryFee, true, false)) {
+    StartWithCoins(start);
+  }
+}
+
+void LevelSelectionService::StartWithFreePlay(const Start& start) {
+  PlayerData& player = playerService->GetPlayerData();
+  player.SetFreePlays(player.FreePlays() - 1);
+  eventService->Raise(SpendSoftCurrencyEvent(kFreePlay, 1, player.FreePlays()));
+  EnterScene(start);
+}
+
+void LevelSelectionService::StartWithCoins(const Start& start) {
+  BlockInput();
+  const Attempt attempt = loadOperation = std::make_shared<Start>(start);
+  // The server answers with the balance that it has, so it must have the latest one first.
+  playerService->GetPlayerData().Flush().Then(
+      this, [this, attempt] { Charge(attempt); }, [this, attempt] { OnChargeFailed(attempt); });
+}
+
+void LevelSelectionService::Charge(const Attempt& attempt) {
+  if (attempt != loadOperation) return;
+  callFactory->Create<PlayLevel>()
+      ->Execute({this, [this, attempt](const PlayLevel& reply) { OnReply(attempt, reply); }})
+      ->Set("cost", attempt->entryFee)
+      ->OnFail({this, [this, attempt] { OnChargeFailed(attempt); }});
+}
+
+void LevelSelectionService::OnReply(const Attempt& attempt, const PlayLevel& reply) {
+  if (!reply.successful) return EndStart();
+  PlayerData& player = playerService->GetPlayerData();
+  if (attempt != loadOperation) {
+    // The charge has come in through the database already, for a game that will not be played.
+    player.SetCoins(player.Coins() + attempt->entryFee);
+    return EndStart();
+  }
+  player.SetCoins(reply.coins);
+  player.SetFreePlays(reply.freePlays);
+  // The fee is paid, so a listener's fault must not keep the player from the game.
+  Log::Guard("Paying an entry fee",
+             [&] { eventService->Raise(SpendSoftCurrencyEvent(kCoins, attempt->entryFee, reply.coins)); });
+  EnterScene(*attempt);
+}
+
+void LevelSelectionService::OnChargeFailed(const Attempt& attempt) {
+  EndStart();
+  eventService->Raise(CheckConnectivityEvent({this, [this, attempt] { StartWithCoins(*attempt); }}));
+}
+
+void LevelSelectionService::EnterScene(const Start& start) {
+  if (start.scene == kLevelScene) {
+    playerService->GetPlayerData().SetLastPlayedLevel(selectedWorld, selectedCity, selectedLevel);
+  }
+  sceneService->LoadScene(start.scene, start.useDoors);
+  // From here the scene service blocks input, and it lets go even when the change fails.
+  EndStart();
+}
+
+void LevelSelectionService::BlockInput() {
+  if (!token) token = blockade->Block(this, BlockadeType::Input);
+}
+
+void LevelSelectionService::EndStart() {
+  loadOperation.reset();
+  std::exchange(token, {}).Unblock();
+}
+
+}  // namespace Orvane::Solitaire

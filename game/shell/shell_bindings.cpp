@@ -1,0 +1,51 @@
+#include "game/shell/shell_bindings.h"
+
+#include "backend/services/storage/storage_service.h"
+#include "engine/core/container.h"
+#include "game/shell/feedback/rate_us_data.h"
+#include "game/shell/player/local_persistent_data.h"
+#include "game/shell/player/player_service.h"
+#include "game/shell/scenes/level_selection_service.h"
+#include "game/shell/scenes/scene_service.h"
+#include "game/shell/scores/score_gateway.h"
+#include "game/shell/scores/score_service.h"
+#include "game/shell/social/social_game_service.h"
+#include "game/shell/startup/version_check.h"
+
+namespace Orvane::Solitaire {
+
+namespace {
+
+template <class T>
+void BindLocalStorage(Container& container) {
+  container.Bind<Backend::LocalStorage<T>>().FromMethod([](Container& source) {
+    const auto storage = source.Resolve<Backend::IStorageService>()->GetLocalStorage<T>();
+    source.Inject(storage->Value());
+    return storage;
+  });
+}
+
+}  // namespace
+
+void InstallShell(Container& container, const std::shared_ptr<PlayerData>& playerData) {
+  container.Bind<ISceneService>().To<SceneService>();
+  container.Bind<ILevelSelectionService>().To<LevelSelectionService>();
+  container.Bind<SocialGameService>();
+  container.Bind<IPlayerService>().To<LocalPlayerService>();
+  container.Bind<IScoreGateway>().To<StorageScoreGateway>().For<IScoreService>();
+  container.Bind<IScoreService>().To<ScoreService>().Eager();
+
+  container.BindAll<PlayerData>().FromMethod([playerData](Container& source) {
+    source.Inject(*playerData);
+    return playerData;
+  });
+  container.BindAll<InventoryData>();
+  container.BindAll<FlagData>();
+  container.BindAll<RewardedAdsData>();
+  container.BindAll<RateUsData>();
+  container.BindInstance(CreateAsset<AppVersionConfig>());
+  BindLocalStorage<LocalPersistentData>(container);
+  container.BindAll<UnlockableData>().Eager();
+}
+
+}  // namespace Orvane::Solitaire
