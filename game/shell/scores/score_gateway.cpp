@@ -44,8 +44,9 @@ Backend::IPromise<ScoreMap> StorageScoreGateway::FetchWorldScores(const Backend:
   const Backend::Promise<ScoreMap> fetched;
   const auto load = storage->Load<Json>(WorldPath(user, world));
   load->OnSuccess([fetched, world, tree = load->Result()] { fetched.Resolve(ParseScores(world, tree->Value())); });
-  load->OnFail(
-      [fetched](const Backend::AsyncOperation<>& failed) { fetched.Reject(std::runtime_error(failed.ErrorMessage())); });
+  load->OnFail([fetched](const Backend::AsyncOperation<>& failed) {
+    fetched.Reject(std::runtime_error(failed.ErrorMessage()));
+  });
   return fetched;
 }
 

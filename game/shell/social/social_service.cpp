@@ -49,7 +49,10 @@ void SocialService::SaveSocialID() {
   if (!linked) return;
   socialNetworkService->GetAccessToken().Then(this, [this](const std::optional<Sdk::AccessToken>& token) {
     if (!token) return;
-    callFactory->Create<SaveSocialIdentityCall>()->Execute()->Set("f", token->userId)->Set("u", futureUser->Value()->ID());
+    callFactory->Create<SaveSocialIdentityCall>()
+        ->Execute()
+        ->Set("f", token->userId)
+        ->Set("u", futureUser->Value()->ID());
   });
 }
 
