@@ -1,0 +1,21 @@
+// What a moving track tells the cards. MovingTrackEndMovingEvent, which the rules hear too, is among the model's.
+#pragma once
+
+#include "backend/foundation/events/game_event.h"
+
+namespace Orvane::Solitaire {
+
+class CardModel;
+
+struct MovingTrackStartMovingEvent : Backend::IGameEvent {};
+
+// Every card is in play from now on.
+struct MovingTrackFinishLineEvent : Backend::IGameEvent {};
+
+struct MovingTrackSetCardActive : Backend::IGameEvent {
+  MovingTrackSetCardActive(CardModel* card, bool active) : card(card), active(active) {}
+  CardModel* card;
+  bool active;
+};
+
+}  // namespace Orvane::Solitaire
