@@ -34,6 +34,8 @@ Backend::AssetReference SoundReference::GetNextClip(Random& random) {
   return clips.at(index);
 }
 
-void SoundReference::Reset(int newIndex) { index = std::max(0, std::min(newIndex, static_cast<int>(clips.size()) - 1)); }
+void SoundReference::Reset(int newIndex) {
+  index = std::max(0, std::min(newIndex, static_cast<int>(clips.size()) - 1));
+}
 
 }  // namespace Orvane::Solitaire

@@ -36,7 +36,8 @@ void SetTriggerOnGameEvent::Describe(Type<SetTriggerOnGameEvent>& type) {
 
 void SetTriggerOnGameEvent::SetTrigger() {
   // An animator that is switched off leaves its state without a word.
-  if (animator && animator->Owner().ActiveInHierarchy() && animator->StateName() == state) animator->SetTrigger(trigger);
+  if (animator && animator->Owner().ActiveInHierarchy() && animator->StateName() == state)
+    animator->SetTrigger(trigger);
 }
 
 void SetTriggerOnGameEvent::OnStateEnter(Animator& entered, const StateInfo& info) {

@@ -23,7 +23,9 @@ bool ReadName(GameEventType& self, const Json& json, ReadContext& context) {
 
 }  // namespace
 
-void GameEventType::Describe(Type<GameEventType>& type) { type.Field("name", &GameEventType::name).Shorthand(&ReadName); }
+void GameEventType::Describe(Type<GameEventType>& type) {
+  type.Field("name", &GameEventType::name).Shorthand(&ReadName);
+}
 
 void GameEventType::Raise(Backend::IEventService& events) const {
   const TypeInfo* type = FindEvent(name);

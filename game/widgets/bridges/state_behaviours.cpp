@@ -80,7 +80,10 @@ void SetSkeletonAnimationStateMachineBehaviour::Describe(Type<SetSkeletonAnimati
 }
 
 void SetSkeletonAnimationStateMachineBehaviour::OnStateEnter(Animator& animator, const StateInfo&) {
-  animator.GetWorld().FindObject(skeletonObjectName)->GetComponent<Skeleton>()->AddAnimation(animationName, loop, delay);
+  animator.GetWorld()
+      .FindObject(skeletonObjectName)
+      ->GetComponent<Skeleton>()
+      ->AddAnimation(animationName, loop, delay);
 }
 
 ORVANE_TYPE(SetTriggerOnAnimator);

@@ -36,7 +36,9 @@ Backend::IPromise<Handle<SceneObject>> AbstractUIInstantiator<>::CreateInstance(
   const auto instantiate = [this](const std::shared_ptr<Template>& loaded) {
     return Handle(&Instantiate(*container, loaded->Root(), parent ? parent.Get() : Owner().Parent()));
   };
-  return LoadTemplate(*assetService, templateAsset).Then(this, instantiate).Finally(this, [this] { SetOverlay(false); });
+  return LoadTemplate(*assetService, templateAsset).Then(this, instantiate).Finally(this, [this] {
+    SetOverlay(false);
+  });
 }
 
 void AbstractUIInstantiator<>::SetOverlay(bool active) const {

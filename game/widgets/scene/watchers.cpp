@@ -67,7 +67,8 @@ void ParallaxPositioner::HandleStarted() {
 void ParallaxPositioner::HandleLateUpdate() {
   if (!masterObject) return;
   const Vec3 offset = referencePoint - masterObject->Position();
-  for (const ParallaxObject& layer : parallaxObjects) layer.transform->SetPosition(referencePoint + offset * layer.velocity);
+  for (const ParallaxObject& layer : parallaxObjects)
+    layer.transform->SetPosition(referencePoint + offset * layer.velocity);
 }
 
 ORVANE_TYPE(ActivateObjectsWhenCrossingPlane);

@@ -73,7 +73,8 @@ Animator& DynamicAnimator::GetAnimator() const { return *Owner().GetComponent<An
 DynamicAnimator::Pose DynamicAnimator::PoseInFlight() const {
   const Vec3 way = destination.position - source.position;
   const Vec3 right(way.y, -way.x, 0);
-  const Quat nearerEnd = glm::dot(source.rotation, destination.rotation) < 0 ? -destination.rotation : destination.rotation;
+  const Quat nearerEnd =
+      glm::dot(source.rotation, destination.rotation) < 0 ? -destination.rotation : destination.rotation;
   const Quat facing = glm::normalize(glm::lerp(source.rotation, nearerEnd, std::clamp(longitudinal, 0.f, 1.f)));
   return {source.position + way * longitudinal + right * lateral, facing * FromEuler({0, 0, rotation * 360}),
           Lerp(source.scale, destination.scale, scalar)};
