@@ -114,7 +114,9 @@ void PersistentObjectState::OnValueChanged(const Json& value) {
   Merge(trees->lastKnownState, trees->inFlight);
   Merge(trees->lastKnownState, trees->writeBuffer);
   if (value.is_null() && !dropping) {
-    trees->upload = trees->lastKnownState;
+    // Without empty lists and deletions, which an empty record has already.
+    trees->upload = nullptr;
+    Merge(trees->upload, trees->lastKnownState);
     DropConfirmed(trees->upload, value);
     if (write) write->carriesUpload = false;
   }

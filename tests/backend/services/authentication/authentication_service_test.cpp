@@ -1,0 +1,153 @@
+#include <gmock/gmock.h>
+#include <nlohmann/json.hpp>
+
+#include "backend/foundation/events/event_service.h"
+#include "backend/services/game_config/game_service.h"
+#include "sdk/auth.h"
+#include "sdk/faults.h"
+#include "sdk/prompt.h"
+#include "tests/backend/services/storage/wallet.h"
+#include "tests/backend_support/services_test.h"
+#include "tests/support/expected_log.h"
+
+namespace Orvane::Testing {
+namespace {
+
+using namespace Backend;
+using testing::HasSubstr;
+using testing::Not;
+
+constexpr const char* kAddress = "ann@example.org";
+constexpr const char* kPassword = "correct horse";
+
+class AuthenticationTest : public ServicesTest {
+ protected:
+  AuthenticationTest() : ServicesTest([](Container& container) { container.BindAll<Wallet>(); }) {
+    device.Get<IEventService>().AddListener<AccountLinkedEvent>(
+        &listener, [this](AccountLinkedEvent& event) { history += "linked:" + event.provider + ' '; });
+    device.Get<IGameService>().onUserSignIn += [this] { history += "in "; };
+    device.Get<IGameService>().onUserSignOut += [this] { history += "out "; };
+  }
+
+  IAuthenticationService& Service() { return device.Get<IAuthenticationService>(); }
+  std::filesystem::path LoginFile() { return device.DataFolder() / "Backend/LoginData.json"; }
+
+  // Makes an account with 800 coins on another device.
+  std::string CreateAccountElsewhere() {
+    TestDevice other(server.Address(), WithServices());
+    const std::string id = Testing::SignIn(other, SignInMethod::CreateEmail, kAddress, kPassword);
+    server.Write("users/" + id + "/Wallet/coins", 800);
+    return id;
+  }
+
+  Object listener;
+  std::string history;
+};
+
+TEST_F(AuthenticationTest, AGuestIsBackAfterARestartAndGoneAfterASignOut) {
+  EXPECT_FALSE(Service().User());
+  const std::string id = SignIn();
+  device.Restart();
+  device.RunUntil([&] { return Service().Initialized(); });
+  const Handle<IUser> user = Service().User();
+  EXPECT_EQ(user->ID(), id);
+  EXPECT_TRUE(user->IsAnonymous());
+  EXPECT_EQ(SignIn(), id);
+
+  Service().SignOut();
+  EXPECT_FALSE(user->IsSignedIn());
+  const IPromise<std::string> token = user->IDToken();
+  device.Run(1);
+  EXPECT_TRUE(token.IsPending());
+  EXPECT_NE(SignIn(), id);
+  EXPECT_TRUE(token.IsResolved());
+  EXPECT_EQ(Service().User(), user);
+}
+
+TEST_F(AuthenticationTest, LinkingAGuestToAnAddressKeepsTheData) {
+  const std::string id = SignIn();
+  device.Get<Wallet>().SetCoins(900);
+  EXPECT_EQ(SignIn(SignInMethod::CreateEmail, kAddress, kPassword), id);
+  EXPECT_EQ(Service().User()->GetIdForProvider(Sdk::kEmailProvider), kAddress);
+  EXPECT_EQ(Service().User()->GetIdForProvider(Sdk::kSocialProvider), "");
+
+  Service().SignOut();
+  EXPECT_EQ(SignIn(SignInMethod::Email, kAddress, kPassword), id);
+  EXPECT_EQ(device.Get<Wallet>().coins, 900);
+  EXPECT_EQ(history, "in linked:password out in ");
+}
+
+TEST_F(AuthenticationTest, AMistypedPasswordCostsAGuestNothingAndTheRightOneChangesTheAccount) {
+  const std::string owner = CreateAccountElsewhere();
+  const std::string guest = SignIn();
+  {
+    const ExpectedLog wrong("password is wrong");
+    const auto attempt = Finish(Service().SignIn(SignInMethod::Email, kAddress, "wrong horse", true));
+    EXPECT_EQ(attempt->ErrorMessage(), "The e-mail address or the password is wrong.");
+  }
+  EXPECT_EQ(device.Get<Sdk::IAuth>().CurrentUser()->id, guest);
+  EXPECT_EQ(Service().GetSavedLoginEmail(), "");
+
+  device.Get<Wallet>().SetCoins(1);
+  EXPECT_EQ(SignIn(SignInMethod::Email, kAddress, kPassword), owner);
+  EXPECT_EQ(device.Get<Wallet>().coins, 800);
+  EXPECT_EQ(history, "in out in ");
+}
+
+TEST_F(AuthenticationTest, ARememberedLoginIsSealedAndLastsUntilTheSignOut) {
+  Finish(Service().SignIn(SignInMethod::CreateEmail, kAddress, kPassword, true));
+  const std::string id = Service().User()->ID();
+  EXPECT_THAT(*ReadFile(LoginFile()), Not(HasSubstr(kPassword)));
+
+  device.Get<Sdk::IAuth>().SignOut();
+  device.Restart();
+  EXPECT_EQ(Service().GetSavedLoginEmail(), kAddress);
+  EXPECT_EQ(SignIn(SignInMethod::Saved), id);
+  EXPECT_EQ(Service().GetSavedLoginEmail(), kAddress);
+
+  Service().SignOut();
+  device.Restart();
+  EXPECT_EQ(Service().GetSavedLoginEmail(), "");
+}
+
+TEST_F(AuthenticationTest, APasswordFoundInTheClearWorksAndIsSealed) {
+  const std::string id = CreateAccountElsewhere();
+  SaveFile(LoginFile(), Json{{"loginName", kAddress}, {"password", kPassword}}.dump());
+  device.Restart();
+  EXPECT_EQ(SignIn(SignInMethod::Saved), id);
+  EXPECT_THAT(*ReadFile(LoginFile()), Not(HasSubstr(kPassword)));
+}
+
+TEST_F(AuthenticationTest, ASocialSignInAsksOnceAndMayBeDeclined) {
+  const std::string id = SignIn();
+  {
+    const ExpectedLog declined("The operation was canceled.");
+    EXPECT_EQ(Finish(Service().SignIn(SignInMethod::Social))->ErrorMessage(),
+              "Something went wrong: The operation was canceled.");
+  }
+  device.Get<Sdk::Prompt>().ScriptAnswer(true);
+  EXPECT_EQ(SignIn(SignInMethod::Social), id);
+  Service().SignOut();
+  EXPECT_EQ(SignIn(SignInMethod::Social), id);
+  EXPECT_EQ(history, "in linked:social out in ");
+}
+
+TEST_F(AuthenticationTest, ASocialSignInFailsWhenItsSdkDoesNotStart) {
+  const ExpectedLog failed("social network");
+  device.Get<Sdk::Faults>().Set(Sdk::Fault::SocialInitialization);
+  EXPECT_EQ(Finish(Service().SignIn(SignInMethod::Social))->State(), OperationState::Failed);
+}
+
+TEST_F(AuthenticationTest, NothingStartsWhenTheCloudIsUnavailable) {
+  SignIn();
+  device.Restart();
+  device.Get<Sdk::Faults>().Set(Sdk::Fault::Dependencies);
+  const ExpectedLog unavailable("UnavailableOther");
+  device.Run(2);
+  EXPECT_EQ(unavailable.Count(), 1);
+  EXPECT_FALSE(Service().Initialized());
+  EXPECT_FALSE(Service().User());
+}
+
+}  // namespace
+}  // namespace Orvane::Testing

@@ -1,0 +1,327 @@
+#include <nlohmann/json.hpp>
+
+#include "backend/services/database/web_database_stream.h"
+#include "backend/services/storage/storage_service.h"
+#include "engine/application/application.h"
+#include "tests/backend/services/storage/wallet.h"
+#include "tests/backend_support/services_test.h"
+#include "tests/support/expected_log.h"
+
+namespace Orvane::Testing {
+namespace {
+
+using namespace Backend;
+using Tree = nlohmann::json;
+
+constexpr const char* kStreamLost = "Lost the database's stream";
+constexpr const char* kWillRetry = "Could not save Wallet, and will keep trying";
+
+// Carries the writes of persistent objects, and can do to them what a bad network or a failing server would.
+struct WriteTap : Object, IWebService {
+  static void Describe(Type<WriteTap>& type) { type.Inject(&WriteTap::web); }
+
+  IPromise<HttpResponse> Send(WebRequest request) override {
+    deltas.push_back(Tree::parse(*request.payload));
+    return departure.Then(this, [=, this, status = std::exchange(nextStatus, 0)] {
+      if (status != 0) return Promise<HttpResponse>::Resolved({status, ""});
+      return web->Send(request).Then(
+          this, [this](const HttpResponse& response) { return arrival.Then([response] { return response; }); });
+    });
+  }
+  bool IsIdle() const override { return web->IsIdle(); }
+
+  Handle<IWebService> web;
+  std::vector<Tree> deltas;
+  // Answers the next write in the server's place.
+  int nextStatus = 0;
+  // A request leaves, and its answer arrives, when these allow.
+  IPromise<> departure = Promise<>::Resolved();
+  IPromise<> arrival = Promise<>::Resolved();
+};
+
+void InstallWallet(Container& container) {
+  container.BindAll<Wallet>();
+  container.Bind<WriteTap>();
+  container.Bind<IWebService>().For<WebDatabaseStream>().FromMethod(
+      [](Container& source) { return source.Resolve<WriteTap>(); });
+}
+
+class PersistentObjectTest : public ServicesTest {
+ protected:
+  PersistentObjectTest() : ServicesTest(InstallWallet), userId(SignIn()) { Tap().deltas.clear(); }
+
+  Wallet& Local() { return device.Get<Wallet>(); }
+  WriteTap& Tap() { return device.Get<WriteTap>(); }
+  std::string Path(const std::string& below = "") const { return "users/" + userId + "/Wallet" + below; }
+  Tree Stored(const std::string& member) const { return server.Read(Path("/" + member)); }
+
+  std::string userId;
+};
+
+TEST_F(PersistentObjectTest, UploadsItsDefaultsAndFindsItsDataAfterARestart) {
+  EXPECT_EQ(server.Read(Path()), (Tree{{"coins", Wallet::kFirstCoins}, {"gems", 0}}));
+  Local().items = {{"wild", 2}};
+  Local().history = {1, 2};
+  Local().SetCoins(500);
+  Synchronize(device);
+
+  device.Restart();
+  int connections = 0;
+  Local().WhenConnected([&] { ++connections; });
+  Synchronize(device);
+  EXPECT_EQ(Local().coins, 500);
+  EXPECT_EQ(Local().items.at("wild"), 2);
+  EXPECT_EQ(Local().history, (std::vector{1, 2}));
+  EXPECT_TRUE(Tap().deltas.empty());
+
+  SignIn();
+  EXPECT_EQ(connections, 1);
+}
+
+TEST_F(PersistentObjectTest, ABurstOfSavesLeavesAsOneDeltaEvenWhileTheGameIsPaused) {
+  device.GetWorld().GetClock().SetTimeScale(0);
+  Local().SetCoins(20);
+  device.Run(0.3);
+  Local().items["wild"] = 1;
+  Local().SetCoins(30);
+  device.Run(0.15);
+  EXPECT_TRUE(Tap().deltas.empty());
+  device.Run(0.15);
+  EXPECT_EQ(Tap().deltas, (std::vector{Tree{{"/coins", 30}, {"/items/wild", 1}}}));
+
+  device.Run(1);
+  Local().Save();
+  device.Run(1);
+  EXPECT_EQ(Tap().deltas.size(), 1U);
+}
+
+TEST_F(PersistentObjectTest, ChangesAndDeletionsAppearOnASecondDevice) {
+  SignIn(SignInMethod::Email, "ann@example.org", "a password");
+  TestDevice tablet(server.Address(), WithServices(InstallWallet));
+  Testing::SignIn(tablet, SignInMethod::Email, "ann@example.org", "a password");
+  const Wallet& other = tablet.Get<Wallet>();
+
+  Local().items = {{"wild", 2}, {"undo", 1}};
+  Local().history = {4};
+  Local().SetCoins(77);
+  Synchronize(device);
+  tablet.RunUntil([&] { return other.coins == 77; });
+  EXPECT_EQ(other.items, Local().items);
+
+  Local().items.erase("wild");
+  Local().history.clear();
+  Local().Save();
+  Synchronize(device);
+  tablet.RunUntil([&] { return other.history.empty(); });
+  EXPECT_EQ(other.items, (std::map<std::string, int>{{"undo", 1}}));
+}
+
+TEST_F(PersistentObjectTest, ChangesMadeWhileTheServerIsDownArriveOnceItIsBack) {
+  const ExpectedLog lost(kStreamLost), retry(kWillRetry);
+  server.Stop();
+  Local().items["wild"] = 3;
+  Local().SetCoins(100);
+  device.Run(3);
+  Local().SetCoins(70);
+  const IPromise<> flush = Local().Flush();
+  server.Write(Path("/gems"), 4);
+  device.Run(20);
+  EXPECT_TRUE(flush.IsRejected());
+  EXPECT_LT(Tap().deltas.size(), 15U);
+  EXPECT_EQ(lost.Count(), 1);
+
+  server.Start();
+  device.RunUntil([&] {
+    EXPECT_EQ(Local().coins, 70);
+    return Stored("coins") == 70 && Local().gems == 4;
+  });
+  EXPECT_EQ(Stored("items/wild"), 3);
+}
+
+TEST_F(PersistentObjectTest, AFailedWriteGoesBeneathTheSavesMadeMeanwhile) {
+  const ExpectedLog retry(kWillRetry);
+  const Promise<> departure;
+  Tap().departure = departure;
+  Tap().nextStatus = 503;
+  Local().items["wild"] = 1;
+  Local().SetCoins(100);
+  device.Run(1);
+  Local().SetCoins(70);
+  device.Run(1);
+  departure.Resolve();
+  device.Run(2);
+  EXPECT_EQ(Stored("coins"), 70);
+  EXPECT_EQ(Stored("items/wild"), 1);
+}
+
+TEST_F(PersistentObjectTest, ARefusedWriteIsReportedAndNotRepeated) {
+  const ExpectedLog refused("Could not save Wallet: The database refused the request with status 403");
+  Tap().nextStatus = 403;
+  Local().SetCoins(100);
+  const IPromise<> flush = Local().Flush();
+  device.Run(10);
+  EXPECT_TRUE(flush.IsRejected());
+  EXPECT_EQ(Tap().deltas.size(), 1U);
+}
+
+TEST_F(PersistentObjectTest, WritingAndListeningOutliveTheToken) {
+  const ExpectedLog retry(kWillRetry);
+  Local().SetCoins(100);
+  Local().Flush();
+  server.ExpireTokens();
+  device.RunUntil([&] { return Stored("coins") == 100; });
+  server.Write(Path("/coins"), 5);
+  device.RunUntil([&] { return Local().coins == 5; });
+}
+
+TEST_F(PersistentObjectTest, AnEchoDoesNotRollBackALaterSave) {
+  Local().SetCoins(100);
+  const IPromise<> first = Local().Flush();
+  Local().SetCoins(70);
+  device.RunUntil([&] { return first.IsResolved(); });
+  Local().SetCoins(Local().coins + 5);
+  Synchronize(device);
+  EXPECT_EQ(Stored("coins"), 75);
+}
+
+TEST_F(PersistentObjectTest, ARemoteValueOverwritesUnsavedEditsButNotAWriteInFlight) {
+  const Promise<> departure;
+  Tap().departure = departure;
+  Local().SetCoins(70);
+  Local().Flush();
+  Local().gems.Set(9);
+  server.Write(Path("/items/wild"), 1);
+  device.RunUntil([&] { return !Local().items.empty(); });
+  EXPECT_EQ(Local().coins, 70);
+  EXPECT_EQ(Local().gems, 0);
+  departure.Resolve();
+}
+
+TEST_F(PersistentObjectTest, AWriteWhoseAnswerIsLostDoesNotUndoWhatCameAfterIt) {
+  const ExpectedLog retry(kWillRetry);
+  const Promise<> arrival;
+  Tap().arrival = arrival;
+  Local().SetCoins(70);
+  device.Run(1);
+  server.Write(Path("/coins"), 570);
+  device.Run(0.1);
+  arrival.Reject(WebServiceException("Connection reset"));
+  device.Run(5);
+  EXPECT_EQ(Local().coins, 570);
+  EXPECT_EQ(Stored("coins"), 570);
+}
+
+TEST_F(PersistentObjectTest, FlushWaitsForTheWriteInFlightAndTheOneBehindIt) {
+  EXPECT_TRUE(Local().Flush().IsResolved());
+  Local().SetCoins(1);
+  Local().Flush();
+  EXPECT_TRUE(Local().Flush().IsPending());
+  Local().SetCoins(2);
+  Tree storedThen;
+  Local().Flush().Then([&] { storedThen = Stored("coins"); });
+  device.Run(0.4);
+  EXPECT_EQ(storedThen, 2);
+}
+
+TEST_F(PersistentObjectTest, LinkingKeepsTheAccountAndTheSavesThatWereStillWaiting) {
+  const Promise<> departure;
+  Tap().departure = departure;
+  Local().SetCoins(900);
+  Finish(device.Get<IAuthenticationService>().SignIn(SignInMethod::Email, "ann@example.org", "a password", false));
+
+  // The reload wins the race, and finds the old record.
+  device.RunUntil([&] { return Local().Connected().Value(); });
+  EXPECT_EQ(Tap().deltas.size(), 1U);
+  Local().SetCoins(Local().coins + 1);
+  departure.Resolve();
+  Synchronize(device);
+  EXPECT_EQ(device.Get<IAuthenticationService>().User()->ID(), userId);
+  EXPECT_EQ(Stored("coins"), 901);
+}
+
+TEST_F(PersistentObjectTest, TheNextAccountGetsNothingOfTheLast) {
+  Local().SetCoins(900);
+  device.Get<IAuthenticationService>().SignOut();
+  EXPECT_EQ(Local().coins, 900);
+  Local().SetCoins(901);
+  EXPECT_TRUE(Local().Flush().IsRejected());
+
+  const std::string next = SignIn();
+  device.Run(1);
+  EXPECT_EQ(Local().coins, Wallet::kFirstCoins);
+  EXPECT_EQ(server.Read("users/" + next + "/Wallet/coins"), Wallet::kFirstCoins);
+  EXPECT_EQ(Stored("coins"), Wallet::kFirstCoins);
+}
+
+TEST_F(PersistentObjectTest, PausingAndQuittingSendAtOnce) {
+  World& world = device.GetWorld();
+  Local().SetCoins(1);
+  world.NotifyPause(true);
+  device.Run(0.2);
+  EXPECT_EQ(Stored("coins"), 1);
+
+  Local().SetCoins(2);
+  world.NotifyQuit();
+  Local().SetCoins(3);
+  device.RunUntil([&] { return !world.Get<Application>().QuitDelayed(); }, 0.4);
+  EXPECT_EQ(Stored("coins"), 3);
+}
+
+TEST_F(PersistentObjectTest, QuittingDoesNotWaitForAServerThatIsGone) {
+  const ExpectedLog lost(kStreamLost), retry(kWillRetry);
+  server.Stop();
+  Local().SetCoins(2);
+  device.GetWorld().NotifyQuit();
+  device.RunUntil([&] { return !device.GetWorld().Get<Application>().QuitDelayed(); }, 0.4);
+}
+
+TEST_F(PersistentObjectTest, ADeletedRecordIsUploadedAgainButNotOverNewerData) {
+  Local().gems.Set(3);
+  Local().SetCoins(40);
+  Synchronize(device);
+  server.Write(Path(), nullptr);
+  device.Run(0.2);
+  server.Write(Path("/coins"), 5000);
+  device.Run(1);
+  EXPECT_EQ(server.Read(Path()), (Tree{{"coins", 5000}, {"gems", 3}}));
+  EXPECT_EQ(Local().coins, 5000);
+}
+
+TEST_F(PersistentObjectTest, ADamagedMemberCostsNothingElse) {
+  const ExpectedLog damaged("Exception while updating database object `Wallet`");
+  server.Write(Path(), {{"items", {{"a", "many"}, {"b", 2}}}, {"coins", 800}});
+  device.Restart();
+  Synchronize(device);
+  Local().SetCoins(Local().coins + 1);
+  Synchronize(device);
+  EXPECT_EQ(Stored("coins"), 801);
+  EXPECT_EQ(Stored("items/b"), 2);
+}
+
+TEST_F(PersistentObjectTest, ASaveFromInsideAnUpdateDoesNotSendHalfOfTheOldState) {
+  Local().gems.onChanged += [this] { Local().Save(); };
+  server.Write(Path(), {{"gems", 1}, {"coins", 800}});
+  device.Run(1);
+  EXPECT_EQ(Local().coins, 800);
+  EXPECT_EQ(Stored("coins"), 800);
+}
+
+TEST_F(PersistentObjectTest, AStartWithoutNetworkConnectsLaterAndKeepsWhatWasSavedMeanwhile) {
+  Local().SetCoins(800);
+  Synchronize(device);
+  server.Stop();
+  device.Restart();
+  device.Run(1);
+  Local().items["wild"] = 1;
+  Local().Save();
+  device.Run(5);
+  EXPECT_FALSE(Local().Connected());
+
+  server.Start();
+  device.RunUntil([&] { return Stored("items/wild") == 1; });
+  EXPECT_EQ(Stored("coins"), 800);
+  EXPECT_EQ(Local().coins, 800);
+}
+
+}  // namespace
+}  // namespace Orvane::Testing
