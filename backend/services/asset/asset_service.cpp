@@ -26,6 +26,10 @@ struct UpdateAssets : AsyncCall<UpdateAssets> {
   std::vector<BundleInfo> bundles;
 };
 
+bool CanStandIn(AssetLoad& earlier, const AssetLoad& wanted) {
+  return typeid(earlier) == typeid(wanted) && earlier.Operation()->State() == OperationState::Completed;
+}
+
 template <class Cache, class Entry>
 void Store(LocalStorage<Cache>& cache, const std::vector<Entry>& entries, std::int64_t now) {
   if (entries.empty()) return;
@@ -67,10 +71,8 @@ void AssetService::OpenBundle(const std::string& name) { loader->OpenBundle(name
 void AssetService::CloseBundle(const std::string& name) { loader->CloseBundle(name); }
 
 std::shared_ptr<AssetLoad> AssetService::Start(const AssetReference& asset, std::shared_ptr<AssetLoad> fresh) {
-  const AssetLoad& wanted = *fresh;
   const std::shared_ptr<AssetLoad> earlier = cache.Get(asset.GUID());
-  if (const AssetLoad* done = earlier.get(); done && done->HasAsset() && typeid(*done) == typeid(wanted))
-    return earlier;
+  if (earlier && CanStandIn(*earlier, *fresh)) return earlier;
 
   cache.Add(asset.GUID(), fresh);
   updateCache.Then(this, [this, fresh, guid = asset.GUID()] {

@@ -1,19 +1,12 @@
 #include "backend/services/asset/load_asset_operation.h"
 
 #include "backend/foundation/bridge/asset_bundle.h"
-#include "engine/content/template.h"
 
 namespace Orvane::Backend {
 
 void AssetLoad::Initialize(std::shared_ptr<IBundle> openBundle, std::string name) {
   bundle = std::move(openBundle);
   assetName = std::move(name);
-}
-
-bool AssetLoad::HasAsset() const {
-  const std::shared_ptr<Asset> loaded = asset.lock();
-  const auto* asTemplate = dynamic_cast<const Template*>(loaded.get());
-  return asTemplate ? asTemplate->Exists() : loaded != nullptr;
 }
 
 Routine AssetLoad::LoadFromBundle() {
@@ -26,11 +19,7 @@ Routine AssetLoad::LoadFromBundle() {
   });
   while (!arrived->HasValue()) co_yield NextFrame{};
 
-  // Noted first, so that a success handler which asks for the same asset gets this operation.
-  asset = arrived->Value();
-  if (Deliver(arrived->Value())) co_return;
-  asset.reset();
-  operation.Abort("Asset `" + assetName + "` failed to load correctly");
+  if (!Deliver(arrived->Value())) operation.Abort("Asset `" + assetName + "` failed to load correctly");
 }
 
 }  // namespace Orvane::Backend

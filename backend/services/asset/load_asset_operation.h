@@ -19,8 +19,6 @@ class AssetLoad {
   virtual IAsyncOperation<> Operation() = 0;
   // Before the operation runs.
   void Initialize(std::shared_ptr<IBundle> openBundle, std::string name);
-  // True once the asset is loaded, until it is destroyed.
-  bool HasAsset() const;
 
  protected:
   Routine LoadFromBundle();
@@ -31,7 +29,6 @@ class AssetLoad {
 
   std::shared_ptr<IBundle> bundle;
   std::string assetName;
-  std::weak_ptr<Asset> asset;
 };
 
 template <class T>

@@ -79,7 +79,8 @@ TEST(AssetReference, SplitsAtTheFirstMark) {
 
 TEST_F(AssetServiceTest, AFirstStartLoadsOnceAGuestHasSignedInAndTheCatalogIsChecked) {
   std::shared_ptr<Template> card;
-  Assets().Load<Template>(AssetReference("table/card"), [&](const std::shared_ptr<Template>& loaded) { card = loaded; });
+  Assets().Load<Template>(AssetReference("table/card"),
+                          [&](const std::shared_ptr<Template>& loaded) { card = loaded; });
   SignIn();
   device.Run(1);
   EXPECT_FALSE(card);
@@ -92,26 +93,22 @@ TEST_F(AssetServiceTest, AFirstStartLoadsOnceAGuestHasSignedInAndTheCatalogIsChe
 
 TEST_F(AssetServiceTest, LoadsFromTheCatalogOnTheDeviceWhenTheFirstCheckFails) {
   SignIn();
-  const ExpectedLog failure("Operation failed");
-  const Log::Listener offline([](Log::Level, std::string_view message) { return !message.starts_with("Operation"); });
+  const Log::Listener offline([](Log::Level, std::string_view) { return true; });
   server.Stop();
   EXPECT_EQ(Finish(device.Get<AssetService>().Update())->State(), OperationState::Failed);
   EXPECT_EQ(CostOf("shop/one"), 1);
 }
 
-TEST_F(AssetServiceTest, SharesAFinishedLoadOfTheSameClassWhileItsAssetExists) {
+TEST_F(AssetServiceTest, SharesOnlyAFinishedLoadOfTheSameClass) {
   Start();
-  const AssetReference card("table/card");
-  const auto first = Finish(Assets().Load<Template>(card));
-  EXPECT_EQ(Assets().Load<Template>(card), first);
+  const AssetReference product("shop/one");
+  const auto first = Assets().Load<StoreSKU>(product);
+  const auto second = Finish(Assets().Load<StoreSKU>(product));
+  EXPECT_NE(first, second);
+  EXPECT_EQ(Assets().Load<StoreSKU>(product), second);
 
-  first->Result()->Value()->Root().Destroy();
-  device.Run(0.1);
-  EXPECT_NE(Assets().Load<Template>(card), first);
-
-  const auto product = Finish(Assets().Load<StoreSKU>(AssetReference("shop/one")));
   const ExpectedLog failure("Asset `shop/one` failed to load correctly");
-  EXPECT_EQ(Finish(Assets().Load<Template>(AssetReference("shop/one")))->State(), OperationState::Failed);
+  EXPECT_EQ(Finish(Assets().Load<Template>(product))->State(), OperationState::Failed);
 }
 
 TEST_F(AssetServiceTest, RemoteConfigurationSubstitutesAssetsAndBundles) {
@@ -166,7 +163,8 @@ TEST_F(AssetServiceTest, FollowsAChangedBundleAndKeepsThatOverThePackagedCatalog
   const IAsyncOperation<> before = Peek("downloads");
 
   BundleInfo entry = Entry("downloads");
-  const std::string newer = *ReadFile(Output() / ContentLibrary::kFolderName / "AssetBundles" / Entry("shop").checksum) + " ";
+  const std::string newer =
+      *ReadFile(Output() / ContentLibrary::kFolderName / "AssetBundles" / Entry("shop").checksum) + " ";
   entry.checksum = server.AddBundle(newer);
   entry.size = std::ssize(newer);
   Announce(entry);

@@ -100,9 +100,9 @@ TEST_F(ConditionsTest, EvaluatesTheLanguage) {
 TEST_F(ConditionsTest, ATextThatCannotBeReadIsFalseAndReportedEachTime) {
   std::string deep, endless = "0";
   for (int i = 0; i < 100'000; ++i) deep += "( ", endless += " + 1";
-  const std::string texts[] = {"",        " ",           "TRUE",        "5",          "Hero.Rated", "Hero.Coins-5 == 145",
-                               "1>-5",    "((1)) == 1",  "( 1 == 1",    "1 + == 1",   "1 ==",       "1 = 1",
-                               "\"",      "Hero. == 1",  deep + "1 == 1", endless + " > 0"};
+  const std::string texts[] = {
+      "",         " ",        "TRUE", "5",     "Hero.Rated", "Hero.Coins-5 == 145", "1>-5",          "((1)) == 1",
+      "( 1 == 1", "1 + == 1", "1 ==", "1 = 1", "\"",         "Hero. == 1",          deep + "1 == 1", endless + " > 0"};
   for (const std::string& text : texts) {
     const ExpectedLog report("Unable to parse conditional expression");
     EXPECT_FALSE(Holds(text) || Holds(text)) << text.substr(0, 40);

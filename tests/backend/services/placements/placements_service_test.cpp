@@ -19,7 +19,9 @@ struct Popups : Object {
 
 // Shows the data's "text", and stays up when there is a "modal".
 struct PopupHandler : AbstractPlacementHandler {
-  static void Describe(Type<PopupHandler>& type) { type.Base<AbstractPlacementHandler>().Inject(&PopupHandler::popups); }
+  static void Describe(Type<PopupHandler>& type) {
+    type.Base<AbstractPlacementHandler>().Inject(&PopupHandler::popups);
+  }
 
   void Invoke(const Json& data, Callback<> continuation) override {
     popups->shown += data.at("text").get<std::string>();
@@ -65,7 +67,9 @@ class PlacementsServiceTest : public Testing::ServicesTest {
 
 TEST_F(PlacementsServiceTest, ShowsThoseWhoseWindowAndConditionsHold) {
   const std::int64_t now = device.GetWorld().GetClock().UnixSeconds() + 900;
-  const auto window = [](std::int64_t start, std::int64_t end) { return fmt::format(R"({{"s": {}, "e": {}}})", start, end); };
+  const auto window = [](std::int64_t start, std::int64_t end) {
+    return fmt::format(R"({{"s": {}, "e": {}}})", start, end);
+  };
   Publish({Popup("A"), Popup("B", window(0, now + 60)), Popup("c", window(now - 60, 0)), Popup("d", window(0, now)),
            Popup("e", window(now + 60, now + 120)), Popup("F", window(now, now + 60)), Popup("g", R"({"c": []})"),
            Popup("H", R"({"c": [[]]})"), Popup("I", R"({"c": [["false"], ["1 < 2"]]})"),

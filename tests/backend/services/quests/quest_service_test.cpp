@@ -70,7 +70,8 @@ TEST_F(QuestServiceTest, ReportsProgressAndClaimsAQuest) {
   EXPECT_FALSE(Await(quests.Complete(0)).completed);
 
   std::vector<QuestUpdateData> everything;
-  for (const Objective& each : quest.objectives) everything.push_back({each.criteriaType, each.criteriaSubType, each.goal});
+  for (const Objective& each : quest.objectives)
+    everything.push_back({each.criteriaType, each.criteriaSubType, each.goal});
   Await(quests.UpdateQuests(everything));
   const auto reply = quests.Complete(0);
   const QuestCompletion& claim = Await(reply);
