@@ -1,0 +1,139 @@
+#include "game/shell/scenes/level_selection_service.h"
+
+#include "game/model/events/purchase_events.h"
+#include "game/shell/events/app_events.h"
+#include "game/shell/events/economy_events.h"
+#include "tests/game/shell/shell_test.h"
+
+namespace Orvane::Solitaire {
+
+namespace {
+
+using testing::ElementsAre;
+
+struct LevelSelectionTest : ShellTest {
+  Progression Selected() const { return {levels.SelectedWorld(), levels.SelectedCity(), levels.SelectedLevel()}; }
+  std::string Scene() { return device.GetWorld().SceneName(); }
+
+  ILevelSelectionService& levels = device.Get<ILevelSelectionService>();
+  std::multiset<std::string>& openBundles = dynamic_cast<BundleLedger&>(device.Get<Backend::IAssetService>()).open;
+  std::vector<SpendSoftCurrencyEvent>& spent = Heard<SpendSoftCurrencyEvent>();
+  std::vector<CheckConnectivityEvent>& retries = Heard<CheckConnectivityEvent>();
+  std::vector<SceneLoadedEvent>& loaded = Heard<SceneLoadedEvent>();
+};
+
+TEST_F(LevelSelectionTest, AdvancesThroughEveryLevelNumberUpToTheLockedWorld) {
+  int changes = 0;
+  levels.selectionChanged += [&] { ++changes; };
+  levels.EnterWorld();
+  levels.EnterWorld();
+  for (int number = 1; number < 22; ++number) {
+    ASSERT_EQ(levels.GetLevelNumber(), number);
+    ASSERT_TRUE(levels.AdvanceSelectedLevel());
+  }
+  EXPECT_FALSE(levels.AdvanceSelectedLevel());
+  EXPECT_EQ(Selected(), (Progression{1, 0, 1}));
+  EXPECT_EQ(Player().LevelsCompletedThisSession(), 22);
+  EXPECT_EQ(levels.GetLevelNumber(Progression()), 0);
+
+  EXPECT_EQ(levels.SelectWorld(1), "valley");
+  EXPECT_EQ(changes, 1);
+  EXPECT_THAT(openBundles, ElementsAre("worlds/valley"));
+  levels.LeaveWorld();
+  EXPECT_TRUE(openBundles.empty());
+}
+
+TEST_F(LevelSelectionTest, TheNearestFeeCounts) {
+  City& city = levels.GetWorld(0)->cities[1];
+  city.cityFee = 200;
+  city.levels[3].levelFee = 50;
+  EXPECT_EQ(levels.GetEntryFee(0, 0, 3), 300);
+  EXPECT_EQ(levels.GetEntryFee(0, 1, 2), 200);
+  EXPECT_EQ(levels.GetEntryFee(0, 1, 3), 50);
+  EXPECT_THROW(levels.GetEntryFee(0, 0, -1), std::out_of_range);
+}
+
+TEST_F(LevelSelectionTest, ChargesOnceAndKeepsCoinsThatWereWonJustBefore) {
+  Player().SetCoins(Player().Coins() + 750);
+  levels.SelectLevel(4);
+  levels.LoadSelectedLevel();
+  RunUntilInputIsFree();
+
+  EXPECT_EQ(Scene(), "Level");
+  EXPECT_EQ(Stored("PlayerData/c"), 10'450);
+  EXPECT_EQ(Player().Coins(), 10'450);
+  EXPECT_EQ(Player().LastPlayed(), (Progression{0, 0, 4}));
+  ASSERT_EQ(spent.size(), 1);
+  EXPECT_EQ(std::tie(spent[0].itemID, spent[0].amount, spent[0].balance), std::tuple("coins", 300, 10'450));
+}
+
+TEST_F(LevelSelectionTest, AFreePlayComesBeforeCoinsAndWithoutEitherNothingStarts) {
+  const auto& shortages = Heard<OutOfCoinsEvent>();
+  Player().SetCoins(299);
+  Player().SetFreePlays(1);
+  levels.LoadScene("ClassicLevel", 300, false);
+  RunUntilInputIsFree();
+  EXPECT_EQ(Scene(), "ClassicLevel");
+  EXPECT_EQ(spent.at(0).itemID, "freeplay");
+  EXPECT_EQ(Player().LastPlayed(), Progression());
+
+  levels.LoadSelectedLevel();
+  EXPECT_FALSE(InputBlocked());
+  EXPECT_EQ(shortages.size(), 1);
+  EXPECT_EQ(Stored("PlayerData/c"), 299);
+  EXPECT_EQ(Stored("PlayerData/f"), 0);
+}
+
+TEST_F(LevelSelectionTest, ARefusalChangesNothing) {
+  Store("PlayerData/c", 100);
+  levels.LoadSelectedLevel();
+  RunUntilInputIsFree();
+  EXPECT_TRUE(loaded.empty() && spent.empty() && retries.empty());
+  EXPECT_EQ(Stored("PlayerData/c"), 100);
+}
+
+// With coins won, it is their write that fails; without, the call itself.
+struct OfflineStartTest : LevelSelectionTest, testing::WithParamInterface<int> {};
+INSTANTIATE_TEST_SUITE_P(CoinsWonOffline, OfflineStartTest, testing::Values(0, 750));
+
+TEST_P(OfflineStartTest, RetriesUntilTheLevelIsPaidForOnce) {
+  const Log::Listener quiet([](auto, auto) { return true; });
+  server.Stop();
+  Player().SetCoins(Player().Coins() + GetParam());
+  levels.LoadSelectedLevel();
+  RunUntilInputIsFree();
+  retries.at(0).connectivityRestoredCallback();
+  RunUntilInputIsFree();
+  EXPECT_EQ(Player().Coins(), 10'000 + GetParam());
+  EXPECT_TRUE(loaded.empty());
+
+  server.Start();
+  retries.at(1).connectivityRestoredCallback();
+  RunUntilInputIsFree();
+  device.Run(10);
+  EXPECT_EQ(loaded.size(), 1);
+  EXPECT_EQ(Stored("PlayerData/c"), 9'700 + GetParam());
+  EXPECT_EQ(Player().Coins(), 9'700 + GetParam());
+}
+
+TEST_F(LevelSelectionTest, AStartThatReplacesAnotherLeavesInputFreeAndOnlyPlayedGamesPaid) {
+  for (int frames = 0; frames < 4; ++frames) {
+    levels.LoadSelectedLevel();
+    for (int frame = 0; frame < frames; ++frame) device.GetWorld().Step();
+    if (std::ssize(spent) > std::ssize(loaded)) break;
+    levels.LoadSelectedLevel();
+    device.Run(3);
+    EXPECT_FALSE(InputBlocked()) << frames;
+    EXPECT_EQ(Stored("PlayerData/c"), 10'000 - 300 * std::ssize(loaded)) << frames;
+  }
+}
+
+TEST_F(LevelSelectionTest, InputIsFreedWhenTheSceneCannotLoad) {
+  const Testing::ExpectedLog expected("No scene is called");
+  levels.LoadScene("Nowhere", 0, true);
+  RunUntilInputIsFree();
+}
+
+}  // namespace
+
+}  // namespace Orvane::Solitaire
