@@ -6,11 +6,12 @@
 #include "game/shell/events/economy_events.h"
 #include "game/shell/player/inventory_data.h"
 #include "game/shell/player/player_data.h"
+#include "game/shell/sound/sound_reference.h"
 
 namespace Orvane::Solitaire {
 
 void AbstractSolitaireRewardProvider::Describe(Type<AbstractSolitaireRewardProvider>& type) {
-  type.Base<AbstractRewardProvider>();
+  type.Base<AbstractRewardProvider>().Field("onRewardSound", &AbstractSolitaireRewardProvider::onRewardSound);
 }
 
 void SoftCurrencyRewardProvider::Describe(Type<SoftCurrencyRewardProvider>& type) {

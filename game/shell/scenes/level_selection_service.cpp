@@ -145,22 +145,23 @@ void LevelSelectionService::StartWithCoins(const Start& start) {
 }
 
 void LevelSelectionService::Charge(const Attempt& attempt) {
-  if (attempt != loadOperation) return;
-  callFactory->Create<PlayLevel>()
+  // The answer to a call that is under way ends this start too, so a second charge would only have to be refunded.
+  if (attempt != loadOperation || (charge && !charge->IsSettled())) return;
+  charge = callFactory->Create<PlayLevel>()
       ->Execute({this, [this, attempt](const PlayLevel& reply) { OnReply(attempt, reply); }})
-      ->Set("cost", attempt->entryFee)
-      ->OnFail({this, [this, attempt] { OnChargeFailed(attempt); }});
+      ->Set("cost", attempt->entryFee);
+  charge->OnFail({this, [this, attempt] { OnChargeFailed(attempt); }});
 }
 
 void LevelSelectionService::OnReply(const Attempt& attempt, const PlayLevel& reply) {
   if (!reply.successful) return EndStart();
   PlayerData& player = playerService->GetPlayerData();
+  // Also before a refund: the database may or may not have told of the charge yet.
+  player.SetCoins(reply.coins);
   if (attempt != loadOperation) {
-    // The charge has come in through the database already, for a game that will not be played.
-    player.SetCoins(player.Coins() + attempt->entryFee);
+    player.SetCoins(reply.coins + attempt->entryFee);
     return EndStart();
   }
-  player.SetCoins(reply.coins);
   player.SetFreePlays(reply.freePlays);
   // The fee is paid, so a listener's fault must not keep the player from the game.
   Log::Guard("Paying an entry fee",

@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 
+#include "backend/foundation/async/async_operation.h"
 #include "backend/foundation/utility/blockade.h"
 #include "game/shell/config/world_config.h"
 #include "game/shell/player/progression.h"
@@ -131,6 +132,8 @@ class LevelSelectionService final : public Object, public ILevelSelectionService
   Backend::BlockadeToken token;
   // The paid start that waits for the server.
   Attempt loadOperation;
+  // The latest call, which may be that of a start since replaced.
+  Backend::IAsyncOperation<> charge;
 };
 
 }  // namespace Orvane::Solitaire

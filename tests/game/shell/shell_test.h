@@ -7,6 +7,7 @@
 #include "backend/foundation/events/event_service.h"
 #include "backend/foundation/utility/blockade.h"
 #include "backend/services/asset/asset_service.h"
+#include "engine/core/types/serialization.h"
 #include "game/model/blockade_type.h"
 #include "game/shell/player/player_service.h"
 #include "game/shell/scenes/scene_service.h"

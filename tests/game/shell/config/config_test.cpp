@@ -52,6 +52,8 @@ TEST_F(ConfigTest, TheVersionIsCheckedAgainstTheServersMinimum) {
   for (const Case& c : {Case{"1.10", "1.9", true}, {"2", "2.0.0", true}, {"1.2", "1.2.0.1", false}, {"1", "v9", true}}) {
     world.Get<Application>().version = c.version;
     server.SetRemoteConfig("AppVersionConfig__minimumVersion", c.minimum);
+    // Past the life of the cached configuration.
+    world.GetClock().Skip(3600);
     auto& check = world.CreateObject("Check").AddComponent<VersionCheck>(&world.RootContainer());
     std::optional<bool> passed;
     check.onPass += [&] { passed = true; };

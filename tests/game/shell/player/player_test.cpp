@@ -92,14 +92,15 @@ TEST_F(PlayerTest, ItemsThatAreGivenOnceStayGivenAfterACrash) {
 }
 
 TEST_F(PlayerTest, TheFirstAccountInheritsTheDevicesOldEntries) {
-  WriteFile(Local().GetPath(), R"({"data": {"seenTutorial": true, "visits": 5}})");
+  const auto path = device.DataFolder() / "Backend/LocalPersistentData.json";
+  SaveFile(path, R"({"data": {"seenTutorial": true, "visits": 5}})");
   Restart();
   EXPECT_TRUE(Local().Value().Get<bool>("seenTutorial"));
   EXPECT_EQ(Local().Value().Get<std::int64_t>("visits"), 5);
   EXPECT_EQ(Local().Value().Get<std::int64_t>("seenTutorial", 7), 7);
   Local().Value().Set("name", "Ann");
   Local().Save();
-  const Json file = ParseJson(ReadFile(Local().GetPath()));
+  Json file = ParseJson(ReadFile(path).value());
   EXPECT_TRUE(file["data"].empty());
   EXPECT_EQ(file["users"][uid]["name"], "Ann");
 

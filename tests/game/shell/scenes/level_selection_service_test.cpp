@@ -129,7 +129,7 @@ TEST_F(LevelSelectionTest, AStartThatReplacesAnotherLeavesInputFreeAndOnlyPlayed
 }
 
 TEST_F(LevelSelectionTest, InputIsFreedWhenTheSceneCannotLoad) {
-  const Testing::ExpectedLog expected("No scene is called");
+  const Testing::ExpectedLog expected("No scene is called"), failedOperation("LoadSceneOperation");
   levels.LoadScene("Nowhere", 0, true);
   RunUntilInputIsFree();
 }

@@ -82,6 +82,7 @@ TEST_F(SceneServiceTest, AStepThatThrowsStillUncoversTheSceneAndFreesTheService)
       {"no name today", []() -> std::string { throw std::runtime_error("no name today"); }},
       {"No scene is called", [] { return "Nowhere"; }},
       {"a listener's fault", [] { return "Cursed"; }}};
+  const Testing::ExpectedLog failedOperation("LoadSceneOperation");
   for (const auto& [message, sceneName] : faults) {
     const Testing::ExpectedLog expected(message);
     scenes.LoadScene(sceneName, true);

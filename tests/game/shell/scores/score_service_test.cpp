@@ -44,7 +44,8 @@ TEST_F(ScoreServiceTest, AScoreThatOvertakesTheReadIsComparedWithTheStoredOne) {
   scores.SetScore(0, 0, 0, {2});
   scores.SetScore(0, 0, 1, {2});
   EXPECT_EQ(ScoresOf(0).Get(0, 1)->stars, 2);
-  EXPECT_EQ(Stored("scores/0/0"), nlohmann::json::parse(R"([{"s": 3}, {"s": 2}])"));
+  EXPECT_EQ(Stored("scores/0/0/0/s"), 3);
+  EXPECT_EQ(Stored("scores/0/0/1/s"), 2);
   EXPECT_EQ(Player().StarsEarned(), 1);
 }
 
@@ -62,7 +63,8 @@ TEST_F(ScoreServiceTest, AfterAFailedReadAReplayNeitherPaysAgainNorLowersTheScor
     server.Start();
   }
   scores.SetScore(0, 0, 0, {1});
-  EXPECT_EQ(Stored("scores/0/0"), nlohmann::json::parse(R"([{"s": 3}, {"s": 2}])"));
+  EXPECT_EQ(Stored("scores/0/0/0/s"), 3);
+  EXPECT_EQ(Stored("scores/0/0/1/s"), 2);
   EXPECT_EQ(Player().StarsEarned(), 2);
 }
 
