@@ -11,6 +11,8 @@ namespace Orvane::Solitaire {
 
 namespace {
 
+constexpr float kRetrySeconds = 10;
+
 std::string WorldPath(const Backend::IUser& user, int world) {
   return fmt::format("users/{}/scores/{}", user.ID(), world);
 }
@@ -37,7 +39,7 @@ ScoreMap ParseScores(int world, const Json& cities) {
 
 ORVANE_TYPE(StorageScoreGateway);
 void StorageScoreGateway::Describe(Type<StorageScoreGateway>& type) {
-  type.Implements<IScoreGateway>().Inject(&StorageScoreGateway::storage).Inject(&StorageScoreGateway::callFactory);
+  type.Implements<IScoreGateway>().Inject(&StorageScoreGateway::storage).Inject(&StorageScoreGateway::callFactory).Inject(&StorageScoreGateway::routines);
 }
 
 Backend::IPromise<ScoreMap> StorageScoreGateway::FetchWorldScores(const Backend::IUser& user, int world) {
@@ -51,7 +53,22 @@ Backend::IPromise<ScoreMap> StorageScoreGateway::FetchWorldScores(const Backend:
 }
 
 void StorageScoreGateway::SaveScore(const Backend::IUser& user, const Progression& level, LevelScore score) {
-  storage->Save(score, fmt::format("{}/{}/{}", WorldPath(user, level.world), level.city, level.level));
+  const std::string path = fmt::format("{}/{}/{}", WorldPath(user, level.world), level.city, level.level);
+  if (unsaved.insert_or_assign(path, score).second) routines->Start(*this, Write(&user, path));
+}
+
+Routine StorageScoreGateway::Write(Handle<const Backend::IUser> user, std::string path) {
+  for (const std::string owner = user->ID(); user->ID() == owner;) {
+    const LevelScore score = unsaved.at(path);
+    const auto save = storage->Save(score, path);
+    while (!save->IsSettled()) co_yield NextFrame{};
+    if (save->State() != Backend::OperationState::Completed) {
+      co_yield WaitForSeconds{kRetrySeconds};
+    } else if (unsaved.at(path).stars == score.stars) {
+      break;
+    }
+  }
+  unsaved.erase(path);
 }
 
 std::shared_ptr<Backend::Future<int>> StorageScoreGateway::GetStarsEarned() {

@@ -68,6 +68,20 @@ TEST_F(ScoreServiceTest, AfterAFailedReadAReplayNeitherPaysAgainNorLowersTheScor
   EXPECT_EQ(Player().StarsEarned(), 2);
 }
 
+TEST_F(ScoreServiceTest, TheBestScoreWonOfflineIsStoredOnceTheServerIsBack) {
+  ScoresOf(0);
+  const Log::Listener quiet([](auto, auto) { return true; });
+  server.Stop();
+  scores.SetScore(0, 0, 0, {1});
+  device.Run(1);
+  scores.SetScore(0, 0, 0, {3});
+  device.Run(1);
+  server.Start();
+  device.Run(10);
+  EXPECT_EQ(Stored("scores/0/0/0/s"), 3);
+  EXPECT_EQ(Stored("PlayerData/se"), 3);
+}
+
 TEST_F(ScoreServiceTest, AnUnknownStarTotalIsCountedByTheServer) {
   Store("scores/0/0", nlohmann::json::parse(R"([{"s": 3}, {"s": 2}])"));
   Store("PlayerData/se", -1);
