@@ -148,8 +148,8 @@ void LevelSelectionService::Charge(const Attempt& attempt) {
   // The answer to a call that is under way ends this start too, so a second charge would only have to be refunded.
   if (attempt != loadOperation || (charge && !charge->IsSettled())) return;
   charge = callFactory->Create<PlayLevel>()
-      ->Execute({this, [this, attempt](const PlayLevel& reply) { OnReply(attempt, reply); }})
-      ->Set("cost", attempt->entryFee);
+               ->Execute({this, [this, attempt](const PlayLevel& reply) { OnReply(attempt, reply); }})
+               ->Set("cost", attempt->entryFee);
   charge->OnFail({this, [this, attempt] { OnChargeFailed(attempt); }});
 }
 

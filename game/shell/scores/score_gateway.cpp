@@ -39,7 +39,10 @@ ScoreMap ParseScores(int world, const Json& cities) {
 
 ORVANE_TYPE(StorageScoreGateway);
 void StorageScoreGateway::Describe(Type<StorageScoreGateway>& type) {
-  type.Implements<IScoreGateway>().Inject(&StorageScoreGateway::storage).Inject(&StorageScoreGateway::callFactory).Inject(&StorageScoreGateway::routines);
+  type.Implements<IScoreGateway>()
+      .Inject(&StorageScoreGateway::storage)
+      .Inject(&StorageScoreGateway::callFactory)
+      .Inject(&StorageScoreGateway::routines);
 }
 
 Backend::IPromise<ScoreMap> StorageScoreGateway::FetchWorldScores(const Backend::IUser& user, int world) {

@@ -1,9 +1,9 @@
+#include "engine/application/application.h"
 #include "game/shell/config/global_match_setup_data.h"
 #include "game/shell/config/level_reward_config.h"
 #include "game/shell/config/level_text_definition.h"
 #include "game/shell/config/ui_config.h"
 #include "game/shell/startup/version_check.h"
-#include "engine/application/application.h"
 #include "tests/game/shell/shell_test.h"
 
 namespace Orvane::Solitaire {
@@ -36,7 +36,8 @@ TEST(LadderTest, StreaksAndStockCardsPayByTheirSteps) {
 
 TEST_F(ConfigTest, AButtonShowsATicketWhileThereIsAFreePlay) {
   const auto texts = device.GetWorld().RootContainer().Create<LevelTextDefinition>();
-  Populate(*texts, {{"enterLevel", {{"coinFormat", R"(Level {0}\n{1:N0})"}, {"ticketFormat", "Level {0}: {1} ticket"}}}});
+  Populate(*texts,
+           {{"enterLevel", {{"coinFormat", R"(Level {0}\n{1:N0})"}, {"ticketFormat", "Level {0}: {1} ticket"}}}});
   EXPECT_EQ(texts->GetEnterLevelText(12, 1500), "Level 12\n1,500");
   Player().SetFreePlays(3);
   EXPECT_EQ(texts->GetEnterLevelText(12, 1500), "Level 12: 1 ticket");
@@ -49,7 +50,8 @@ TEST_F(ConfigTest, TheVersionIsCheckedAgainstTheServersMinimum) {
     bool passes;
   };
   World& world = device.GetWorld();
-  for (const Case& c : {Case{"1.10", "1.9", true}, {"2", "2.0.0", true}, {"1.2", "1.2.0.1", false}, {"1", "v9", true}}) {
+  for (const Case& c :
+       {Case{"1.10", "1.9", true}, {"2", "2.0.0", true}, {"1.2", "1.2.0.1", false}, {"1", "v9", true}}) {
     world.Get<Application>().version = c.version;
     server.SetRemoteConfig("AppVersionConfig__minimumVersion", c.minimum);
     // Past the life of the cached configuration.
