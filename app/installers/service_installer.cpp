@@ -4,6 +4,7 @@
 #include "engine/scene/component.h"
 #include "engine/scene/instantiate.h"
 #include "engine/scene/world.h"
+#include "game/match/cards/card_setup_data.h"
 #include "game/model/match/match_model.h"
 #include "game/shell/config/classic_modes_config.h"
 #include "game/shell/config/game_features.h"
@@ -48,6 +49,7 @@ class ServiceInstaller final : public Component, public IInstaller {
 
  private:
   std::shared_ptr<PlayerData> playerData;
+  std::shared_ptr<CardSetupData> cardData;
   std::shared_ptr<GlobalMatchSetupData> matchData;
   std::shared_ptr<GlobalWorldConfig> worldData;
   std::shared_ptr<UIConfig> uiConfig;
@@ -62,6 +64,7 @@ ORVANE_TYPE(ServiceInstaller);
 void ServiceInstaller::Describe(Type<ServiceInstaller>& type) {
   type.Base<Component>();
   type.Field("playerData", &ServiceInstaller::playerData);
+  type.Field("cardData", &ServiceInstaller::cardData);
   type.Field("matchData", &ServiceInstaller::matchData);
   type.Field("worldData", &ServiceInstaller::worldData);
   type.Field("uiConfig", &ServiceInstaller::uiConfig);
@@ -77,6 +80,7 @@ void ServiceInstaller::InstallBindings(Container& container) {
   container.BindInstance(worldData);
   container.BindInstance(matchData);
   container.Bind<BaseMatchSetupData>().FromInstance(matchData);
+  container.BindInstance(cardData);
   container.BindInstance(uiConfig);
   container.BindInstance(storeConfig);
   container.BindInstance(classicModesConfig);

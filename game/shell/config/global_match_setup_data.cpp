@@ -23,6 +23,7 @@ void GlobalMatchSetupData::Describe(Type<GlobalMatchSetupData>& type) {
       .Field("stockPileCardPosOffset", &GlobalMatchSetupData::stockPileCardPosOffset)
       .Field("stockPileHomePosition", &GlobalMatchSetupData::stockPileHomePosition)
       .Field("NEWstockPileCardOffset", &GlobalMatchSetupData::NEWstockPileCardOffset)
+      .Field("stockPileMaxSpread", &GlobalMatchSetupData::stockPileMaxSpread)
       .Field("discardPileHomePosition", &GlobalMatchSetupData::discardPileHomePosition)
       .Field("reserveSpotHomePosition", &GlobalMatchSetupData::reserveSpotHomePosition)
       .Field("baseRevertCost", &GlobalMatchSetupData::baseRevertCost)

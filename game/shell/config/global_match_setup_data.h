@@ -48,6 +48,8 @@ class GlobalMatchSetupData final : public BaseMatchSetupData, public IContentChe
   Vec3 stockPileHomePosition{-5.5f, -8.5f, 0};
   // From one card of the fanned stock to the next.
   Vec3 NEWstockPileCardOffset{-0.4f, 0, 0};
+  // A stock whose fan would be longer than this is pushed together. 0 for no limit.
+  float stockPileMaxSpread = 0;
   Vec3 discardPileHomePosition{0, -8.5f, 0};
   Vec3 reserveSpotHomePosition{13.25f, -11, 0};
   std::int64_t baseRevertCost = 500;

@@ -1,0 +1,134 @@
+// Commands that get into a level without the menus, and play it.
+
+#include "backend/foundation/utility/blockade.h"
+#include "backend/services/authentication/authentication_service.h"
+#include "engine/core/container.h"
+#include "game/match/cards/card_view.h"
+#include "game/match/table/match_setup.h"
+#include "game/model/blockade_type.h"
+#include "game/model/match/match_model.h"
+#include "game/model/windowless/bot.h"
+#include "game/shell/player/player_service.h"
+#include "game/shell/scenes/level_selection_service.h"
+#include "game/shell/scenes/scene_names.h"
+#include "tools/playtest/hand.h"
+#include "tools/playtest/object_path.h"
+#include "tools/playtest/script.h"
+
+namespace Orvane::Playtest {
+namespace {
+
+using namespace Solitaire;
+
+// More than any level takes that can be played out.
+constexpr int kMaxMoves = 500;
+
+template <class T>
+T& Service(Playthrough& play) {
+  return *play.GetWorld().RootContainer().Resolve<T>();
+}
+
+void WaitForInput(Playthrough& play) {
+  const auto& blockade = Service<Backend::IBlockade>(play);
+  play.WaitFor([&]() -> std::string { return blockade.IsBlocked(BlockadeType::Input) ? "input stays blocked" : ""; });
+}
+
+void SignInAsGuest(Playthrough& play, ScriptLine&) {
+  auto& authentication = Service<Backend::IAuthenticationService>(play);
+  play.WaitFor([&]() -> std::string { return authentication.Initialized() ? "" : "the backend does not start"; });
+  if (!authentication.User() || !authentication.User()->IsSignedIn()) authentication.SignIn(Backend::SignInMethod::Guest);
+  const PlayerData& player = Service<IPlayerService>(play).GetPlayerData();
+  play.WaitFor([&]() -> std::string { return player.Connected() ? "" : "the player's data does not arrive"; });
+}
+
+MatchSetup& WaitForMatch(Playthrough& play) {
+  Handle<MatchSetup> setup;
+  play.WaitFor([&]() -> std::string {
+    setup = play.GetWorld().SceneRoot().GetComponentInChildren<MatchSetup>();
+    return setup && setup->Model() ? "" : "no level has been dealt";
+  });
+  return *setup;
+}
+
+void EnterLevel(Playthrough& play, ScriptLine& line) {
+  const auto index = [&] { return static_cast<int>(line.Number()); };
+  const Progression place{index(), index(), index()};
+  auto& selection = Service<ILevelSelectionService>(play);
+  if (!line.AtEnd()) {
+    Level& level = selection.GetWorld(place.world)->cities.at(place.city).levels.at(place.level);
+    const std::string id = line.Word();
+    level.levelAsset = Backend::AssetReference(id);
+    level.matchModAsset = Backend::AssetReference(id + "/table");
+    level.stockPileAsset = Backend::AssetReference(id + "/stock");
+  }
+
+  WaitForInput(play);
+  selection.SelectWorld(place.world);
+  selection.EnterWorld();
+  selection.SelectCity(place.city);
+  selection.SelectLevel(place.level);
+  if (!selection.CheckHasEntryFee()) throw Failure("the player cannot pay for the level");
+
+  const Handle<SceneObject> oldScene = &play.GetWorld().SceneRoot();
+  selection.LoadSelectedLevel();
+  play.WaitFor([&]() -> std::string { return oldScene ? "the level does not load" : ""; });
+  WaitForMatch(play);
+  WaitForInput(play);
+}
+
+// Cards share names, so one is reached by its view and not by a path.
+void TapCard(Playthrough& play, const CardView& card) {
+  std::optional<Vec2> point;
+  play.WaitFor([&]() -> std::string {
+    const Aim aim = AimAt(card.Owner());
+    const auto before = std::exchange(point, aim.point);
+    if (!aim.obstacle.empty()) return ExactPath(card.Owner()) + ' ' + aim.obstacle;
+    return before == point ? "" : ExactPath(card.Owner()) + " does not come to rest";
+  });
+  Hand(play).TapAt(*point);
+}
+
+void PlayLevel(Playthrough& play, ScriptLine& line) {
+  const int moves = line.AtEnd() ? kMaxMoves : static_cast<int>(line.Number());
+  const Handle<MatchSetup> setup = &WaitForMatch(play);
+  for (int move = 0; move < moves; ++move) {
+    WaitForInput(play);
+    const CardModel* card = Bot::ChooseMove(*setup->Model());
+    if (!card) return;
+    TapCard(play, setup->LookupTable().At(*card));
+  }
+  if (moves == kMaxMoves) throw Failure("the level does not end");
+}
+
+void TapCardByName(Playthrough& play, ScriptLine& line) {
+  const std::string wanted = line.Text();
+  const MatchSetup& setup = WaitForMatch(play);
+  WaitForInput(play);
+  const MatchModel& match = *setup.Model();
+  if (wanted == "stock" && !match.StockPile().empty()) return TapCard(play, setup.LookupTable().At(*match.StockPile().front()));
+  for (const CardModel* card : match.ShownCards()) {
+    if (ToString(card->Attributes()) == wanted) return TapCard(play, setup.LookupTable().At(*card));
+  }
+  throw Failure(wanted + " is not to be seen");
+}
+
+void ExpectPiles(Playthrough& play, ScriptLine& line) {
+  const std::string wanted = line.Rest();
+  const MatchSetup& setup = WaitForMatch(play);
+  play.WaitFor([&]() -> std::string {
+    const MatchModel& match = *setup.Model();
+    const std::string piles = fmt::format("{} {} {}", match.TablePile().size(), match.StockPile().size(), match.DiscardPile().size());
+    return piles == wanted ? "" : "the piles hold " + piles;
+  });
+}
+
+const CommandTable kCommands{
+    {"sign-in-as-guest", SignInAsGuest},
+    {"enter-level WORLD CITY LEVEL [LEVEL_ID]", EnterLevel},
+    {"play-level [MOVES]", PlayLevel},
+    {"tap-card CARD", TapCardByName},
+    {"expect-piles TABLE STOCK DISCARD", ExpectPiles},
+};
+
+}  // namespace
+}  // namespace Orvane::Playtest
