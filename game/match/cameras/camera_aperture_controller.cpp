@@ -11,7 +11,9 @@ namespace Orvane::Solitaire {
 
 ORVANE_TYPE(CameraApertureController);
 void CameraApertureController::Describe(Type<CameraApertureController>& type) {
-  type.Base<OVBehaviour>().Field("referenceCamera", &CameraApertureController::referenceCamera).Field("target", &CameraApertureController::target);
+  type.Base<OVBehaviour>()
+      .Field("referenceCamera", &CameraApertureController::referenceCamera)
+      .Field("target", &CameraApertureController::target);
 }
 
 void CameraApertureController::HandleCreated() {
@@ -26,7 +28,8 @@ void CameraApertureController::HandleLateUpdate() {
   if (!matchEnded && Owner().Rotation() == kNoRotation) {
     const Rect bounds = target->Bounds();
     opening = Vec2(1);
-    for (const Vec2 corner : {bounds.min, bounds.max, Vec2(bounds.min.x, bounds.max.y), Vec2(bounds.max.x, bounds.min.y)}) {
+    for (const Vec2 corner :
+         {bounds.min, bounds.max, Vec2(bounds.min.x, bounds.max.y), Vec2(bounds.max.x, bounds.min.y)}) {
       const Vec2 point = referenceCamera->WorldToScreenPoint({corner, target->Owner().Position().z});
       opening = glm::max(opening, glm::abs(2.f * point - screen));
     }

@@ -8,7 +8,11 @@ namespace Orvane::Solitaire {
 
 ORVANE_TYPE(AbstractCameraStopController);
 void AbstractCameraStopController::Describe(Type<AbstractCameraStopController>& type) {
-  type.Base<Component>().Method("GoToNextCameraStop", &AbstractCameraStopController::GoToNextCameraStop).Method("GoToPreviousCameraStop", &AbstractCameraStopController::GoToPreviousCameraStop).Method("GoToRandomStop", &AbstractCameraStopController::GoToRandomStop).Method("SetCurrentStop", &AbstractCameraStopController::SetCurrentStop);
+  type.Base<Component>()
+      .Method("GoToNextCameraStop", &AbstractCameraStopController::GoToNextCameraStop)
+      .Method("GoToPreviousCameraStop", &AbstractCameraStopController::GoToPreviousCameraStop)
+      .Method("GoToRandomStop", &AbstractCameraStopController::GoToRandomStop)
+      .Method("SetCurrentStop", &AbstractCameraStopController::SetCurrentStop);
 }
 
 void AbstractCameraStopController::GoToNextCameraStop(bool restartIfAtEnd) {
@@ -30,10 +34,18 @@ void AbstractCameraStopController::SetCurrentStop() {
 
 ORVANE_TYPE(CameraStopController);
 void CameraStopController::Describe(Type<CameraStopController>& type) {
-  type.Base<AbstractCameraStopController>().Field("moveSpeed", &CameraStopController::moveSpeed).Field("rotateSpeed", &CameraStopController::rotateSpeed).Field("forwardStep", &CameraStopController::forwardStep).Field("cameraToMove", &CameraStopController::cameraToMove).Method("Enter", &CameraStopController::Enter).Method("Exit", &CameraStopController::Exit);
+  type.Base<AbstractCameraStopController>()
+      .Field("moveSpeed", &CameraStopController::moveSpeed)
+      .Field("rotateSpeed", &CameraStopController::rotateSpeed)
+      .Field("forwardStep", &CameraStopController::forwardStep)
+      .Field("cameraToMove", &CameraStopController::cameraToMove)
+      .Method("Enter", &CameraStopController::Enter)
+      .Method("Exit", &CameraStopController::Exit);
 }
 
-void CameraStopController::Enter() { currentStopPoint.position += cameraToMove->Owner().Rotation() * Vec3(0, 0, forwardStep); }
+void CameraStopController::Enter() {
+  currentStopPoint.position += cameraToMove->Owner().Rotation() * Vec3(0, 0, forwardStep);
+}
 
 void CameraStopController::HandleUpdate() {
   if (!cameraToMove) {
@@ -42,12 +54,16 @@ void CameraStopController::HandleUpdate() {
   }
   SceneObject& camera = cameraToMove->Owner();
   camera.SetPosition(Lerp(camera.Position(), currentStopPoint.position, moveSpeed * DeltaTime()));
-  camera.SetRotation(glm::slerp(camera.Rotation(), FromEuler(currentStopPoint.rotation), std::min(rotateSpeed * DeltaTime(), 1.f)));
+  camera.SetRotation(
+      glm::slerp(camera.Rotation(), FromEuler(currentStopPoint.rotation), std::min(rotateSpeed * DeltaTime(), 1.f)));
 }
 
 ORVANE_TYPE(TimerCameraStopController);
 void TimerCameraStopController::Describe(Type<TimerCameraStopController>& type) {
-  type.Base<CameraStopController>().Field("randomizeStartPoint", &TimerCameraStopController::randomizeStartPoint).Field("timeBetweenStops", &TimerCameraStopController::timeBetweenStops).Field("cameraStopTransforms", &TimerCameraStopController::cameraStopTransforms);
+  type.Base<CameraStopController>()
+      .Field("randomizeStartPoint", &TimerCameraStopController::randomizeStartPoint)
+      .Field("timeBetweenStops", &TimerCameraStopController::timeBetweenStops)
+      .Field("cameraStopTransforms", &TimerCameraStopController::cameraStopTransforms);
 }
 
 void TimerCameraStopController::HandleEnabled() {

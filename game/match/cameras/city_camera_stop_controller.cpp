@@ -15,7 +15,8 @@
 
 namespace Orvane::Solitaire {
 
-std::optional<int> StartingCity(const WorldConfig& world, int worldIndex, Progression maxPlayed, Progression lastPlayed, bool fromWorldSelection) {
+std::optional<int> StartingCity(const WorldConfig& world, int worldIndex, Progression maxPlayed, Progression lastPlayed,
+                                bool fromWorldSelection) {
   if ((fromWorldSelection || maxPlayed == lastPlayed) && maxPlayed.world == worldIndex) {
     const bool hasNextCity = maxPlayed.city >= 0 && maxPlayed.city + 1 < std::ssize(world.cities);
     const bool movesOn = hasNextCity && maxPlayed.level + 1 == std::ssize(world.cities[maxPlayed.city].levels);
@@ -26,7 +27,19 @@ std::optional<int> StartingCity(const WorldConfig& world, int worldIndex, Progre
 
 ORVANE_TYPE(CityCameraStopController);
 void CityCameraStopController::Describe(Type<CityCameraStopController>& type) {
-  type.Base<AbstractCameraStopController>().Inject(&CityCameraStopController::eventService).Inject(&CityCameraStopController::levelSelectionService).Inject(&CityCameraStopController::playerService).Inject(&CityCameraStopController::sceneService).Inject(&CityCameraStopController::blockade).Inject(&CityCameraStopController::assetService).Field("cameraContainer", &CityCameraStopController::cameraContainer).Field("worldIconContainer", &CityCameraStopController::worldIconContainer).Field("navigationButton", &CityCameraStopController::navigationButton).Field("onBeginMovement", &CityCameraStopController::onBeginMovement).Field("onReachDestination", &CityCameraStopController::onReachDestination).Method("SelectCity", &CityCameraStopController::SelectCity);
+  type.Base<AbstractCameraStopController>()
+      .Inject(&CityCameraStopController::eventService)
+      .Inject(&CityCameraStopController::levelSelectionService)
+      .Inject(&CityCameraStopController::playerService)
+      .Inject(&CityCameraStopController::sceneService)
+      .Inject(&CityCameraStopController::blockade)
+      .Inject(&CityCameraStopController::assetService)
+      .Field("cameraContainer", &CityCameraStopController::cameraContainer)
+      .Field("worldIconContainer", &CityCameraStopController::worldIconContainer)
+      .Field("navigationButton", &CityCameraStopController::navigationButton)
+      .Field("onBeginMovement", &CityCameraStopController::onBeginMovement)
+      .Field("onReachDestination", &CityCameraStopController::onReachDestination)
+      .Method("SelectCity", &CityCameraStopController::SelectCity);
 }
 
 void CityCameraStopController::HandleEnabled() {
@@ -36,7 +49,8 @@ void CityCameraStopController::HandleEnabled() {
   CreateWorldIcon();
 
   const PlayerData& player = playerService->GetPlayerData();
-  const auto city = StartingCity(world, levelSelectionService->SelectedWorld(), player.MaxPlayed(), player.LastPlayed(), sceneService->PreviousScene() == kWorldSelectionScene);
+  const auto city = StartingCity(world, levelSelectionService->SelectedWorld(), player.MaxPlayed(), player.LastPlayed(),
+                                 sceneService->PreviousScene() == kWorldSelectionScene);
   stops.SetIndex(city.value_or(stops.Index()));
   cameraContainer->endAnimationAction = {this, &CityCameraStopController::UpdateButtons};
 }

@@ -9,7 +9,9 @@ namespace Orvane::Solitaire {
 
 ORVANE_TYPE(MatchContainer);
 void MatchContainer::Describe(Type<MatchContainer>& type) {
-  type.Base<Component>().Field("mainCamera", &MatchContainer::mainCamera).Field("targetAspect", &MatchContainer::targetAspect);
+  type.Base<Component>()
+      .Field("mainCamera", &MatchContainer::mainCamera)
+      .Field("targetAspect", &MatchContainer::targetAspect);
 }
 
 void MatchContainer::HandleUpdate() {

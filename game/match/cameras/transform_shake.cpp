@@ -9,7 +9,13 @@ namespace Orvane::Solitaire {
 
 ORVANE_TYPE(TransformShake);
 void TransformShake::Describe(Type<TransformShake>& type) {
-  type.Base<OVBehaviour>().Inject(&TransformShake::blockade).Field("cameraTransform", &TransformShake::cameraTransform).Field("duration", &TransformShake::duration).Field("magnitude", &TransformShake::magnitude).Method("Shake", &TransformShake::Shake).Method("RaiseShakeEvent", &TransformShake::RaiseShakeEvent);
+  type.Base<OVBehaviour>()
+      .Inject(&TransformShake::blockade)
+      .Field("cameraTransform", &TransformShake::cameraTransform)
+      .Field("duration", &TransformShake::duration)
+      .Field("magnitude", &TransformShake::magnitude)
+      .Method("Shake", &TransformShake::Shake)
+      .Method("RaiseShakeEvent", &TransformShake::RaiseShakeEvent);
 }
 
 void TransformShake::HandleStarted() { eventService->AddListener<TransformShakeEvent>(this, &TransformShake::Shake); }

@@ -43,17 +43,20 @@ void CardSetupData::Describe(Type<CardSetupData>& type) {
       .Field("cardGenerator", &CardSetupData::cardGenerator)
       .Field("frostGenerator", &CardSetupData::frostGenerator)
       .Field("frostGeneratorGeneratorVariant", &CardSetupData::frostGeneratorGeneratorVariant)
-      .Field("spinnerIcon", &CardSetupData::spinnerIcon)
-;
+      .Field("spinnerIcon", &CardSetupData::spinnerIcon);
 }
 
 const std::shared_ptr<Sprite>& CardSetupData::RankSprite(CardAttributes card) const {
   const auto suit = static_cast<std::size_t>(card.suit);
   switch (card.rank) {
-    case CardRank::Jack: return jacks.at(suit);
-    case CardRank::Queen: return queens.at(suit);
-    case CardRank::King: return kings.at(suit);
-    default: return (ColorOf(card.suit) == CardColor::Red ? ranksRed : ranksBlack).at(static_cast<std::size_t>(card.rank));
+    case CardRank::Jack:
+      return jacks.at(suit);
+    case CardRank::Queen:
+      return queens.at(suit);
+    case CardRank::King:
+      return kings.at(suit);
+    default:
+      return (ColorOf(card.suit) == CardColor::Red ? ranksRed : ranksBlack).at(static_cast<std::size_t>(card.rank));
   }
 }
 

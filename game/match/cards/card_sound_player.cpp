@@ -24,12 +24,16 @@ void CardSoundPlayer::HandleStarted() {
 
 void CardSoundPlayer::OnCardAction(const MVCCardActionEvent& event) {
   switch (event.action) {
-    case PlayingCardAction::Draw: return sound->Reset();
+    case PlayingCardAction::Draw:
+      return sound->Reset();
     case PlayingCardAction::Play:
     case PlayingCardAction::OpenKeylessLock:
-    case PlayingCardAction::OpenKeyedLock: return soundConfig->Play(sound);
-    case PlayingCardAction::Shake: return soundConfig->Play(wrongSound);
-    default: return;
+    case PlayingCardAction::OpenKeyedLock:
+      return soundConfig->Play(sound);
+    case PlayingCardAction::Shake:
+      return soundConfig->Play(wrongSound);
+    default:
+      return;
   }
 }
 

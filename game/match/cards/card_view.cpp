@@ -60,15 +60,16 @@ void CardView::HandleDestroyed() {
 
 void CardView::LoadCardBack(int attempts) {
   if (attempts <= 0) return;
-  const auto load = assetService->Load<Sprite>(cardSetupData->worldCardArt.at(levelSelectionService->SelectedWorld()).cardBack);
+  const auto load =
+      assetService->Load<Sprite>(cardSetupData->worldCardArt.at(levelSelectionService->SelectedWorld()).cardBack);
   backLoad = load;
   load->OnFail({this, [this, attempts] { LoadCardBack(attempts - 1); }});
   load->OnSuccess({this, [this, attempts] {
-    // A wild or bonus card has brought a back of its own meanwhile.
-    if (cardBackSprite->sprite) return;
-    cardBackSprite->sprite = backLoad->Result()->Value();
-    if (!cardBackSprite->sprite) LoadCardBack(attempts - 1);
-  }});
+                     // A wild or bonus card has brought a back of its own meanwhile.
+                     if (cardBackSprite->sprite) return;
+                     cardBackSprite->sprite = backLoad->Result()->Value();
+                     if (!cardBackSprite->sprite) LoadCardBack(attempts - 1);
+                   }});
 }
 
 void CardView::Initialize(CardModel& card) {
@@ -113,7 +114,8 @@ void CardView::OnTouched() { TouchCard(*this, *eventService); }
 
 void CardView::SetSortingOrder(int sortingOrder) {
   currentSortingOrder = sortingOrder;
-  for (const auto& sprite : {shadow, cardFrontSprite, cardBackSprite, turningSprite}) sprite->sortingOrder = sortingOrder;
+  for (const auto& sprite : {shadow, cardFrontSprite, cardBackSprite, turningSprite})
+    sprite->sortingOrder = sortingOrder;
   veil->sortingOrder = sortingOrder + CardSetupData::kCardLayerInterval - 1;
   if (!model) return;
   for (BaseCardModifier* mod : model->Modifiers()) mod->SetSortingOrder(sortingOrder);
@@ -171,7 +173,8 @@ Handle<Overlay> CardView::AddOverlay(const Handle<SceneObject>& overlayTemplate)
 }
 
 Handle<IBombOverlay> CardView::AddBomb(BombLook look) {
-  return AddOverlay<IBombOverlay>(look == BombLook::Bomb ? cardSetupData->bombIcon : cardSetupData->clusterBombTemplate);
+  return AddOverlay<IBombOverlay>(look == BombLook::Bomb ? cardSetupData->bombIcon
+                                                         : cardSetupData->clusterBombTemplate);
 }
 
 Handle<ILockOverlay> CardView::AddLock(LockLook look) {
@@ -181,11 +184,16 @@ Handle<ILockOverlay> CardView::AddLock(LockLook look) {
 Handle<IPortalOverlay> CardView::AddPortal(PortalLook look) {
   const CardSetupData& data = *cardSetupData;
   switch (look) {
-    case PortalLook::CardEater: return AddOverlay<IPortalOverlay>(data.cardEaterIcon);
-    case PortalLook::CardEaterVariant: return AddOverlay<IPortalOverlay>(data.cardEaterRandomVariant);
-    case PortalLook::CardGenerator: return AddOverlay<IPortalOverlay>(data.cardGenerator);
-    case PortalLook::FrostGenerator: return AddOverlay<IPortalOverlay>(data.frostGenerator);
-    case PortalLook::FrostGeneratorVariant: return AddOverlay<IPortalOverlay>(data.frostGeneratorGeneratorVariant);
+    case PortalLook::CardEater:
+      return AddOverlay<IPortalOverlay>(data.cardEaterIcon);
+    case PortalLook::CardEaterVariant:
+      return AddOverlay<IPortalOverlay>(data.cardEaterRandomVariant);
+    case PortalLook::CardGenerator:
+      return AddOverlay<IPortalOverlay>(data.cardGenerator);
+    case PortalLook::FrostGenerator:
+      return AddOverlay<IPortalOverlay>(data.frostGenerator);
+    case PortalLook::FrostGeneratorVariant:
+      return AddOverlay<IPortalOverlay>(data.frostGeneratorGeneratorVariant);
   }
   return nullptr;
 }

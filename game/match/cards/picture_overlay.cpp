@@ -49,7 +49,8 @@ PictureArt PictureArt::Of(const CardPicture& picture, const CardSetupData& data)
 
 ORVANE_TYPE(PictureOverlay);
 
-PictureOverlay& PictureOverlay::Create(const PictureArt& art, const SpriteRenderer& layerTemplate, SceneObject& parent) {
+PictureOverlay& PictureOverlay::Create(const PictureArt& art, const SpriteRenderer& layerTemplate,
+                                       SceneObject& parent) {
   auto& overlay = parent.AddChild(art.name).AddComponent<PictureOverlay>();
   for (const auto& sprite : art.layers) {
     SpriteRenderer& layer = Instantiate(layerTemplate, overlay.Owner());

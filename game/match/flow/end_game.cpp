@@ -8,7 +8,10 @@ namespace Orvane::Solitaire {
 
 ORVANE_TYPE(EndGame);
 void EndGame::Describe(Type<EndGame>& type) {
-  type.Base<OVBehaviour>().Field("endGameButton", &EndGame::endGameButton).Field("eventName", &EndGame::eventName).Method("EndMatch", &EndGame::EndMatch);
+  type.Base<OVBehaviour>()
+      .Field("endGameButton", &EndGame::endGameButton)
+      .Field("eventName", &EndGame::eventName)
+      .Method("EndMatch", &EndGame::EndMatch);
 }
 
 void EndGame::HandleStarted() {

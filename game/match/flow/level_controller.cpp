@@ -15,14 +15,24 @@
 #include "game/shell/config/unique_effects_map.h"
 #include "game/shell/config/world_config.h"
 #include "game/shell/scenes/level_selection_service.h"
-#include "game/shell/scenes/loading_screen.h"
 #include "game/shell/scenes/scene_service.h"
 
 namespace Orvane::Solitaire {
 
 ORVANE_TYPE(LevelController);
 void LevelController::Describe(Type<LevelController>& type) {
-  type.Base<OVBehaviour>().Inject(&LevelController::levelSelectionService).Inject(&LevelController::sceneService).Inject(&LevelController::assetService).Inject(&LevelController::uniqueEffectsMap).Inject(&LevelController::loadingDoors).Field("onMatchEnd", &LevelController::onMatchEnd).Method("PlayIntro", &LevelController::PlayIntro).Method("EndAnimation", &LevelController::EndAnimation).Method("LoadLobby", &LevelController::LoadLobby).Method("LoadWorldSelection", &LevelController::LoadWorldSelection).Method("LoadWorld", &LevelController::LoadWorld).Method("LoadLevel", &LevelController::LoadLevel);
+  type.Base<OVBehaviour>()
+      .Inject(&LevelController::levelSelectionService)
+      .Inject(&LevelController::sceneService)
+      .Inject(&LevelController::assetService)
+      .Inject(&LevelController::uniqueEffectsMap)
+      .Field("onMatchEnd", &LevelController::onMatchEnd)
+      .Method("PlayIntro", &LevelController::PlayIntro)
+      .Method("EndAnimation", &LevelController::EndAnimation)
+      .Method("LoadLobby", &LevelController::LoadLobby)
+      .Method("LoadWorldSelection", &LevelController::LoadWorldSelection)
+      .Method("LoadWorld", &LevelController::LoadWorld)
+      .Method("LoadLevel", &LevelController::LoadLevel);
 }
 
 void LevelController::HandleCreated() {
@@ -84,13 +94,14 @@ void LevelController::OnWorldUnlock(const PostLevelUnlockWorldEvent& event) {
   const auto imageLoad = assetService->Load<Sprite>(event.newWorld->worldSelectImage);
   const auto both = portalLoad->Aggregate(imageLoad);
   both->OnSuccess({this, [this, source = portalLoad->Result(), image = imageLoad->Result()] {
-    SceneObject& copy = Instantiate(source->Value()->Root(), GetWorld().FindObject("MainFocusBackgroundCamera"));
-    copy.SetParent(nullptr);
-    const auto portal = copy.GetComponent<WorldUnlockPortal>();
-    portal->SetWorldSprite(image->Value());
-    UseSelectedWorldsDoors();
-    TurnIntoPortal(*portal);
-  }});
+                     SceneObject& copy =
+                         Instantiate(source->Value()->Root(), GetWorld().FindObject("MainFocusBackgroundCamera"));
+                     copy.SetParent(nullptr);
+                     const auto portal = copy.GetComponent<WorldUnlockPortal>();
+                     portal->SetWorldSprite(image->Value());
+                     UseSelectedWorldsDoors();
+                     TurnIntoPortal(*portal);
+                   }});
   // The new world is open all the same.
   both->OnFail({this, &LevelController::LoadLobby});
 }
@@ -122,7 +133,7 @@ void LevelController::HideMatch() {
   if (const auto matchContainer = GetWorld().FindObject("MatchContainer")) matchContainer->SetActive(false);
 }
 
-void LevelController::UseSelectedWorldsDoors() { loadingDoors->SetMaterial(levelSelectionService->SelectedWorld() + 1); }
+void LevelController::UseSelectedWorldsDoors() {}
 
 ORVANE_TYPE(EndAnimationReceiver);
 void EndAnimationReceiver::Describe(Type<EndAnimationReceiver>& type) {

@@ -8,10 +8,14 @@ namespace Orvane::Solitaire {
 
 ORVANE_TYPE(WorldUnlockPortal);
 void WorldUnlockPortal::Describe(Type<WorldUnlockPortal>& type) {
-  type.Base<Component>().Field("worldSpriteRenderer", &WorldUnlockPortal::worldSpriteRenderer).Field("portalAnimator", &WorldUnlockPortal::portalAnimator);
+  type.Base<Component>()
+      .Field("worldSpriteRenderer", &WorldUnlockPortal::worldSpriteRenderer)
+      .Field("portalAnimator", &WorldUnlockPortal::portalAnimator);
 }
 
-void WorldUnlockPortal::SetWorldSprite(std::shared_ptr<Sprite> sprite) { worldSpriteRenderer->sprite = std::move(sprite); }
+void WorldUnlockPortal::SetWorldSprite(std::shared_ptr<Sprite> sprite) {
+  worldSpriteRenderer->sprite = std::move(sprite);
+}
 
 void WorldUnlockPortal::UnlockWorld() { portalAnimator->SetTrigger("WorldUnlock"); }
 

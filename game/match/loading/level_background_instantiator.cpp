@@ -12,11 +12,14 @@ namespace Orvane::Solitaire {
 
 ORVANE_TYPE(LevelBackgroundInstantiator);
 void LevelBackgroundInstantiator::Describe(Type<LevelBackgroundInstantiator>& type) {
-  type.Base<BlockadeInstantiator>().Inject(&LevelBackgroundInstantiator::levelSelectionService).Field("musicPlayer", &LevelBackgroundInstantiator::musicPlayer);
+  type.Base<BlockadeInstantiator>()
+      .Inject(&LevelBackgroundInstantiator::levelSelectionService)
+      .Field("musicPlayer", &LevelBackgroundInstantiator::musicPlayer);
 }
 
 Backend::IAsyncOperation<> LevelBackgroundInstantiator::PerformInstantiation() {
-  const auto load = LoadAndInstantiate(GetRandomBackground(levelSelectionService->GetSelectedCity()), nullptr,
+  const auto load = LoadAndInstantiate(
+      GetRandomBackground(levelSelectionService->GetSelectedCity()), nullptr,
       [this](SceneObject& background) { AddPostLevelPopup(background.GetComponent<LevelController>()); });
   musicPlayer->Play(levelSelectionService->GetSelectedWorld()->music);
   return load;
@@ -28,10 +31,11 @@ const Backend::AssetReference& LevelBackgroundInstantiator::GetRandomBackground(
 
 void LevelBackgroundInstantiator::AddPostLevelPopup(Handle<LevelController> controller) {
   const auto canvas = GetWorld().FindObject(MatchUIInstaller::kCanvasName);
-  LoadAndInstantiate(levelSelectionService->GetSelectedWorld()->postLevelPopupVariant, canvas, [controller](SceneObject& popup) {
-    popup.SetSiblingIndex(0);
-    controller->Initialize(*popup.GetComponent<IPostLevelPopup>());
-  });
+  LoadAndInstantiate(levelSelectionService->GetSelectedWorld()->postLevelPopupVariant, canvas,
+                     [controller](SceneObject& popup) {
+                       popup.SetSiblingIndex(0);
+                       controller->Initialize(*popup.GetComponent<IPostLevelPopup>());
+                     });
 }
 
 }  // namespace Orvane::Solitaire

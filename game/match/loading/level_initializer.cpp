@@ -38,7 +38,12 @@ const SceneObject& RootOf(const Backend::IAsyncOperation<std::shared_ptr<Templat
 
 ORVANE_TYPE(LevelInitializer);
 void LevelInitializer::Describe(Type<LevelInitializer>& type) {
-  type.Base<BlockadeInstantiator>().Inject(&LevelInitializer::levelSelectionService).Field("matchContainer", &LevelInitializer::matchContainer).Field("levelStaticCanvas", &LevelInitializer::levelStaticCanvas).Field("movingLevelCage", &LevelInitializer::movingLevelCage).Field("movingLevelEffects", &LevelInitializer::movingLevelEffects);
+  type.Base<BlockadeInstantiator>()
+      .Inject(&LevelInitializer::levelSelectionService)
+      .Field("matchContainer", &LevelInitializer::matchContainer)
+      .Field("levelStaticCanvas", &LevelInitializer::levelStaticCanvas)
+      .Field("movingLevelCage", &LevelInitializer::movingLevelCage)
+      .Field("movingLevelEffects", &LevelInitializer::movingLevelEffects);
 }
 
 Backend::IAsyncOperation<> LevelInitializer::PerformInstantiation() {

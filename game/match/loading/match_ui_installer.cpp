@@ -9,7 +9,11 @@ namespace Orvane::Solitaire {
 
 ORVANE_TYPE(MatchUIInstaller);
 void MatchUIInstaller::Describe(Type<MatchUIInstaller>& type) {
-  type.Base<Component>().Field("rootCanvas", &MatchUIInstaller::rootCanvas).Field("worldCamera", &MatchUIInstaller::worldCamera).Field("configAssets", &MatchUIInstaller::configAssets).Field("components", &MatchUIInstaller::components);
+  type.Base<Component>()
+      .Field("rootCanvas", &MatchUIInstaller::rootCanvas)
+      .Field("worldCamera", &MatchUIInstaller::worldCamera)
+      .Field("configAssets", &MatchUIInstaller::configAssets)
+      .Field("components", &MatchUIInstaller::components);
 }
 
 void MatchUIInstaller::InstallBindings(Container& container) {

@@ -9,7 +9,12 @@ namespace Orvane::Solitaire {
 
 ORVANE_TYPE(SequentialAnimationGenerator);
 void SequentialAnimationGenerator::Describe(Type<SequentialAnimationGenerator>& type) {
-  type.Base<BlockadeInstantiator>().Inject(&SequentialAnimationGenerator::data).Field("key", &SequentialAnimationGenerator::key).Field("container", &SequentialAnimationGenerator::parent).Field("animations", &SequentialAnimationGenerator::animations).Method("Animate", &SequentialAnimationGenerator::Animate);
+  type.Base<BlockadeInstantiator>()
+      .Inject(&SequentialAnimationGenerator::data)
+      .Field("key", &SequentialAnimationGenerator::key)
+      .Field("container", &SequentialAnimationGenerator::parent)
+      .Field("animations", &SequentialAnimationGenerator::animations)
+      .Method("Animate", &SequentialAnimationGenerator::Animate);
 }
 
 Backend::IAsyncOperation<> SequentialAnimationGenerator::PerformInstantiation() {

@@ -25,7 +25,9 @@ Backend::IAsyncOperation<> InjectableInstantiator::PerformInstantiation() {
 
 ORVANE_TYPE(InstantiateObjectOnStart);
 void InstantiateObjectOnStart::Describe(Type<InstantiateObjectOnStart>& type) {
-  type.Base<BlockadeInstantiator>().Field("objectToInstantiate", &InstantiateObjectOnStart::objectToInstantiate).Field("objectContainer", &InstantiateObjectOnStart::objectContainer);
+  type.Base<BlockadeInstantiator>()
+      .Field("objectToInstantiate", &InstantiateObjectOnStart::objectToInstantiate)
+      .Field("objectContainer", &InstantiateObjectOnStart::objectContainer);
 }
 
 Backend::IAsyncOperation<> InstantiateObjectOnStart::PerformInstantiation() {

@@ -9,7 +9,9 @@ namespace Orvane::Solitaire {
 
 ORVANE_TYPE(WorldInstantiator);
 void WorldInstantiator::Describe(Type<WorldInstantiator>& type) {
-  type.Base<BlockadeInstantiator>().Inject(&WorldInstantiator::levelSelectionService).Field("musicPlayer", &WorldInstantiator::musicPlayer);
+  type.Base<BlockadeInstantiator>()
+      .Inject(&WorldInstantiator::levelSelectionService)
+      .Field("musicPlayer", &WorldInstantiator::musicPlayer);
 }
 
 Backend::IAsyncOperation<> WorldInstantiator::PerformInstantiation() {

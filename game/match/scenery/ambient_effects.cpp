@@ -7,7 +7,14 @@ namespace Orvane::Solitaire {
 
 ORVANE_TYPE(WorldEffectController);
 void WorldEffectController::Describe(Type<WorldEffectController>& type) {
-  type.Base<Component>().Field("playOnStart", &WorldEffectController::playOnStart).Field("cameraLayer", &WorldEffectController::cameraLayer).Field("worldCamera", &WorldEffectController::worldCamera).Field("duration", &WorldEffectController::duration).Field("meanInterval", &WorldEffectController::meanInterval).Field("onActivate", &WorldEffectController::onActivate).Field("onDeactivate", &WorldEffectController::onDeactivate);
+  type.Base<Component>()
+      .Field("playOnStart", &WorldEffectController::playOnStart)
+      .Field("cameraLayer", &WorldEffectController::cameraLayer)
+      .Field("worldCamera", &WorldEffectController::worldCamera)
+      .Field("duration", &WorldEffectController::duration)
+      .Field("meanInterval", &WorldEffectController::meanInterval)
+      .Field("onActivate", &WorldEffectController::onActivate)
+      .Field("onDeactivate", &WorldEffectController::onDeactivate);
 }
 
 Routine WorldEffectController::Cycle() {
@@ -36,7 +43,10 @@ bool WorldEffectController::FindCamera() {
 
 ORVANE_TYPE(TorchEffect);
 void TorchEffect::Describe(Type<TorchEffect>& type) {
-  type.Base<Component>().Field("intensityMin", &TorchEffect::intensityMin).Field("intensityMax", &TorchEffect::intensityMax).Field("intensityChangeDelay", &TorchEffect::intensityChangeDelay);
+  type.Base<Component>()
+      .Field("intensityMin", &TorchEffect::intensityMin)
+      .Field("intensityMax", &TorchEffect::intensityMax)
+      .Field("intensityChangeDelay", &TorchEffect::intensityChangeDelay);
 }
 
 void TorchEffect::HandleCreated() { lightAsTorch = Owner().GetComponent<Light>(); }
@@ -50,7 +60,9 @@ void TorchEffect::HandleUpdate() {
 
 ORVANE_TYPE(GenericEndAnimationReciever);
 void GenericEndAnimationReciever::Describe(Type<GenericEndAnimationReciever>& type) {
-  type.Base<Component>().Field("action", &GenericEndAnimationReciever::action).Method("EndAnimation", &GenericEndAnimationReciever::EndAnimation);
+  type.Base<Component>()
+      .Field("action", &GenericEndAnimationReciever::action)
+      .Method("EndAnimation", &GenericEndAnimationReciever::EndAnimation);
 }
 
 }  // namespace Orvane::Solitaire

@@ -21,16 +21,30 @@ const T& AnyOf(const std::vector<Handle<T>>& choices, Random& random) {
 
 ORVANE_TYPE(RandomAnimationGenerator);
 void RandomAnimationGenerator::Describe(Type<RandomAnimationGenerator>& type) {
-  type.Base<Component>().Field("container", &RandomAnimationGenerator::container).Field("animations", &RandomAnimationGenerator::animations).Method("Animate", &RandomAnimationGenerator::Animate);
+  type.Base<Component>()
+      .Field("container", &RandomAnimationGenerator::container)
+      .Field("animations", &RandomAnimationGenerator::animations)
+      .Method("Animate", &RandomAnimationGenerator::Animate);
 }
 
-void RandomAnimationGenerator::HandleStarted() { currentAnim = &Instantiate(AnyOf(animations, GetWorld().GetRandom()), container); }
+void RandomAnimationGenerator::HandleStarted() {
+  currentAnim = &Instantiate(AnyOf(animations, GetWorld().GetRandom()), container);
+}
 
 void RandomAnimationGenerator::Animate() { currentAnim->SetTrigger("Animate"); }
 
 ORVANE_TYPE(WedgeInstantiator);
 void WedgeInstantiator::Describe(Type<WedgeInstantiator>& type) {
-  type.Base<Component>().Inject(&WedgeInstantiator::container).Field("foregroundContainer", &WedgeInstantiator::foregroundContainer).Field("midgroundContainer", &WedgeInstantiator::midgroundContainer).Field("backgroundContainer", &WedgeInstantiator::backgroundContainer).Field("effectsContainer", &WedgeInstantiator::effectsContainer).Field("foregrounds", &WedgeInstantiator::foregrounds).Field("midgrounds", &WedgeInstantiator::midgrounds).Field("backgrounds", &WedgeInstantiator::backgrounds).Field("effects", &WedgeInstantiator::effects);
+  type.Base<Component>()
+      .Inject(&WedgeInstantiator::container)
+      .Field("foregroundContainer", &WedgeInstantiator::foregroundContainer)
+      .Field("midgroundContainer", &WedgeInstantiator::midgroundContainer)
+      .Field("backgroundContainer", &WedgeInstantiator::backgroundContainer)
+      .Field("effectsContainer", &WedgeInstantiator::effectsContainer)
+      .Field("foregrounds", &WedgeInstantiator::foregrounds)
+      .Field("midgrounds", &WedgeInstantiator::midgrounds)
+      .Field("backgrounds", &WedgeInstantiator::backgrounds)
+      .Field("effects", &WedgeInstantiator::effects);
 }
 
 void WedgeInstantiator::HandleStarted() {
@@ -41,7 +55,8 @@ void WedgeInstantiator::HandleStarted() {
 }
 
 void WedgeInstantiator::Fill(SceneObject& parent, const Templates& wedges) {
-  const auto picks = Backend::WithoutRepeat(GetWorld().GetRandom(), 0, static_cast<int>(wedges.size()), std::size(kWedgeAngles));
+  const auto picks =
+      Backend::WithoutRepeat(GetWorld().GetRandom(), 0, static_cast<int>(wedges.size()), std::size(kWedgeAngles));
   for (std::size_t side = 0; side < picks.size(); ++side) {
     SceneObject& wedge = Instantiate(*container, *wedges[picks[side]], parent);
     wedge.SetLocalRotation(wedge.LocalRotation() * FromEuler({0, kWedgeAngles[side], 0}));
@@ -50,7 +65,12 @@ void WedgeInstantiator::Fill(SceneObject& parent, const Templates& wedges) {
 
 ORVANE_TYPE(SetIntegerOnStart);
 void SetIntegerOnStart::Describe(Type<SetIntegerOnStart>& type) {
-  type.Base<Component>().Field("animator", &SetIntegerOnStart::animator).Field("parameterName", &SetIntegerOnStart::parameterName).Field("specific", &SetIntegerOnStart::specific).Field("randomize", &SetIntegerOnStart::randomize).Field("numOfOptions", &SetIntegerOnStart::numOfOptions);
+  type.Base<Component>()
+      .Field("animator", &SetIntegerOnStart::animator)
+      .Field("parameterName", &SetIntegerOnStart::parameterName)
+      .Field("specific", &SetIntegerOnStart::specific)
+      .Field("randomize", &SetIntegerOnStart::randomize)
+      .Field("numOfOptions", &SetIntegerOnStart::numOfOptions);
 }
 
 void SetIntegerOnStart::HandleStarted() {
@@ -63,7 +83,10 @@ void RandomOrientation::Axis::Describe(Type<Axis>& type) {
 
 ORVANE_TYPE(RandomOrientation);
 void RandomOrientation::Describe(Type<RandomOrientation>& type) {
-  type.Base<Component>().Field("xAxis", &RandomOrientation::xAxis).Field("yAxis", &RandomOrientation::yAxis).Field("zAxis", &RandomOrientation::zAxis);
+  type.Base<Component>()
+      .Field("xAxis", &RandomOrientation::xAxis)
+      .Field("yAxis", &RandomOrientation::yAxis)
+      .Field("zAxis", &RandomOrientation::zAxis);
 }
 
 void RandomOrientation::HandleCreated() {

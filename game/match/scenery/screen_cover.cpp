@@ -7,9 +7,7 @@
 namespace Orvane::Solitaire {
 
 ORVANE_TYPE(ScreenCover);
-void ScreenCover::Describe(Type<ScreenCover>& type) {
-  type.Base<Component>().Field("anchorY", &ScreenCover::anchorY);
-}
+void ScreenCover::Describe(Type<ScreenCover>& type) { type.Base<Component>().Field("anchorY", &ScreenCover::anchorY); }
 
 void ScreenCover::HandleLateUpdate() {
   const auto& screen = GetWorld().Get<Screen>();

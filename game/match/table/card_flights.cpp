@@ -16,7 +16,8 @@ Flight Flight::VanishAt(const SceneObject& place, bool block) {
 
 void Fly(Backend::IEventService& events, CardView& card, const Flight& flight) {
   card.CancelAnimation();
-  events.Raise(TransportObjectEvent(card.Owner(), flight.position, flight.rotation, flight.scale, flight.trigger, flight.block, flight.onArrival));
+  events.Raise(TransportObjectEvent(card.Owner(), flight.position, flight.rotation, flight.scale, flight.trigger,
+                                    flight.block, flight.onArrival));
 }
 
 }  // namespace Orvane::Solitaire

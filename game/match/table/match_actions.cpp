@@ -51,20 +51,30 @@ void MatchActions::Show(const MVCCardActionEvent& event) {
     case PlayingCardAction::Intro:
       return;
 
-    case PlayingCardAction::Reserve: return ReserveCard(ViewOf(card));
-    case PlayingCardAction::GenerateCard: return GenerateCard(ViewOf(card), ViewOf(others.at(0)));
-    case PlayingCardAction::EatAllCards: return EatAllCards(ViewOf(card));
-    case PlayingCardAction::ExtraTime: return Remove(ViewOf(card), ViewOf(card));
+    case PlayingCardAction::Reserve:
+      return ReserveCard(ViewOf(card));
+    case PlayingCardAction::GenerateCard:
+      return GenerateCard(ViewOf(card), ViewOf(others.at(0)));
+    case PlayingCardAction::EatAllCards:
+      return EatAllCards(ViewOf(card));
+    case PlayingCardAction::ExtraTime:
+      return Remove(ViewOf(card), ViewOf(card));
     case PlayingCardAction::DestroyGroup:
       matchView.StartRoutine(DestroyCardGroup(ViewsOf(others)));
       return;
 
-    case PlayingCardAction::Draw: return Queue([=, this] { DrawCard(ViewOf(card), ViewsOf(others)); });
-    case PlayingCardAction::Play: return Queue([=, this] { PlayCard(ViewOf(card)); });
-    case PlayingCardAction::Shake: return Queue([=, this] { ViewOf(card).Shake(); });
-    case PlayingCardAction::RemoveFromBoard: return Queue([=, this] { RemoveCard(ViewOf(card)); });
-    case PlayingCardAction::EatCard: return Queue([=, this] { TakeFromStock(ViewOf(card), ViewOf(others.at(0))); });
-    case PlayingCardAction::Destroy: return Queue([=, this] { TakeFromStock(ViewOf(card), ViewOf(card)); });
+    case PlayingCardAction::Draw:
+      return Queue([=, this] { DrawCard(ViewOf(card), ViewsOf(others)); });
+    case PlayingCardAction::Play:
+      return Queue([=, this] { PlayCard(ViewOf(card)); });
+    case PlayingCardAction::Shake:
+      return Queue([=, this] { ViewOf(card).Shake(); });
+    case PlayingCardAction::RemoveFromBoard:
+      return Queue([=, this] { RemoveCard(ViewOf(card)); });
+    case PlayingCardAction::EatCard:
+      return Queue([=, this] { TakeFromStock(ViewOf(card), ViewOf(others.at(0))); });
+    case PlayingCardAction::Destroy:
+      return Queue([=, this] { TakeFromStock(ViewOf(card), ViewOf(card)); });
     case PlayingCardAction::OpenKeyedLock:
       return Queue([=, this] {
         ViewOf(card).SetSortingOrder(kLeavingOrder);
@@ -83,7 +93,8 @@ void MatchActions::Show(const MVCCardActionEvent& event) {
       });
     case PlayingCardAction::SpawnChildrenMods:
       return Queue([spawn = std::get<SpawnedModifiers>(event.args), this] {
-        RevealSpawn(spawn, [this](CardModel& target) -> ICardView& { return ViewOf(&target); }, *eventService);
+        RevealSpawn(
+            spawn, [this](CardModel& target) -> ICardView& { return ViewOf(&target); }, *eventService);
       });
   }
 }

@@ -57,8 +57,8 @@ void MatchSetup::HandleStarted() {
   if (!eventService) return;
   // Loading is released by someone else, who must not be hit by a fault of this level.
   blockade->WhenNotBlocked(BlockadeType::Loading, {this, [this] {
-    if (IsRunning()) Log::Guard(Owner().Path(), [this] { Setup(); });
-  }});
+                                                     if (IsRunning()) Log::Guard(Owner().Path(), [this] { Setup(); });
+                                                   }});
 }
 
 void MatchSetup::HandleDestroyed() {

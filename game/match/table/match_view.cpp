@@ -82,7 +82,11 @@ Routine MatchView::Deal(CardViews cards) {
     due += dealInterval;
     // A quick player's power card may have taken it meanwhile.
     if (card->Model()->isSolved) continue;
-    Fly(*eventService, *card, {.trigger = Flight::kIntro, .position = card->Origin().position, .rotation = card->Origin().rotation, .block = false});
+    Fly(*eventService, *card,
+        {.trigger = Flight::kIntro,
+         .position = card->Origin().position,
+         .rotation = card->Origin().rotation,
+         .block = false});
   }
 }
 

@@ -14,7 +14,8 @@ void StockCounter::Describe(Type<StockCounter>& type) {
 }
 
 void StockCounter::HandleCreated() {
-  eventService->AddListener<MatchStartingEvent>(this, [this](const MatchStartingEvent& event) { match = &event.match; });
+  eventService->AddListener<MatchStartingEvent>(this,
+                                                [this](const MatchStartingEvent& event) { match = &event.match; });
   eventService->AddListener<MatchEndEvent>(this, [this] { match = nullptr; });
 }
 

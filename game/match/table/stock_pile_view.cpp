@@ -45,7 +45,8 @@ void StockPileView::Initialize(const MatchModel& model, CardLookupTable& table) 
   CreateSpecialStockCard(model.StockPile(), model.StockPile());
 
   eventService->AddListener<StockCardsCreatedEvent>(this, [this](const StockCardsCreatedEvent& event) {
-    FlyIn(InstantiateStockPileCards(event.newCards, event.matchModelStock), Owner().Position() + kPurchaseOffset, Flight::kPurchaseCard);
+    FlyIn(InstantiateStockPileCards(event.newCards, event.matchModelStock), Owner().Position() + kPurchaseOffset,
+          Flight::kPurchaseCard);
   });
   eventService->AddListener<SpecialStockCardsCreatedEvent>(this, [this](const SpecialStockCardsCreatedEvent& event) {
     CreateSpecialStockCard(event.newCards, event.matchModelStock);
@@ -104,7 +105,10 @@ Routine StockPileView::FlyInOneByOne(CardViews newViews, Vec3 source, const char
     SceneObject& object = card->Owner();
     // It may have been drawn before its turn came.
     if (object.Parent() != &Owner()) continue;
-    const Flight home{.trigger = trigger, .position = object.Position(), .rotation = object.Rotation(), .onArrival = {this, &StockPileView::RealignCards}};
+    const Flight home{.trigger = trigger,
+                      .position = object.Position(),
+                      .rotation = object.Rotation(),
+                      .onArrival = {this, &StockPileView::RealignCards}};
     object.SetPosition(source);
     Fly(*eventService, *card, home);
     co_yield WaitForSeconds{kSecondsBetweenNewCards};

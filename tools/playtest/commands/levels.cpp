@@ -36,7 +36,8 @@ void WaitForInput(Playthrough& play) {
 void SignInAsGuest(Playthrough& play, ScriptLine&) {
   auto& authentication = Service<Backend::IAuthenticationService>(play);
   play.WaitFor([&]() -> std::string { return authentication.Initialized() ? "" : "the backend does not start"; });
-  if (!authentication.User() || !authentication.User()->IsSignedIn()) authentication.SignIn(Backend::SignInMethod::Guest);
+  if (!authentication.User() || !authentication.User()->IsSignedIn())
+    authentication.SignIn(Backend::SignInMethod::Guest);
   const PlayerData& player = Service<IPlayerService>(play).GetPlayerData();
   play.WaitFor([&]() -> std::string { return player.Connected() ? "" : "the player's data does not arrive"; });
 }
@@ -105,7 +106,8 @@ void TapCardByName(Playthrough& play, ScriptLine& line) {
   const MatchSetup& setup = WaitForMatch(play);
   WaitForInput(play);
   const MatchModel& match = *setup.Model();
-  if (wanted == "stock" && !match.StockPile().empty()) return TapCard(play, setup.LookupTable().At(*match.StockPile().front()));
+  if (wanted == "stock" && !match.StockPile().empty())
+    return TapCard(play, setup.LookupTable().At(*match.StockPile().front()));
   for (const CardModel* card : match.ShownCards()) {
     if (ToString(card->Attributes()) == wanted) return TapCard(play, setup.LookupTable().At(*card));
   }
@@ -117,7 +119,8 @@ void ExpectPiles(Playthrough& play, ScriptLine& line) {
   const MatchSetup& setup = WaitForMatch(play);
   play.WaitFor([&]() -> std::string {
     const MatchModel& match = *setup.Model();
-    const std::string piles = fmt::format("{} {} {}", match.TablePile().size(), match.StockPile().size(), match.DiscardPile().size());
+    const std::string piles =
+        fmt::format("{} {} {}", match.TablePile().size(), match.StockPile().size(), match.DiscardPile().size());
     return piles == wanted ? "" : "the piles hold " + piles;
   });
 }
