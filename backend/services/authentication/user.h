@@ -7,6 +7,7 @@
 // every sign-in, link and sign-out, at times twice in a row. IsSignedIn() and ID() tell these apart.
 #pragma once
 
+#include <algorithm>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -27,6 +28,7 @@ class IUser {
   virtual std::string ID() const = 0;
   // One for each identity that is linked to the account, such as Sdk::kSocialProvider.
   virtual std::vector<std::string> Providers() const = 0;
+  bool HasProvider(std::string_view providerId) const { return std::ranges::count(Providers(), providerId) > 0; }
   virtual std::string GetIdForProvider(std::string_view providerId) const = 0;
 
   // A secret. Stays pending while nobody is signed in, and is rejected when the backend cannot renew it.

@@ -15,6 +15,9 @@
 
 namespace Orvane::Solitaire {
 
+// Set once the tutorial has been finished or skipped.
+inline constexpr const char* kSeenTutorial = "seenTutorial";
+
 class LocalPersistentData {
  public:
   using Entry = std::variant<bool, std::int64_t, std::string>;

@@ -1,0 +1,77 @@
+#include "game/ui/login/login_controller.h"
+
+#include "backend/services/social/social_network_service.h"
+#include "engine/core/types/type.h"
+#include "engine/scene/scene_object.h"
+#include "engine/ui/text.h"
+#include "game/ui/login/login_credentials.h"
+#include "game/ui/login/login_rules.h"
+#include "sdk/auth.h"
+
+namespace Orvane::Solitaire {
+
+using Backend::SignInMethod;
+
+ORVANE_TYPE(LoginController);
+void LoginController::Describe(Type<LoginController>& type) {
+  type.Base<Component>()
+      .Inject(&LoginController::authenticationService)
+      .Inject(&LoginController::socialNetworkService)
+      .Field("waitingPanel", &LoginController::waitingPanel)
+      .Field("errorPanel", &LoginController::errorPanel)
+      .Field("errorText", &LoginController::errorText)
+      .Field("loginCompleted", &LoginController::loginCompleted)
+      .Method("PlayAsGuest", &LoginController::PlayAsGuest)
+      .Method("SignInWithSavedCredentials", &LoginController::SignInWithSavedCredentials)
+      .Method("SignInSocial", &LoginController::SignInSocial)
+      .Method("SignIn", &LoginController::SignIn)
+      .Method("CreateAccount", &LoginController::CreateAccount);
+}
+
+void LoginController::PlayAsGuest() { PerformLogin(authenticationService->SignIn(SignInMethod::Guest)); }
+
+void LoginController::SignInWithSavedCredentials() { PerformLogin(authenticationService->SignIn(SignInMethod::Saved)); }
+
+void LoginController::SignInSocial() {
+  // The network's login alone is not enough: it also outlasts a sign-in that failed at our backend.
+  const Handle<Backend::IUser> user = authenticationService->User();
+  if (socialNetworkService->IsLoggedIn() && user && user->HasProvider(Sdk::kSocialProvider)) return;
+  PerformLogin(authenticationService->SignIn(SignInMethod::Social));
+}
+
+void LoginController::SignIn(Handle<LoginCredentials> credentials) { SignInByEmail(SignInMethod::Email, *credentials); }
+
+void LoginController::CreateAccount(Handle<LoginCredentials> credentials) {
+  SignInByEmail(SignInMethod::CreateEmail, *credentials);
+}
+
+void LoginController::SignInByEmail(SignInMethod method, const LoginCredentials& credentials) {
+  if (waitingPanel->ActiveSelf()) return;  // The panel stops taps, but not the Enter key.
+  if (!IsValidEmail(credentials.Email())) return ShowErrorMessage("E-mail address is not valid.");
+  if (!IsValidPassword(credentials.Password())) return ShowErrorMessage("Password is not valid.");
+  const std::string secret = ObfuscatePassword(credentials.Email(), credentials.Password());
+  PerformLogin(authenticationService->SignIn(method, credentials.Email(), secret, credentials.RememberMe()));
+}
+
+void LoginController::PerformLogin(const Backend::IAsyncOperation<>& signIn) {
+  SetCurrentPanel(waitingPanel);
+  signIn->OnSuccess({this, &LoginController::OnSignedIn});
+  signIn->OnFail({this, [this](Backend::AsyncOperation<>& failed) { ShowErrorMessage(failed.ErrorMessage()); }});
+}
+
+void LoginController::OnSignedIn() {
+  SetCurrentPanel(nullptr);
+  loginCompleted();
+}
+
+void LoginController::ShowErrorMessage(const std::string& message) {
+  errorText->SetText(message);
+  SetCurrentPanel(errorPanel);
+}
+
+void LoginController::SetCurrentPanel(const Handle<SceneObject>& panel) {
+  errorPanel->SetActive(panel == errorPanel);
+  waitingPanel->SetActive(panel == waitingPanel);
+}
+
+}  // namespace Orvane::Solitaire

@@ -1,0 +1,153 @@
+#include "game/ui/settings/settings_menu.h"
+
+#include <algorithm>
+
+#include "backend/services/authentication/authentication_service.h"
+#include "backend/services/social/social_network_service.h"
+#include "backend/services/storage/storage_service.h"
+#include "engine/application/application.h"
+#include "engine/core/types/type.h"
+#include "engine/scene/world.h"
+#include "game/shell/events/app_events.h"
+#include "game/shell/scenes/scene_service.h"
+#include "game/widgets/controls/switches.h"
+#include "sdk/auth.h"
+
+namespace Orvane::Solitaire {
+namespace {
+
+void Flip(Backend::BoolProperty& setting, Backend::LocalStorage<>& file) {
+  setting.Set(!setting.Value());
+  file.Save();
+}
+
+}  // namespace
+
+ORVANE_TYPE(ShowSettingsEvent);
+
+void SettingsMenu::ActionHandler::Describe(Type<ActionHandler>& type) {
+  type.Field("option", &ActionHandler::option).Field("action", &ActionHandler::action);
+}
+
+ORVANE_TYPE(SettingsMenu);
+void SettingsMenu::Describe(Type<SettingsMenu>& type) {
+  type.Base<OVBehaviour>()
+      .Inject(&SettingsMenu::authentication)
+      .Inject(&SettingsMenu::storage)
+      .Inject(&SettingsMenu::sceneService)
+      .Inject(&SettingsMenu::soundSettings)
+      .Inject(&SettingsMenu::notificationSettings)
+      .Inject(&SettingsMenu::futureUser)
+      .Inject(&SettingsMenu::socialNetworkService)
+      .Field("mainContainer", &SettingsMenu::mainContainer)
+      .Field("dialogContainer", &SettingsMenu::dialogContainer)
+      .Field("startScene", &SettingsMenu::startScene)
+      .Field("musicToggle", &SettingsMenu::musicToggle)
+      .Field("soundToggle", &SettingsMenu::soundToggle)
+      .Field("notificationToggle", &SettingsMenu::notificationToggle)
+      .Field("fullscreenToggle", &SettingsMenu::fullscreenToggle)
+      .Field("socialToggle", &SettingsMenu::socialToggle)
+      .Field("emailToggle", &SettingsMenu::emailToggle)
+      .Field("userIDText", &SettingsMenu::userIDText)
+      .Field("signOutButton", &SettingsMenu::signOutButton)
+      .Field("actionHandlers", &SettingsMenu::actionHandlers)
+      .Field("onShow", &SettingsMenu::onShow)
+      .Method("Show", &SettingsMenu::Show)
+      .Method("Hide", &SettingsMenu::Hide)
+      .Method("ToggleMusic", &SettingsMenu::ToggleMusic)
+      .Method("ToggleSound", &SettingsMenu::ToggleSound)
+      .Method("ToggleNotifications", &SettingsMenu::ToggleNotifications)
+      .Method("ToggleFullScreen", &SettingsMenu::ToggleFullScreen)
+      .Method("SetButtonStates", &SettingsMenu::SetButtonStates)
+      .Method("CopyUserID", &SettingsMenu::CopyUserID)
+      .Method("SignOut", &SettingsMenu::SignOut)
+      .Method("CloseAndReturnToStart", &SettingsMenu::CloseAndReturnToStart);
+}
+
+void SettingsMenu::Show() {
+  SetButtonStates();
+  UpdateDisplay();
+  dialogContainer->SetActive(true);
+  mainContainer->SetActive(true);
+  onShow();
+}
+
+void SettingsMenu::Hide() { mainContainer->SetActive(false); }
+
+void SettingsMenu::ToggleMusic() { Flip(soundSettings->Value().enableMusic, *soundSettings); }
+
+void SettingsMenu::ToggleSound() { Flip(soundSettings->Value().enableSounds, *soundSettings); }
+
+void SettingsMenu::ToggleNotifications() { Flip(notificationSettings->Value().enabled, *notificationSettings); }
+
+void SettingsMenu::ToggleFullScreen() {
+  auto& application = GetWorld().Get<Application>();
+  application.fullScreen = !application.fullScreen;
+}
+
+void SettingsMenu::SetButtonStates() {
+  musicToggle->SetState(soundSettings->Value().enableMusic);
+  soundToggle->SetState(soundSettings->Value().enableSounds);
+  notificationToggle->SetState(notificationSettings->Value().enabled);
+  fullscreenToggle->SetState(GetWorld().Get<Application>().fullScreen);
+}
+
+void SettingsMenu::CopyUserID() {
+  if (futureUser->HasValue()) GetWorld().Get<Application>().setClipboard(futureUser->Value()->ID());
+}
+
+void SettingsMenu::SignOut() {
+  Hide();
+  storage->Flush().Then(this, [this] { BecomeGuest(); }, [this](const std::exception_ptr&) { RefuseSignOut(); });
+}
+
+void SettingsMenu::CloseAndReturnToStart() {
+  Hide();
+  sceneService->LoadScene(startScene, false);
+}
+
+void SettingsMenu::HandleStarted() {
+  SetButtonStates();
+  UpdateDisplay();
+  futureUser->Subscribe({this, &SettingsMenu::UpdateDisplay});
+  eventService->AddListener<SceneLoadedEvent>(this, &SettingsMenu::Hide);
+  eventService->AddListener<ShowSettingsEvent>(this, &SettingsMenu::OnShowSettings);
+}
+
+void SettingsMenu::OnShowSettings(const ShowSettingsEvent& event) {
+  Show();
+  PerformAction(event.action);
+}
+
+void SettingsMenu::PerformAction(SettingsAction action) {
+  if (action == SettingsAction::None) return;
+  const auto handler = std::ranges::find(actionHandlers, action, &ActionHandler::option);
+  if (handler != actionHandlers.end()) handler->action();
+}
+
+void SettingsMenu::UpdateDisplay() {
+  if (!futureUser->HasValue()) return;
+  const Backend::IUser& user = *futureUser->Value();
+  const bool hasSocial = user.HasProvider(Sdk::kSocialProvider);
+  const bool hasEmail = user.HasProvider(Sdk::kEmailProvider);
+  socialToggle->SetState(!hasSocial);
+  emailToggle->SetState(!hasEmail);
+  userIDText.Set(user.ID());
+  // A guest would have no way back in.
+  if (signOutButton) signOutButton->SetActive(hasSocial || hasEmail);
+}
+
+void SettingsMenu::BecomeGuest() {
+  authentication->SignOut();
+  socialNetworkService->LogOut();
+  eventService->Raise(SignOutEvent());
+  authentication->SignIn(Backend::SignInMethod::Guest)->OnSuccess({this, &SettingsMenu::CloseAndReturnToStart});
+}
+
+void SettingsMenu::RefuseSignOut() {
+  ShowModalDialogEvent dialog;
+  dialog.bodyText = "Your latest progress could not be saved yet, so you are still signed in.";
+  eventService->Raise(dialog);
+}
+
+}  // namespace Orvane::Solitaire

@@ -1,0 +1,88 @@
+// The player's switches and account. It lives on the player's canvas, and closes whenever a scene has loaded.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "backend/foundation/bridge/ov_behaviour.h"
+#include "backend/services/authentication/user.h"
+#include "backend/services/local/local_storage.h"
+#include "backend/services/notifications/local_provider.h"
+#include "engine/scene/call_list.h"
+#include "game/shell/sound/sound_settings.h"
+#include "game/ui/settings/show_settings_event.h"
+#include "game/widgets/text/formatted_text.h"
+
+namespace Orvane::Backend {
+class IAuthenticationService;
+class IStorageService;
+class SocialNetworkService;
+}  // namespace Orvane::Backend
+
+namespace Orvane::Solitaire {
+
+class ButtonSpriteToggle;
+class ISceneService;
+
+class SettingsMenu final : public Backend::OVBehaviour {
+ public:
+  struct ActionHandler {
+    static void Describe(Type<ActionHandler>& type);
+
+    SettingsAction option = SettingsAction::None;
+    CallList<> action;
+  };
+
+  static void Describe(Type<SettingsMenu>& type);
+
+  void Show();
+  void Hide();
+
+  // The switches show the change at the next SetButtonStates().
+  void ToggleMusic();
+  void ToggleSound();
+  void ToggleNotifications();
+  void ToggleFullScreen();
+  void SetButtonStates();
+
+  void CopyUserID();
+  // Starts the game afresh as a new guest, once the backend has all of the player's progress. While it cannot be
+  // stored, the player is told so and stays signed in.
+  void SignOut();
+  void CloseAndReturnToStart();
+
+ protected:
+  void HandleStarted() override;
+
+ private:
+  void OnShowSettings(const ShowSettingsEvent& event);
+  void PerformAction(SettingsAction action);
+  void UpdateDisplay();
+  void BecomeGuest();
+  void RefuseSignOut();
+
+  Handle<Backend::IAuthenticationService> authentication;
+  Handle<Backend::IStorageService> storage;
+  Handle<ISceneService> sceneService;
+  Handle<Backend::LocalStorage<SoundSettings>> soundSettings;
+  Handle<Backend::LocalStorage<Backend::NotificationSettings>> notificationSettings;
+  Handle<Backend::UserFuture> futureUser;
+  Handle<Backend::SocialNetworkService> socialNetworkService;
+
+  Handle<SceneObject> mainContainer;
+  Handle<SceneObject> dialogContainer;
+  std::string startScene;
+  Handle<ButtonSpriteToggle> musicToggle;
+  Handle<ButtonSpriteToggle> soundToggle;
+  Handle<ButtonSpriteToggle> notificationToggle;
+  Handle<ButtonSpriteToggle> fullscreenToggle;
+  // On while that way of signing in is still to be had.
+  Handle<ButtonSpriteToggle> socialToggle;
+  Handle<ButtonSpriteToggle> emailToggle;
+  FormattedText userIDText;
+  Handle<SceneObject> signOutButton;
+  std::vector<ActionHandler> actionHandlers;
+  CallList<> onShow;
+};
+
+}  // namespace Orvane::Solitaire
