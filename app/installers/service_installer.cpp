@@ -14,6 +14,8 @@
 #include "game/shell/config/ui_config.h"
 #include "game/shell/config/unique_effects_map.h"
 #include "game/shell/config/world_config.h"
+#include "game/shell/loading/loading_screen.h"
+#include "game/shell/player/player_canvas_camera.h"
 #include "game/shell/player/player_data.h"
 #include "game/shell/shell_bindings.h"
 
@@ -39,6 +41,13 @@ Binding& InstantiateAndBind(Container& container, const Handle<T>& component) {
   });
 }
 
+// Also under the id by which the scene service asks for it.
+template <class T>
+void BindLoadingScreen(Container& container, const Handle<T>& screen, const char* id) {
+  InstantiateAndBind(container, screen);
+  container.Bind<ILoadingScreen>().WithId(id).FromMethod([](Container& source) { return source.Resolve<T>(); });
+}
+
 }  // namespace
 
 class ServiceInstaller final : public Component, public IInstaller {
@@ -48,6 +57,9 @@ class ServiceInstaller final : public Component, public IInstaller {
   void InstallBindings(Container& container) override;
 
  private:
+  Handle<LoadingScreen> loadingDoorsTemplate;
+  Handle<SplashScreen> loadingSplashTemplate;
+  Handle<PlayerCanvasCamera> playerUICanvasCamera;
   std::shared_ptr<PlayerData> playerData;
   std::shared_ptr<CardSetupData> cardData;
   std::shared_ptr<GlobalMatchSetupData> matchData;
@@ -63,6 +75,9 @@ class ServiceInstaller final : public Component, public IInstaller {
 ORVANE_TYPE(ServiceInstaller);
 void ServiceInstaller::Describe(Type<ServiceInstaller>& type) {
   type.Base<Component>();
+  type.Field("loadingDoorsTemplate", &ServiceInstaller::loadingDoorsTemplate);
+  type.Field("loadingSplashTemplate", &ServiceInstaller::loadingSplashTemplate);
+  type.Field("playerUICanvasCamera", &ServiceInstaller::playerUICanvasCamera);
   type.Field("playerData", &ServiceInstaller::playerData);
   type.Field("cardData", &ServiceInstaller::cardData);
   type.Field("matchData", &ServiceInstaller::matchData);
@@ -76,6 +91,9 @@ void ServiceInstaller::Describe(Type<ServiceInstaller>& type) {
 }
 
 void ServiceInstaller::InstallBindings(Container& container) {
+  BindLoadingScreen(container, loadingDoorsTemplate, ILoadingScreen::kDoors);
+  BindLoadingScreen(container, loadingSplashTemplate, ILoadingScreen::kSplash);
+  InstantiateAndBind(container, playerUICanvasCamera).Eager();
   InstallShell(container, playerData);
   container.BindInstance(worldData);
   container.BindInstance(matchData);

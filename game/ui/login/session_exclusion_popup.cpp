@@ -1,6 +1,5 @@
 #include "game/ui/login/session_exclusion_popup.h"
 
-#include "engine/application/application.h"
 #include "engine/core/log.h"
 #include "engine/core/types/type.h"
 #include "engine/scene/world.h"
@@ -15,11 +14,8 @@ void SessionExclusionPopup::Describe(Type<SessionExclusionPopup>& type) {
       .Inject(&SessionExclusionPopup::futureUser)
       .Inject(&SessionExclusionPopup::playerService)
       .Field("popupContainer", &SessionExclusionPopup::popupContainer)
-      .Field("gracePeriod", &SessionExclusionPopup::gracePeriod)
-      .Method("QuitGame", &SessionExclusionPopup::QuitGame);
+      .Field("gracePeriod", &SessionExclusionPopup::gracePeriod);
 }
-
-void SessionExclusionPopup::QuitGame() { GetWorld().Get<Application>().Quit(); }
 
 void SessionExclusionPopup::HandleCreated() {
   sessionToken = GetWorld().GetRandom().Guid();

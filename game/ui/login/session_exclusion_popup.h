@@ -19,8 +19,6 @@ class SessionExclusionPopup final : public Component {
  public:
   static void Describe(Type<SessionExclusionPopup>& type);
 
-  void QuitGame();
-
  protected:
   void HandleCreated() override;
 

@@ -1,7 +1,8 @@
 #include "game/ui/player/menu_buttons.h"
 
+#include "engine/application/application.h"
 #include "engine/core/types/type.h"
-#include "engine/scene/scene_object.h"
+#include "engine/scene/world.h"
 #include "game/model/blockade_type.h"
 #include "game/model/events/level_flow_events.h"
 #include "game/shell/config/game_features.h"
@@ -35,6 +36,11 @@ void GoToWorldSelect::Go() {
   levelSelectionService->LeaveWorld();
   sceneService->LoadScene(worldLevelConfig->worldSelectionSceneName, false);
 }
+
+ORVANE_TYPE(QuitButton);
+void QuitButton::Describe(Type<QuitButton>& type) { type.Base<Component>().Method("Quit", &QuitButton::Quit); }
+
+void QuitButton::Quit() { GetWorld().Get<Application>().Quit(); }
 
 ORVANE_TYPE(InGameMessageDispatcher);
 void InGameMessageDispatcher::Describe(Type<InGameMessageDispatcher>& type) {

@@ -42,6 +42,13 @@ class GoToWorldSelect final : public Component {
   Handle<Backend::IBlockade> blockade;
 };
 
+class QuitButton final : public Component {
+ public:
+  static void Describe(Type<QuitButton>& type);
+
+  void Quit();
+};
+
 // Sends its text to the message toaster.
 class InGameMessageDispatcher final : public Backend::OVBehaviour {
  public:

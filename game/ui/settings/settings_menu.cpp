@@ -98,7 +98,8 @@ void SettingsMenu::CopyUserID() {
 
 void SettingsMenu::SignOut() {
   Hide();
-  storage->Flush().Then(this, [this] { BecomeGuest(); }, [this](const std::exception_ptr&) { RefuseSignOut(); });
+  storage->Flush().Then(
+      this, [this] { BecomeGuest(); }, [this](const std::exception_ptr&) { RefuseSignOut(); });
 }
 
 void SettingsMenu::CloseAndReturnToStart() {

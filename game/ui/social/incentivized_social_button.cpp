@@ -1,6 +1,7 @@
 #include "game/ui/social/incentivized_social_button.h"
 
 #include "backend/services/functions/async_call.h"
+#include "backend/services/storage/storage_service.h"
 #include "engine/core/types/type.h"
 #include "engine/scene/scene_object.h"
 #include "engine/ui/controls/button.h"
@@ -24,6 +25,7 @@ void IncentivizedSocialButton::Describe(Type<IncentivizedSocialButton>& type) {
       .Inject(&IncentivizedSocialButton::futureUser)
       .Inject(&IncentivizedSocialButton::flags)
       .Inject(&IncentivizedSocialButton::callFactory)
+      .Inject(&IncentivizedSocialButton::storage)
       .Field("button", &IncentivizedSocialButton::button)
       .Field("text", &IncentivizedSocialButton::text)
       .Field("coinReward", &IncentivizedSocialButton::coinReward);
@@ -50,7 +52,9 @@ void IncentivizedSocialButton::OnAccountLinked(const Backend::AccountLinkedEvent
   if (event.provider != Sdk::kSocialProvider) return;
   Owner().SetActive(false);
   UpdateFlag();
-  callFactory->Create<AccountLinkCall>()->Execute();
+  // A save that was still waiting would write the old balance over the reward. There is no later chance to ask, though.
+  const auto claim = [this] { callFactory->Create<AccountLinkCall>()->Execute(); };
+  storage->Flush().Then(this, claim, [claim](const std::exception_ptr&) { claim(); });
 }
 
 void IncentivizedSocialButton::UpdateFlag() {

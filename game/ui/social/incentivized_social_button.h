@@ -13,7 +13,8 @@ class Button;
 
 namespace Orvane::Backend {
 class AsyncCallFactory;
-}
+class IStorageService;
+}  // namespace Orvane::Backend
 
 namespace Orvane::Solitaire {
 
@@ -33,6 +34,7 @@ class IncentivizedSocialButton final : public Backend::OVBehaviour {
   Handle<Backend::UserFuture> futureUser;
   Handle<Backend::LocalStorage<LocalPersistentData>> flags;
   Handle<Backend::AsyncCallFactory> callFactory;
+  Handle<Backend::IStorageService> storage;
   Handle<Button> button;
   FormattedText text;
   // Only shown.
