@@ -20,7 +20,8 @@ TEST_F(DisplayInSceneTest, NeedsBothItsSceneAndItsFlag) {
   auto& flags = device.Get<Flags>();
   device.GetWorld().RootContainer().Inject(flags.Value());
   const auto& display = Testing::AddComponent<DisplayInScene>(
-      device.GetWorld(), "Offer", R"({"action": "Hide", "scenes": ["Level"], "flagName": "seen", "alternative": "Teaser"})");
+      device.GetWorld(), "Offer",
+      R"({"action": "Hide", "scenes": ["Level"], "flagName": "seen", "alternative": "Teaser"})");
 
   device.Get<Backend::IEventService>().Raise(SceneLoadedEvent("World"));
   EXPECT_FALSE(display.Owner().ActiveSelf());

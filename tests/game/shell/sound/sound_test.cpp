@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "backend/services/local/local_storage.h"
 #include "engine/audio/audio_source.h"
 #include "engine/audio/audio_system.h"
 #include "engine/ui/controls/button.h"
@@ -10,7 +11,6 @@
 #include "game/shell/sound/sound_service.h"
 #include "game/shell/sound/sound_settings.h"
 #include "game/widgets/scene/change_camera_stop_event.h"
-#include "backend/services/local/local_storage.h"
 #include "tests/backend_support/scene_fixture.h"
 #include "tests/backend_support/services_test.h"
 
@@ -85,8 +85,12 @@ class SoundTest : public Testing::ServicesTest {
     for (const char letter : letters) assets.Deliver({letter}, OneSecondClip({letter}));
   }
   std::vector<Handle<AudioSource>> Channels() { return world.FindComponents<AudioSource>(); }
-  auto Playing() { return std::ranges::count_if(Channels(), [](const auto& source) { return source->IsPlaying(); }); }
-  float MusicGain() { return world.Get<AudioSystem>().GainOf(device.Get<SoundServiceConfig>().MixerGroupOf(SoundGroup::Music)); }
+  auto Playing() {
+    return std::ranges::count_if(Channels(), [](const auto& source) { return source->IsPlaying(); });
+  }
+  float MusicGain() {
+    return world.Get<AudioSystem>().GainOf(device.Get<SoundServiceConfig>().MixerGroupOf(SoundGroup::Music));
+  }
 
   World& world = device.GetWorld();
   Testing::ManualAssetService& assets = device.Get<Testing::ManualAssetService>();

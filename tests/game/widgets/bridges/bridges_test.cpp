@@ -20,7 +20,8 @@ class BridgesTest : public WidgetTest {
   // Goes from Shut to Open and back by triggers of those names.
   Animator& AddDoor(const std::string& behavioursOfOpen) {
     auto& door = Add<Animator>("Door", R"({"controller": {"triggers": ["Shut", "Open"], "states": {"Shut": {},
-                                           "Open": {"behaviours": [)" + behavioursOfOpen + "]}}}}");
+                                           "Open": {"behaviours": [)" +
+                                           behavioursOfOpen + "]}}}}");
     world.Step();
     return door;
   }

@@ -30,7 +30,8 @@ TEST_F(LayoutWidgetTest, ACyclerShowsItsElementsInTurnUntilOneIsLeft) {
 TEST_F(LayoutWidgetTest, APaginatorShowsOnePageOrNone) {
   for (const char* path : {"Book/A", "Book/B", "Book/C"}) At(path).SetActive(false);
   auto& paginator = Add<GroupPaginator>(
-      "Book", R"({"defaultPage": 0, "pages": [{"elements": ["Book/A", "Book/B"]}, {"elements": ["Book/B", "Book/C"]}]})");
+      "Book",
+      R"({"defaultPage": 0, "pages": [{"elements": ["Book/A", "Book/B"]}, {"elements": ["Book/B", "Book/C"]}]})");
   EXPECT_EQ(Shown("Book"), "AB");
   paginator.SetPage(1);
   EXPECT_EQ(Shown("Book"), "BC");
@@ -69,8 +70,8 @@ TEST_F(LayoutWidgetTest, ASwipeChoosesTheClosestDirectionIfItIsLongAndCloseEnoug
   std::string chosen;
   swipes.targets[0].action += [&] { chosen = "right"; };
   swipes.targets[1].action += [&] { chosen = "up"; };
-  const std::pair<Vec2, const char*> cases[] = {
-      {{40, 0}, ""}, {{-90, 10}, ""}, {{90, 0}, "right"}, {{70, 80}, "up"}, {{64, 64}, "right"}, {{30, -90}, ""}};
+  const std::pair<Vec2, const char*> cases[] = {{{40, 0}, ""},    {{-90, 10}, ""},     {{90, 0}, "right"},
+                                                {{70, 80}, "up"}, {{64, 64}, "right"}, {{30, -90}, ""}};
   for (const auto& [swipe, expected] : cases) {
     chosen.clear();
     swipes.OnBeginDrag({.position = Vec2(100)});

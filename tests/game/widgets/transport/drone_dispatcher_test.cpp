@@ -44,7 +44,8 @@ TEST_F(DroneTest, EveryFlightBlocksUntilItHasPutItsClientBack) {
     const Vec3 from = card->Position();
     const Vec3 to(x += 10, -8, 0);
     int arrivals = 0;
-    Fly(to, trigger, true, [&] { ++arrivals; }, 0.5f);
+    Fly(
+        to, trigger, true, [&] { ++arrivals; }, 0.5f);
     EXPECT_TRUE(Blocked());
     Run(0.12);
     EXPECT_TRUE(Blocked());

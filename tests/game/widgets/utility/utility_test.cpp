@@ -17,8 +17,8 @@ TEST_F(UtilityTest, AParabolaJoinsItsEndsOverItsApex) {
   std::vector<Vec2> points;
   bool done = false;
   world.Routines().Start(world, LerpUtil::Parabola(
-                                    world.GetClock(), {0, 3}, {6, 0}, 1, 1, [&](Vec2 point) { points.push_back(point); },
-                                    [&] { done = true; }));
+                                    world.GetClock(), {0, 3}, {6, 0}, 1, 1,
+                                    [&](Vec2 point) { points.push_back(point); }, [&] { done = true; }));
   Run(1.1);
   EXPECT_TRUE(done);
   EXPECT_EQ(points.front(), Vec2(0, 3));
