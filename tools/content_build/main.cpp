@@ -4,6 +4,7 @@
 #include <fmt/format.h>
 
 #include "tools/content_build/content_build.h"
+#include "tools/content_build/levels/generators.h"
 
 int main(int argc, char** argv) try {
   if (argc != 4) {
@@ -12,7 +13,7 @@ int main(int argc, char** argv) try {
   }
   const char* sharedCache = std::getenv("SOLITAIRE_CONTENT_CACHE");
   const Orvane::ContentBuild::Options options{
-      .content = argv[1], .output = argv[2], .cache = sharedCache && *sharedCache ? sharedCache : argv[3]};
+      .content = argv[1], .output = argv[2], .cache = sharedCache && *sharedCache ? sharedCache : argv[3], .generators = {Orvane::ContentBuild::LevelGenerator(), Orvane::ContentBuild::WorldGenerator()}};
 
   const auto start = std::chrono::steady_clock::now();
   const auto report = Build(options);

@@ -74,9 +74,11 @@ Node Node::Text(std::string text, Location where) {
   return {.kind = Kind::Quoted, .text = std::move(text), .where = where};
 }
 
-Node Node::Number(double number, Location where) {
-  return {.kind = Kind::Plain, .text = fmt::format("{}", number), .where = where};
+Node Node::Plain(std::string text, Location where) {
+  return {.kind = Kind::Plain, .text = std::move(text), .where = where};
 }
+
+Node Node::Number(double number, Location where) { return Plain(fmt::format("{}", number), where); }
 
 Node Node::List(Location where) { return {.kind = Kind::List, .where = where}; }
 

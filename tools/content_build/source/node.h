@@ -23,7 +23,14 @@ struct Node {
   enum class Tag { None, Remove, Replace };
 
   static Node Text(std::string text, Location where = {});
+  static Node Plain(std::string text, Location where = {});
   static Node Number(double number, Location where = {});
+  template <class Range>
+  static Node Numbers(const Range& numbers, Location where = {}) {
+    Node list = List(where);
+    for (const auto number : numbers) list.items.push_back(Number(number, where));
+    return list;
+  }
   static Node List(Location where = {});
   static Node Map(Location where = {});
 
