@@ -28,7 +28,11 @@ CardModel* ChooseMove(const MatchModel& match) {
 }
 
 bool PlayToEnd(MatchDriver& driver) {
-  for (int moves = 0; moves < kMaxMoves && !driver.Result(); ++moves) {
+  return PlayToEnd(driver, [] { return true; });
+}
+
+bool PlayToEnd(MatchDriver& driver, FunctionRef<bool()> beforeMove) {
+  for (int moves = 0; moves < kMaxMoves && !driver.Result() && beforeMove(); ++moves) {
     CardModel* card = ChooseMove(driver.Match());
     if (!card) break;
     driver.Touch(*card);

@@ -2,6 +2,8 @@
 // chance of its own.
 #pragma once
 
+#include "engine/core/function_ref.h"
+
 namespace Orvane::Solitaire {
 
 class CardModel;
@@ -16,6 +18,8 @@ CardModel* ChooseMove(const MatchModel& match);
 
 // Gives up when it is stuck. True when it has won.
 bool PlayToEnd(MatchDriver& driver);
+// The same, but it also gives up when the function, which it calls before each move, gives false.
+bool PlayToEnd(MatchDriver& driver, FunctionRef<bool()> beforeMove);
 
 }  // namespace Bot
 }  // namespace Orvane::Solitaire

@@ -1,5 +1,7 @@
 #include "game/shell/config/level_reward_config.h"
 
+#include <cmath>
+
 #include "engine/core/types/type.h"
 #include "game/shell/config/ladder.h"
 
@@ -13,6 +15,15 @@ void LevelRewardConfig::Describe(Type<LevelRewardConfig>& type) {
       .Field("repeatStockpileReward", &LevelRewardConfig::repeatStockpileReward)
       .Field("stockpileCoins", &LevelRewardConfig::stockpileCoins)
       .Field("timeRemainingReward", &LevelRewardConfig::timeRemainingReward);
+}
+
+LevelWinnings LevelRewardConfig::WinningsFor(const LevelWin& win) const {
+  // Halves go to the even neighbour.
+  const auto ofFee = [&](float share) { return static_cast<int>(std::lrint(share * static_cast<float>(win.entryFee))); };
+  return {.completion = win.repeat ? 0 : ofFee(EntryFeePercent()),
+          .streak = ofFee(GetStreakPercent(win.streakLevel)),
+          .stockpile = GetStockpileReward(win.stockpileCardCount, win.repeat),
+          .time = GetTimeRemainingReward(win.secondsLeft)};
 }
 
 float LevelRewardConfig::GetStreakPercent(int streakLevel) const { return Rung(streakPercents, streakLevel) / 100; }

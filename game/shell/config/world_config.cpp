@@ -49,6 +49,12 @@ int WorldConfig::LevelsBeforeCity(int cityIndex) const {
   return count;
 }
 
+int WorldConfig::EntryFee(int cityIndex, int levelIndex) const {
+  const City& city = cities.at(cityIndex);
+  if (const int levelFee = city.levels.at(levelIndex).levelFee) return levelFee;
+  return city.cityFee != 0 ? city.cityFee : worldFee;
+}
+
 void WorldConfig::CheckContent() const {
   const int count = LevelsBeforeCity(static_cast<int>(cities.size()));
   RequireContent(totalLevelCount == count, "totalLevelCount", fmt::format("the cities have {} levels", count));

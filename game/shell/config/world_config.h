@@ -48,6 +48,7 @@ class WorldConfig final : public Asset, public IContentCheck {
 
   void CheckContent() const override;
   int LevelsBeforeCity(int cityIndex) const;
+  int EntryFee(int cityIndex, int levelIndex) const;
 
   std::string worldName;
   // Shown as coming later: it cannot be entered or advanced into.

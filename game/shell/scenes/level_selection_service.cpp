@@ -97,10 +97,7 @@ bool LevelSelectionService::AdvanceSelectedLevel() {
 }
 
 int LevelSelectionService::GetEntryFee(int worldIndex, int cityIndex, int levelIndex) const {
-  const WorldConfig& world = *GetWorld(worldIndex);
-  const City& city = world.cities.at(cityIndex);
-  if (const int levelFee = city.levels.at(levelIndex).levelFee) return levelFee;
-  return city.cityFee != 0 ? city.cityFee : world.worldFee;
+  return GetWorld(worldIndex)->EntryFee(cityIndex, levelIndex);
 }
 
 bool LevelSelectionService::CheckHasEntryFee() { return playerService->CanAfford(GetEntryFee(), true, true); }

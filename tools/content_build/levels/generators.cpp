@@ -1,5 +1,8 @@
 #include "tools/content_build/levels/generators.h"
 
+#include <array>
+#include <cmath>
+
 #include "tools/content_build/levels/level_design.h"
 
 namespace Orvane::ContentBuild {
@@ -14,13 +17,42 @@ Node AssetOf(std::string type, Node fields) {
   return fields;
 }
 
+Node Using(std::string base, Location where) {
+  Node object = Node::Map(where);
+  object.Set("use", Node::Text(std::move(base), where));
+  return object;
+}
+
+Node Point(Vec2 point, Location where) { return Node::Numbers(std::array{point.x, point.y, 0.f}, where); }
+
+Node CardViewOf(const LaidCard& card, int identity) {
+  Node view = Using("cards/card", card.where);
+  view.Set("position", Point(card.pose.position, card.where));
+  // A card takes the same room when it is turned half round, so none need lie upside down.
+  view.Set("rotation", Node::Number(std::remainder(card.pose.degrees, 180.f), card.where));
+  view.Set("CardView", Node::Map(card.where)).Set("identity", Node::Number(identity, card.where));
+  return view;
+}
+
+Node TemplateOf(const std::string& id, const LevelDesign& level, Location where) {
+  Node root = Using("table/level", where);
+  root.Set("MatchSetup", Node::Map(where)).Set("layout", Node::Text(LayoutOf(id), where));
+  Node& children = root.Set("children", Node::Map(where));
+  int identity = 0;
+  for (const LaidCard& card : level.cards) {
+    children.Set("Card" + std::to_string(identity), CardViewOf(card, identity));
+    ++identity;
+  }
+  return root;
+}
+
 void GenerateLevel(const std::string& id, const Node& source, const Generator::Emit& emit, Faults& faults) {
   const std::optional<LevelDesign> level = ReadLevel(source, faults);
   if (!level) return;
   emit(LayoutOf(id), AssetOf("LevelLayout", level->layout));
   emit(TableConfigOf(id), AssetOf("MatchModifierConfig", level->tableConfig));
   emit(StockConfigOf(id), AssetOf("StockPileConfig", level->stockConfig));
-  emit(id, Node::Map(source.where));
+  emit(id, TemplateOf(id, *level, source.where));
 }
 
 // From an id, or from a map with `level` beside other fields.

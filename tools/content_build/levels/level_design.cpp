@@ -10,6 +10,8 @@
 #include "game/model/level/level_layout.h"
 #include "game/model/level/modifier_configs.h"
 #include "game/model/modifiers/counters/card_generator_card_modifier.h"
+#include "game/model/modifiers/kinds/key_and_lock.h"
+#include "game/model/modifiers/kinds/power_card_modifier.h"
 #include "tools/content_build/levels/placements.h"
 #include "tools/content_build/levels/reading.h"
 #include "tools/content_build/source/read_node.h"
@@ -180,11 +182,23 @@ class LevelReader {
     // The table first and alone, so that a fault found after that is one of the stock.
     if (Holds(level.tableConfig, nullptr)) Holds(level.stockConfig, setup.stockPileMods.get());
 
-    const bool onTrack = level.scrollLength > 0 || !level.phases.empty();
-    for (std::size_t i = 0; onTrack && i < setup.tablePileMods->entries.size(); ++i) {
-      if (!setup.tablePileMods->entries[i].Find(CardGeneratorCardModifier::kKey)) continue;
-      Refuse(level.tableConfig.Find("entries")->items[i].where, "generated cards would not follow the moving track");
+    const auto generator = Find(CardGeneratorCardModifier::kKey);
+    if (generator && level.OnTrack()) Refuse(*generator, "generated cards would not follow the moving track");
+    if (const auto power = Find(PowerCardModifier::kKey); power && Find(LockCardModifier::kKey)) {
+      Refuse(*power, "a power card could destroy a key, and its lock would never open");
     }
+  }
+
+  // Where the file first places a modifier of that kind.
+  std::optional<Location> Find(std::string_view key) const {
+    for (const Node* config : {&level.tableConfig, &level.stockConfig}) {
+      for (const Node& entry : config->Find("entries")->items) {
+        for (const Node& placement : entry.Find("modifiers")->items) {
+          if (placement.Find("modifierAttributeKey")->text == key) return placement.where;
+        }
+      }
+    }
+    return std::nullopt;
   }
 
   bool Holds(const Node& config, const StockPileConfig* stock) try {

@@ -20,6 +20,8 @@ inline const Rect kTableArea{{-21, -6.2f}, {21, 10.6f}};
 inline constexpr float kPhaseSpacing = 30;
 
 struct LevelDesign {
+  bool OnTrack() const { return scrollLength > 0 || !phases.empty(); }
+
   // By identity.
   std::vector<LaidCard> cards;
   // On a phasic track, the identities in each phase.
