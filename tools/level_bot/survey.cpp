@@ -29,7 +29,7 @@ Survey::Survey(ContentLibrary& library, std::filesystem::path contentFolder)
     for (int city = 0; city < std::ssize(world->cities); ++city) {
       const std::vector<Level>& ofCity = world->cities[city].levels;
       for (int level = 0; level < std::ssize(ofCity); ++level) {
-        levels.push_back({static_cast<int>(levels.size()) + 1, world->EntryFee(city, level), ofCity[level].levelAsset.guid});
+        levels.push_back({static_cast<int>(levels.size()) + 1, world->EntryFee(city, level), ofCity[level].levelAsset.GUID()});
       }
     }
   }
