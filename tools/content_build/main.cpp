@@ -13,7 +13,10 @@ int main(int argc, char** argv) try {
   }
   const char* sharedCache = std::getenv("SOLITAIRE_CONTENT_CACHE");
   const Orvane::ContentBuild::Options options{
-      .content = argv[1], .output = argv[2], .cache = sharedCache && *sharedCache ? sharedCache : argv[3], .generators = {Orvane::ContentBuild::LevelGenerator(), Orvane::ContentBuild::WorldGenerator()}};
+      .content = argv[1],
+      .output = argv[2],
+      .cache = sharedCache && *sharedCache ? sharedCache : argv[3],
+      .generators = {Orvane::ContentBuild::LevelGenerator(), Orvane::ContentBuild::WorldGenerator()}};
 
   const auto start = std::chrono::steady_clock::now();
   const auto report = Build(options);

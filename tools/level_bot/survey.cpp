@@ -29,7 +29,8 @@ Survey::Survey(ContentLibrary& library, std::filesystem::path contentFolder)
     for (int city = 0; city < std::ssize(world->cities); ++city) {
       const std::vector<Level>& ofCity = world->cities[city].levels;
       for (int level = 0; level < std::ssize(ofCity); ++level) {
-        levels.push_back({static_cast<int>(levels.size()) + 1, world->EntryFee(city, level), ofCity[level].levelAsset.GUID()});
+        levels.push_back(
+            {static_cast<int>(levels.size()) + 1, world->EntryFee(city, level), ofCity[level].levelAsset.GUID()});
       }
     }
   }
@@ -49,7 +50,8 @@ LevelFigures Survey::Measure(const ListedLevel& listed, int games, std::uint64_t
   for (int played = 0; played < games; ++played) {
     const Outcome outcome = Play(game, *level);
     if (!outcome.won) continue;
-    const LevelWin win{listed.fee, milestones->GetStreakLevel(outcome.maxStreak), outcome.stockLeft, outcome.secondsLeft};
+    const LevelWin win{listed.fee, milestones->GetStreakLevel(outcome.maxStreak), outcome.stockLeft,
+                       outcome.secondsLeft};
     figures.wins.push_back({win.Stars(), rewards->WinningsFor(win).Total()});
   }
   return figures;

@@ -19,7 +19,9 @@ void LevelRewardConfig::Describe(Type<LevelRewardConfig>& type) {
 
 LevelWinnings LevelRewardConfig::WinningsFor(const LevelWin& win) const {
   // Halves go to the even neighbour.
-  const auto ofFee = [&](float share) { return static_cast<int>(std::lrint(share * static_cast<float>(win.entryFee))); };
+  const auto ofFee = [&](float share) {
+    return static_cast<int>(std::lrint(share * static_cast<float>(win.entryFee)));
+  };
   return {.completion = win.repeat ? 0 : ofFee(EntryFeePercent()),
           .streak = ofFee(GetStreakPercent(win.streakLevel)),
           .stockpile = GetStockpileReward(win.stockpileCardCount, win.repeat),

@@ -36,7 +36,8 @@ std::string PosesOf(const std::string& shapes) {
 std::map<std::string, Node> Generate(const Generator& generator, const std::string& text) {
   Faults faults;
   std::map<std::string, Node> made;
-  generator.generate("x", ParseYaml(text, "test", faults), [&](std::string id, Node node) { made[id] = node; }, faults);
+  generator.generate(
+      "x", ParseYaml(text, "test", faults), [&](std::string id, Node node) { made[id] = node; }, faults);
   EXPECT_THAT(faults.Lines(), IsEmpty());
   return made;
 }
@@ -80,7 +81,8 @@ stock: {cards: 9, ranks: . 10H, with: {-1: extra-time 15}, hidden: red-wild}
 table:
   - {row: 2, at: [-9, 0], with: {0: frost 2 + cluster-bomb 6 1 2 3 4, -1: key 1}, mirror: {with: {1: lock 1}}}
   - {with: {all: random-eater 3}}
-)").setup;
+)")
+                               .setup;
 
   const auto& table = setup.tablePileMods->entries;
   ASSERT_EQ(table.size(), 4u);
@@ -133,21 +135,23 @@ TEST(LevelsTest, EachRefusalNamesItsLine) {
   for (const auto& [text, line, words] : cases) {
     Faults faults;
     EXPECT_FALSE(ReadLevel(ParseYaml(text, "test", faults), faults)) << text;
-    EXPECT_THAT(faults.Lines(), ElementsAre(AllOf(testing::StartsWith(fmt::format("test:{}:", line)), HasSubstr(words))))
+    EXPECT_THAT(faults.Lines(),
+                ElementsAre(AllOf(testing::StartsWith(fmt::format("test:{}:", line)), HasSubstr(words))))
         << text;
   }
 }
 
 TEST(LevelsTest, TheTemplateHasAViewForEachCardAndNoneUpsideDown) {
   const auto made = Generate(LevelGenerator(), "stock: 9\ntable: [{}, {at: [8, 1], turn: 170}]");
-  EXPECT_THAT(made, ElementsAre(testing::Key("x"), testing::Key("x/layout"), testing::Key("x/stock"),
-                                testing::Key("x/table")));
+  EXPECT_THAT(
+      made, ElementsAre(testing::Key("x"), testing::Key("x/layout"), testing::Key("x/stock"), testing::Key("x/table")));
   EXPECT_EQ(made.at("x").Find("children")->items.at(1).ToJson(),
             R"({"use":"cards/card","position":[8,1,0],"rotation":-10,"CardView":{"identity":1}})");
 }
 
 TEST(LevelsTest, AWorldCountsItsLevelsAndNamesTheirAssets) {
-  const Node world = Generate(WorldGenerator(), "cities: [{levels: [a, b]}, {levels: [{level: c, levelFee: 7}]}]").at("x");
+  const Node world =
+      Generate(WorldGenerator(), "cities: [{levels: [a, b]}, {levels: [{level: c, levelFee: 7}]}]").at("x");
   EXPECT_EQ(world.Find("totalLevelCount")->text, "3");
   EXPECT_EQ(world.Find("cities")->items.at(1).Find("levels")->ToJson(),
             R"([{"levelFee":7,"levelAsset":"c","matchModAsset":"c/table","stockPileAsset":"c/stock"}])");

@@ -53,7 +53,8 @@ class LevelReader {
       for (const LaidCard& card : level.cards) {
         level.scrollLength = std::max(level.scrollLength, card.pose.Bounds().max.x - kTableArea.max.x);
       }
-      if (level.scrollLength == 0) throw Refusal(track->keyWhere, "this table fits the screen and has no way to scroll");
+      if (level.scrollLength == 0)
+        throw Refusal(track->keyWhere, "this table fits the screen and has no way to scroll");
       // Far enough for the last card to be well inside.
       level.scrollLength += kCardSize.x;
       CheckWithin({kTableArea.min, kTableArea.max + Vec2(level.scrollLength, 0)}, level.cards);
@@ -81,7 +82,8 @@ class LevelReader {
       const Vec2 excess = glm::max(area.min - bounds.min, bounds.max - area.max);
       const auto refuse = [&](std::string_view what, float by) {
         const Vec2 at = card.pose.position;
-        if (by > 0.01f) Refuse(card.where, fmt::format("the card at [{:.1f}, {:.1f}] {} by {:.2f}", at.x, at.y, what, by));
+        if (by > 0.01f)
+          Refuse(card.where, fmt::format("the card at [{:.1f}, {:.1f}] {} by {:.2f}", at.x, at.y, what, by));
       };
       refuse("leaves the side of the table", excess.x);
       refuse(bounds.max.y > area.max.y ? "overlaps the top bar" : "overlaps the table's edge", excess.y);

@@ -93,11 +93,13 @@ Node ReadPlacement(const std::vector<Node>& words) {
   if (!kind.preset.first.empty()) placement.Set(kind.preset.first, Node::Plain(kind.preset.second, name.where));
   if (kind.key == ExtraTimeCardModifier::kKey) {
     ReadChoice(words[1], {"5", "10", "15"});
-    placement.Set(kind.field, Node::Plain(EnumName(static_cast<ExtraTimeIncrements>(std::stoi(words[1].text))), name.where));
+    placement.Set(kind.field,
+                  Node::Plain(EnumName(static_cast<ExtraTimeIncrements>(std::stoi(words[1].text))), name.where));
   } else if (kind.numbers > 0) {
     placement.Set(kind.field, words[1]);
   }
-  if (kind.numbers > 1) placement.Set("integerArgs", Node::List(name.where)).items.assign(words.begin() + 2, words.end());
+  if (kind.numbers > 1)
+    placement.Set("integerArgs", Node::List(name.where)).items.assign(words.begin() + 2, words.end());
   return placement;
 }
 
