@@ -5,9 +5,12 @@
 
 #include <fmt/format.h>
 
+#include "engine/animation/animator.h"
+#include "engine/animation/animator_controller.h"
 #include "engine/content/asset_reader.h"
 #include "engine/core/log.h"
 #include "engine/core/spelling.h"
+#include "engine/scene/call_list.h"
 #include "engine/scene/world.h"
 #include "tools/content_build/source/read_node.h"
 
@@ -41,6 +44,18 @@ std::vector<std::string> KeysOf(const Map& map) {
   std::vector<std::string> keys;
   for (const auto& entry : map) keys.push_back(entry.first);
   return keys;
+}
+
+// Every method of an animator that takes a text names one of its states or parameters.
+void CheckAnimatorCalls(const DesignerCalls& list) {
+  for (const DesignerCall& call : list.Calls()) {
+    const auto animator = call.target.As<Animator>();
+    const auto* name = call.constant.Get().As<std::string>();
+    if (!animator || !animator->Controller() || !name) continue;
+    const bool namesState = call.method == "Play";
+    if (namesState ? animator->Controller()->states.contains(*name) : animator->HasParameter(*name)) continue;
+    throw DataError(fmt::format("the animator has no {} '{}'", namesState ? "state" : "parameter", *name));
+  }
 }
 
 class Checker {
@@ -142,13 +157,16 @@ class Checker {
 
   // Follows only what is written out in place: an asset named by its id has a turn of its own.
   void CheckValue(const std::string& id, Value value, const Node& node) {
-    if (const auto* list = value.type->As<Shape::List>(); list && node.IsList()) {
+    const auto* record = value.type->As<Shape::Record>();
+    if (const auto* calls = record ? Instance{value.address, &record->info()}.As<DesignerCalls>() : nullptr) {
+      Try(id, node, [&] { CheckAnimatorCalls(*calls); });
+    } else if (const auto* list = value.type->As<Shape::List>(); list && node.IsList()) {
       for (std::size_t i = 0; i < std::min(node.items.size(), list->size(value.address)); ++i) {
         CheckValue(id, {list->at(value.address, i), &list->element()}, node.items[i]);
       }
     } else if (!node.IsMap()) {
       return;
-    } else if (const auto* record = value.type->As<Shape::Record>()) {
+    } else if (record) {
       CheckInstance(id, {value.address, &record->info()}, node);
     } else if (const auto* shared = value.type->As<Shape::Shared>()) {
       if (const Instance target = shared->get(value.address)) CheckInstance(id, target, node);

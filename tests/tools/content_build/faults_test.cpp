@@ -38,6 +38,8 @@ TEST_F(FaultsTest, EachMistakeIsToldOnceWithItsLine) {
       {"children: {Panel: , Panel/Okay: }\nWidget:\n  object: Okay", 3, "did you mean 'Panel/Okay'?"},
       {"children: {Panel: }\nWidget:\n  other: Panel", 3, "'Panel' has no Widget"},
       {"Widget:\n  onPress:\n    - call: Widget.Press\n    - call: Widget.Pres", 4, "did you mean 'Press'?"},
+      {"Animator: {controller: {states: {A: {}}}}\nWidget:\n  onPress: {call: Animator.SetTrigger, with: Go}", 3,
+       "no parameter 'Go'"},
       {"children:\n  Panel:\n  Pannel/Okay:", 3, "did you mean 'Panel'?"},
       {"use: label\nchildren:\n  Gone: !remove", 3, "no object 'Gone'"},
       {"name: A\nuse: lable", 2, "did you mean 'label'?"},
