@@ -1,0 +1,56 @@
+// Slides the camera down a table whose longest column does not fit the screen, by finger, wheel or scrollbar.
+#pragma once
+
+#include <vector>
+
+#include "backend/foundation/bridge/ov_behaviour.h"
+#include "engine/core/math.h"
+
+namespace Orvane {
+class Camera;
+class Scrollbar;
+}
+
+namespace Orvane::Solitaire::Klondike {
+
+class CardPileView;
+struct ScrollViewportEvent;
+
+class ViewportScrollView : public Backend::OVBehaviour {
+ public:
+  // Percentages of the screen's height that stay free above and below the table.
+  struct Margins {
+    static void Describe(Type<Margins>& type);
+    float top = 0;
+    float bottom = 0;
+  };
+
+  static void Describe(Type<ViewportScrollView>& type);
+
+ protected:
+  void HandleStarted() override;
+
+ private:
+  void UpdateBounds();
+  void MoveCamera(float value);
+  void OnScroll(const ScrollViewportEvent& event);
+  // What the camera sees from its base position at a share of the screen's height.
+  float WorldHeightAt(float share) const;
+
+  Handle<Camera> projectionCamera;
+  Handle<Scrollbar> scrollbar;
+  // From the camera to the table.
+  float planeDepth = 0;
+  // The weights of a scroll's distance, of the sum of the distances so far, and of the change since the last one.
+  Vec3 dragCoefficients{0};
+  Margins screenMargin;
+
+  std::vector<Handle<CardPileView>> piles;
+  Vec3 cameraBasePosition{0};
+  // How far the table reaches below the screen.
+  float overhang = 0;
+  float accumulator = 0;
+  float lastDelta = 0;
+};
+
+}  // namespace Orvane::Solitaire::Klondike

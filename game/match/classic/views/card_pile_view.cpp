@@ -1,0 +1,137 @@
+#include "game/match/classic/views/card_pile_view.h"
+
+#include <fmt/format.h>
+
+#include "engine/scene/scene_object.h"
+#include "game/match/classic/views/card_view.h"
+#include "game/match/classic/views/card_view_factory.h"
+#include "game/model/blockade_type.h"
+#include "game/model/classic/abstract_match_model.h"
+#include "game/model/classic/classic_events.h"
+#include "game/model/events/match_events.h"
+#include "game/widgets/transport/transport_object_event.h"
+
+namespace Orvane::Solitaire::Klondike {
+namespace {
+
+constexpr Vec2 kCardSize{3.6f, 5};
+constexpr int kOrderStep = 30;
+// Keeps the cards in front of their pile's own collider.
+constexpr float kCardLift = 0.01f;
+
+}  // namespace
+
+ORVANE_TYPE(CardPileView);
+void CardPileView::Describe(Type<CardPileView>& type) {
+  type.Base<OVBehaviour>()
+      .Inject(&CardPileView::cardViewFactory)
+      .Inject(&CardPileView::blockade)
+      .Inject(&CardPileView::Initialize)
+      .Field("type", &CardPileView::type)
+      .Field("identifier", &CardPileView::identifier)
+      .Field("sortOrderOffset", &CardPileView::sortOrderOffset)
+      .Field("cardOffset", &CardPileView::cardOffset);
+}
+
+void CardPileView::Initialize(AbstractMatchModel& matchModel) {
+  model = matchModel.GetPile(type, identifier);
+  if (!model) throw std::out_of_range(fmt::format("this game has no pile {} {}", EnumName(type), identifier));
+  for (Card* card : model->Cards()) cards.emplace_back(&cardViewFactory->GetOrCreate(*card, Owner()));
+  Realign();
+}
+
+void CardPileView::HandleStarted() { eventService->AddListener<MoveCardsEvent>(this, &CardPileView::OnMoveCards); }
+
+std::vector<Handle<CardView>> CardPileView::GetStack(const CardView& lowest) const {
+  return {std::find(cards.begin(), cards.end(), &lowest), cards.end()};
+}
+
+Rect CardPileView::GetBounds() const {
+  const auto cardAt = [this](int index) {
+    return Rect::Around(Owner().TransformPoint(GetCardLocation(index)), kCardSize * Vec2(Owner().WorldScale()));
+  };
+  return cardAt(0).Union(cardAt(std::max(0, model->Count() - 1)));
+}
+
+void CardPileView::PutInPlace(CardView& card) const {
+  const int index = IndexOf(card).value();
+  card.Owner().SetLocalPosition(GetCardLocation(index));
+  card.SetSortingOrder(SortingOrderAt(index));
+}
+
+void CardPileView::OnMoveCards(const MoveCardsEvent& event) {
+  // A card that comes or goes below others, as in Clock, changes their places too.
+  bool othersShifted = false;
+  if (model == &event.source) {
+    const auto isMoved = [&](const Handle<CardView>& card) {
+      return std::ranges::find(event.cards, &card->Model()) != event.cards.end();
+    };
+    othersShifted = !isMoved(cards.back());
+    std::erase_if(cards, isMoved);
+  }
+  if (model == &event.destination) {
+    othersShifted |= model->Top() != event.cards.back();
+    Receive(event.cards);
+  }
+  if (othersShifted) Realign();
+}
+
+void CardPileView::Receive(CardRun moved) {
+  std::vector<Arrival> arrivals;
+  for (const Card* card : moved) {
+    CardView& view = cardViewFactory->Get(*card);
+    const int index = model->IndexOf(*card);
+    cards.insert(cards.begin() + index, &view);
+    view.Owner().SetParent(&Owner());
+    ++view.pendingFlights;
+    arrivals.push_back({&view, index});
+  }
+  const auto fly = [this, arrivals] { StartRoutine(FlyIn(arrivals, blockade->Block(this, BlockadeType::MatchAction))); };
+  eventService->Raise(MatchAction({this, fly}));
+}
+
+void CardPileView::Realign() const {
+  for (const Handle<CardView>& card : cards) {
+    if (card->pendingFlights == 0) PutInPlace(*card);
+  }
+}
+
+Routine CardPileView::FlyIn(std::vector<Arrival> arrivals, Backend::BlockadeToken token) {
+  co_yield NextFrame{};
+  int flightOrder = kAirborneOrder;
+  for (const auto& [card, indexAtMove] : arrivals) {
+    const int index = IndexOf(*card).value_or(indexAtMove);
+    card->SetSortingOrder(std::exchange(flightOrder, flightOrder + kOrderStep));
+
+    TransportObjectEvent flight;
+    flight.client = &card->Owner();
+    flight.position = Owner().TransformPoint(GetCardLocation(index));
+    flight.rotation = Owner().Rotation();
+    flight.scale = Vec3(1);
+    flight.trigger = "Draw";
+    flight.block = true;
+    flight.arrivalCallback = {this, [this, card = card, index] { Land(*card, index); }};
+    eventService->Raise(flight);
+    co_yield NextFrame{};
+  }
+  token.Unblock();
+}
+
+void CardPileView::Land(CardView& card, int index) const {
+  // With no flight left it belongs to this pile, though perhaps no longer at the place that it set out for.
+  if (--card.pendingFlights == 0) return PutInPlace(card);
+  card.SetSortingOrder(SortingOrderAt(index));
+}
+
+std::optional<int> CardPileView::IndexOf(const CardView& card) const {
+  const auto found = std::find(cards.begin(), cards.end(), &card);
+  return found == cards.end() ? std::nullopt : std::optional<int>(found - cards.begin());
+}
+
+Vec3 CardPileView::GetCardLocation(int index) const {
+  return cardOffset * static_cast<float>(index) - Vec3(0, 0, kCardLift);
+}
+
+int CardPileView::SortingOrderAt(int index) const { return sortOrderOffset + kOrderStep * index; }
+
+}  // namespace Orvane::Solitaire::Klondike
