@@ -26,6 +26,7 @@ ORVANE_TYPE(AdCompletedEvent);
 ORVANE_TYPE(LevelStartedEvent);
 ORVANE_TYPE(LevelQuitEvent);
 ORVANE_TYPE(AchievedLevelEvent);
+ORVANE_TYPE(ClassicModeUnlockedEvent);
 ORVANE_TYPE(ClassicGameStartedEvent);
 ORVANE_TYPE(ClassicGameCompletedEvent);
 ORVANE_TYPE(ClassicGameQuitEvent);

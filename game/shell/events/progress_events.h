@@ -19,6 +19,7 @@ struct AchievedLevelEvent : Backend::IGameEvent {
   int level;
 };
 
+struct ClassicModeUnlockedEvent : Backend::IGameEvent {};
 struct ClassicGameStartedEvent : Backend::IGameEvent {};
 struct ClassicGameCompletedEvent : Backend::IGameEvent {};
 struct ClassicGameQuitEvent : Backend::IGameEvent {};

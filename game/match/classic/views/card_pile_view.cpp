@@ -2,7 +2,9 @@
 
 #include <fmt/format.h>
 
+#include "backend/foundation/utility/scoped_block.h"
 #include "engine/scene/scene_object.h"
+#include "game/match/cards/card_setup_data.h"
 #include "game/match/classic/views/card_view.h"
 #include "game/match/classic/views/card_view_factory.h"
 #include "game/model/blockade_type.h"
@@ -15,7 +17,7 @@ namespace Orvane::Solitaire::Klondike {
 namespace {
 
 constexpr Vec2 kCardSize{3.6f, 5};
-constexpr int kOrderStep = 30;
+constexpr int kOrderStep = CardSetupData::kCardLayerInterval;
 // Keeps the cards in front of their pile's own collider.
 constexpr float kCardLift = 0.01f;
 
@@ -86,8 +88,7 @@ void CardPileView::Receive(CardRun moved) {
     ++view.pendingFlights;
     arrivals.push_back({&view, index});
   }
-  const auto fly = [this, arrivals] { StartRoutine(FlyIn(arrivals, blockade->Block(this, BlockadeType::MatchAction))); };
-  eventService->Raise(MatchAction({this, fly}));
+  eventService->Raise(MatchAction({this, [this, arrivals] { StartRoutine(FlyIn(arrivals)); }}));
 }
 
 void CardPileView::Realign() const {
@@ -96,25 +97,19 @@ void CardPileView::Realign() const {
   }
 }
 
-Routine CardPileView::FlyIn(std::vector<Arrival> arrivals, Backend::BlockadeToken token) {
+Routine CardPileView::FlyIn(std::vector<Arrival> arrivals) {
+  const Backend::ScopedBlock block(*blockade, this, BlockadeType::MatchAction);
   co_yield NextFrame{};
   int flightOrder = kAirborneOrder;
   for (const auto& [card, indexAtMove] : arrivals) {
     const int index = IndexOf(*card).value_or(indexAtMove);
     card->SetSortingOrder(std::exchange(flightOrder, flightOrder + kOrderStep));
 
-    TransportObjectEvent flight;
-    flight.client = &card->Owner();
-    flight.position = Owner().TransformPoint(GetCardLocation(index));
-    flight.rotation = Owner().Rotation();
-    flight.scale = Vec3(1);
-    flight.trigger = "Draw";
-    flight.block = true;
-    flight.arrivalCallback = {this, [this, card = card, index] { Land(*card, index); }};
-    eventService->Raise(flight);
+    const Vec3 place = Owner().TransformPoint(GetCardLocation(index));
+    const auto land = [this, card = card, index] { Land(*card, index); };
+    eventService->Raise(TransportObjectEvent(card->Owner(), place, Owner().Rotation(), Vec3(1), "Draw", /*block=*/true, {this, land}));
     co_yield NextFrame{};
   }
-  token.Unblock();
 }
 
 void CardPileView::Land(CardView& card, int index) const {

@@ -4,13 +4,16 @@
 // queue, which may be several moves later, and they hold BlockadeType::MatchAction while they fly.
 #pragma once
 
-#include <span>
+#include <optional>
 #include <vector>
 
 #include "backend/foundation/bridge/ov_behaviour.h"
-#include "backend/foundation/utility/blockade.h"
 #include "game/model/classic/card_pile.h"
 #include "engine/core/math.h"
+
+namespace Orvane::Backend {
+class IBlockade;
+}
 
 namespace Orvane::Solitaire::Klondike {
 
@@ -53,7 +56,7 @@ class CardPileView : public Backend::OVBehaviour {
   void Receive(CardRun moved);
   // Places every card that is not waiting for a flight.
   void Realign() const;
-  Routine FlyIn(std::vector<Arrival> arrivals, Backend::BlockadeToken token);
+  Routine FlyIn(std::vector<Arrival> arrivals);
   void Land(CardView& card, int index) const;
 
   std::optional<int> IndexOf(const CardView& card) const;

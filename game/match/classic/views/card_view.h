@@ -1,0 +1,68 @@
+// A card of a classic game on screen. It follows its card's flags through the action queue, so it turns over, and
+// starts or stops taking touches, in step with the flights. Its object also has an Animator and a SortingGroup.
+#pragma once
+
+#include <memory>
+
+#include "backend/foundation/bridge/ov_behaviour.h"
+
+namespace Orvane {
+class BoxCollider;
+class SpriteRenderer;
+}
+
+namespace Orvane::Backend {
+class IAssetService;
+}
+
+namespace Orvane::Solitaire {
+class CardSetupData;
+class ILevelSelectionService;
+class SoundConfig;
+class SoundReference;
+}
+
+namespace Orvane::Solitaire::Klondike {
+
+class Card;
+
+class CardView final : public Backend::OVBehaviour {
+ public:
+  static void Describe(Type<CardView>& type);
+
+  void Initialize(Card& card);
+  Card& Model() const { return *model; }
+
+  int GetSortingOrder() const;
+  void SetSortingOrder(int order);
+  void SetSelected(bool selected);
+  // Turns it up now, ahead of the queue.
+  void Flip() { Turn(true); }
+
+  // Flights that are queued or under way, counted by the pile views.
+  int pendingFlights = 0;
+
+ private:
+  void Paint();
+  void UpdateObservables();
+  void Turn(bool up);
+  // The turning clip calls this when the card is edge-on.
+  void ShowSide();
+
+  Handle<ILevelSelectionService> levelSelectionService;
+  Handle<Backend::IAssetService> assetService;
+  Handle<SoundConfig> sounds;
+
+  std::shared_ptr<CardSetupData> cardSetupData;
+  Handle<SpriteRenderer> front, back, suitPip, rankPip;
+  Handle<BoxCollider> touchCollider;
+  std::shared_ptr<SoundReference> flipSound;
+  float selectedScale = 1;
+  // Shown while the card is selected, and while it is playable. Both are optional.
+  Handle<SceneObject> selectedMark, playableMark;
+
+  Handle<Card> model;
+  bool faceUp = false;
+};
+
+}  // namespace Orvane::Solitaire::Klondike

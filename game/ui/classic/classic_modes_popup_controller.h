@@ -1,0 +1,66 @@
+// The list of classic games, opened by ShowClassicModesEvent. The server unlocks a game for stars, one at a time, and
+// an unlocked game is paid for like a level.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "backend/foundation/bridge/ov_behaviour.h"
+#include "game/shell/config/classic_modes_config.h"
+
+namespace Orvane {
+class Container;
+class Text;
+}
+
+namespace Orvane::Backend {
+class AsyncCallFactory;
+class IBlockade;
+}
+
+namespace Orvane::Solitaire {
+
+class ClassicModesPopupItem;
+class GameFeatures;
+class IClassicModesService;
+class ILevelSelectionService;
+class IPlayerService;
+class UnlockableData;
+
+class ClassicModesPopupController final : public Backend::OVBehaviour {
+ public:
+  static void Describe(Type<ClassicModesPopupController>& type);
+
+ private:
+  using Mode = ClassicModesConfig::Mode;
+
+  void HandleStarted() override;
+  void OnShowClassicModes();
+  void OnPlayItem(const Mode& mode);
+  void OnUnlockItem(const Mode& mode);
+  void OnUnlocked(const Mode& mode, int starsLeft);
+  void AllowUnlocks(bool allow);
+  void ShowErrorMessage(const std::string& message, int cost);
+
+  Handle<UnlockableData> unlockables;
+  Handle<ClassicModesConfig> config;
+  Handle<ILevelSelectionService> levelSelectionService;
+  Handle<IPlayerService> playerService;
+  Handle<Backend::AsyncCallFactory> callFactory;
+  Handle<GameFeatures> gameFeatures;
+  Handle<Container> diContainer;
+  Handle<IClassicModesService> classicModesService;
+  Handle<Backend::IBlockade> blockade;
+
+  Handle<SceneObject> container;
+  Handle<SceneObject> itemContainer;
+  Handle<ClassicModesPopupItem> itemTemplate;
+  Handle<SceneObject> errorWindow;
+  Handle<Text> errorText;
+  // {0} is the cost.
+  std::string notEnoughStarsMessage;
+
+  std::vector<Handle<ClassicModesPopupItem>> items;
+};
+
+}  // namespace Orvane::Solitaire

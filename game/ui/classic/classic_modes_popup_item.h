@@ -1,0 +1,52 @@
+// One game in the list of classic games, with a button to unlock it or one to play it.
+#pragma once
+
+
+#include "engine/core/callback.h"
+#include "engine/scene/component.h"
+#include "game/shell/config/classic_modes_config.h"
+#include "game/widgets/text/formatted_text.h"
+
+namespace Orvane {
+class Image;
+}
+
+namespace Orvane::Backend {
+class IAssetService;
+}
+
+namespace Orvane::Solitaire {
+
+class LevelTextDefinition;
+
+class ClassicModesPopupItem final : public Component {
+ public:
+  static void Describe(Type<ClassicModesPopupItem>& type);
+
+  void Initialize(const ClassicModesConfig::Mode& newMode, bool unlocked);
+  const ClassicModesConfig::Mode& Mode() const { return mode; }
+  void AllowUnlock(bool allow);
+
+  void Play() { onPlay(mode); }
+  void Unlock() { onUnlock(mode); }
+
+  Callback<void(const ClassicModesConfig::Mode&)> onPlay, onUnlock;
+
+ private:
+  // The caption shows a ticket or the fee, and tickets come and go while the list is closed.
+  void HandleEnabled() override { UpdatePlayText(); }
+  void UpdatePlayText();
+
+  Handle<Backend::IAssetService> assetService;
+  Handle<LevelTextDefinition> levelText;
+  Handle<SceneObject> playButton, unlockButton;
+  Handle<Image> logo;
+  Handle<Text> descriptionText, costText, playText;
+  // Optional, since a logo may spell the name out.
+  Handle<Text> nameText;
+  FormattedText rewardText;
+
+  ClassicModesConfig::Mode mode;
+};
+
+}  // namespace Orvane::Solitaire
