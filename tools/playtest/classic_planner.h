@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/core/container.h"
+#include "engine/core/random.h"
 #include "game/model/classic/abstract_match_model.h"
 
 namespace Orvane::Playtest {

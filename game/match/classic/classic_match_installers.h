@@ -3,6 +3,7 @@
 #pragma once
 
 
+#include "engine/core/asset.h"
 #include "engine/core/container.h"
 #include "engine/scene/component.h"
 #include "game/model/classic/classic_rules.h"

@@ -1,6 +1,7 @@
 #include "game/match/classic/classic_match_instantiator.h"
 
 
+#include "engine/scene/scene_object.h"
 #include "game/match/classic/selected_mode.h"
 
 namespace Orvane::Solitaire::Klondike {

@@ -81,13 +81,14 @@ void ClassicModesPopupController::OnUnlockItem(const Mode& mode) {
     AllowUnlocks(true);
     ShowErrorMessage(kCallFailedMessage, cost);
   };
+  const auto send = [this, mode, onReply, onFailure] {
+    const auto call = callFactory->Create<UnlockClassicMode>()->Execute({this, onReply});
+    call->Set("id", mode.id)->Set("cost", mode.cost)->OnFail({this, onFailure});
+  };
 
   AllowUnlocks(false);
-  callFactory->Create<UnlockClassicMode>()
-      ->Execute({this, onReply})
-      ->Set("id", mode.id)
-      ->Set("cost", mode.cost)
-      ->OnFail({this, onFailure});
+  // A save that came after the server's charge would overwrite it.
+  playerService->GetPlayerData().Flush().Then(this, send, onFailure);
 }
 
 void ClassicModesPopupController::OnUnlocked(const Mode& mode, int starsLeft) {

@@ -33,7 +33,7 @@ void ClassicModesPopupItem::Initialize(const ClassicModesConfig::Mode& newMode, 
   mode = newMode;
   Owner().SetName(mode.name);
   Klondike::LoadLogo(*assetService, mode, {logo});
-  if (nameText) nameText->SetText(mode.name);
+  nameText->SetText(mode.name);
   descriptionText->SetText(mode.description);
   rewardText.Set(mode.reward);
   costText->SetText(levelText->GetClassicUnlockText(mode.cost));

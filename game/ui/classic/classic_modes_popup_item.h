@@ -41,9 +41,7 @@ class ClassicModesPopupItem final : public Component {
   Handle<LevelTextDefinition> levelText;
   Handle<SceneObject> playButton, unlockButton;
   Handle<Image> logo;
-  Handle<Text> descriptionText, costText, playText;
-  // Optional, since a logo may spell the name out.
-  Handle<Text> nameText;
+  Handle<Text> nameText, descriptionText, costText, playText;
   FormattedText rewardText;
 
   ClassicModesConfig::Mode mode;

@@ -7,6 +7,10 @@
 #include "game/match/classic/screen/table_controls.h"
 #include "game/match/classic/views/card_pile_view.h"
 #include "game/match/classic/views/card_view.h"
+#include "backend/foundation/utility/blockade.h"
+#include "game/model/blockade_type.h"
+#include "game/shell/scenes/classic_modes_service.h"
+#include "game/shell/scenes/scene_service.h"
 #include "tools/playtest/classic_planner.h"
 #include "tools/playtest/hand.h"
 #include "tools/playtest/script.h"
@@ -137,7 +141,16 @@ void FixDeal(Playthrough& play, ScriptLine& line) {
   });
 }
 
+void OpenGame(Playthrough& play, ScriptLine& line) {
+  Container& services = play.GetWorld().RootContainer();
+  const auto blockade = services.Resolve<Backend::IBlockade>();
+  play.WaitFor([&] { return blockade->IsBlocked(Solitaire::BlockadeType::Input) ? "a scene is still opening" : ""; });
+  services.Resolve<Solitaire::IClassicModesService>()->SelectMode(line.Word());
+  services.Resolve<Solitaire::ISceneService>()->LoadScene(Solitaire::kClassicLevelScene, /*useDoors=*/false);
+}
+
 const CommandTable kCommands{
+    {"classic-open ID", OpenGame},
     {"classic-deal SEED", FixDeal},
     {"classic-moves N", [](Playthrough& play, ScriptLine& line) { PlayMoves(play, static_cast<int>(line.Number())); }},
     {"classic-win", [](Playthrough& play, ScriptLine&) { PlayMoves(play, std::numeric_limits<int>::max()); }},

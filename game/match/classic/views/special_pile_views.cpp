@@ -1,6 +1,7 @@
 #include "game/match/classic/views/special_pile_views.h"
 
 
+#include "engine/core/types/type.h"
 #include "engine/scene/scene_object.h"
 #include "game/match/classic/views/card_view.h"
 #include "game/match/classic/views/card_view_factory.h"
