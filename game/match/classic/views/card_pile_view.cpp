@@ -20,6 +20,7 @@ constexpr Vec2 kCardSize{3.6f, 5};
 constexpr int kOrderStep = CardSetupData::kCardLayerInterval;
 // Keeps the cards in front of their pile's own collider.
 constexpr float kCardLift = 0.01f;
+constexpr float kLeastFanOffset = 0.25f;
 
 }  // namespace
 
@@ -59,6 +60,8 @@ void CardPileView::PutInPlace(CardView& card) const {
   const int index = IndexOf(card).value();
   card.Owner().SetLocalPosition(GetCardLocation(index));
   card.SetSortingOrder(SortingOrderAt(index));
+  // The shadows of a tight stack would add up to a black rim.
+  card.ShowShadow(index == 0 || glm::length(cardOffset) >= kLeastFanOffset);
 }
 
 void CardPileView::OnMoveCards(const MoveCardsEvent& event) {
@@ -103,6 +106,7 @@ Routine CardPileView::FlyIn(std::vector<Arrival> arrivals) {
   int flightOrder = kAirborneOrder;
   for (const auto& [card, indexAtMove] : arrivals) {
     const int index = IndexOf(*card).value_or(indexAtMove);
+    card->ShowShadow(true);
     card->SetSortingOrder(std::exchange(flightOrder, flightOrder + kOrderStep));
 
     const Vec3 place = Owner().TransformPoint(GetCardLocation(index));

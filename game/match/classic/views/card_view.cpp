@@ -26,6 +26,7 @@ void CardView::Describe(Type<CardView>& type) {
       .Field("back", &CardView::back)
       .Field("suitPip", &CardView::suitPip)
       .Field("rankPip", &CardView::rankPip)
+      .Field("shadow", &CardView::shadow)
       .Field("touchCollider", &CardView::touchCollider)
       .Field("flipSound", &CardView::flipSound)
       .Field("selectedScale", &CardView::selectedScale)
@@ -56,6 +57,8 @@ void CardView::SetSelected(bool selected) {
   Owner().SetLocalScale({scale, scale, 1});
   if (selectedMark) selectedMark->SetActive(selected);
 }
+
+void CardView::ShowShadow(bool shown) { shadow->SetEnabled(shown); }
 
 void CardView::Paint() {
   front->sprite = cardSetupData->FrontOf(model->Suit());

@@ -36,6 +36,7 @@ class CardView final : public Backend::OVBehaviour {
   int GetSortingOrder() const;
   void SetSortingOrder(int order);
   void SetSelected(bool selected);
+  void ShowShadow(bool shown);
   // Turns it up now, ahead of the queue.
   void Flip() { Turn(true); }
 
@@ -54,7 +55,7 @@ class CardView final : public Backend::OVBehaviour {
   Handle<SoundConfig> sounds;
 
   std::shared_ptr<CardSetupData> cardSetupData;
-  Handle<SpriteRenderer> front, back, suitPip, rankPip;
+  Handle<SpriteRenderer> front, back, suitPip, rankPip, shadow;
   Handle<BoxCollider> touchCollider;
   std::shared_ptr<SoundReference> flipSound;
   float selectedScale = 1;
