@@ -19,11 +19,16 @@ constexpr std::size_t kMostPositions = 1000;
 bool ClassicMove::ApplyTo(AbstractMatchModel& model) const {
   auto& cards = model.Cards();
   switch (kind) {
-    case Draw: return model.Draw();
-    case PlayCard: return model.Play(cards[card]);
-    case PlayPile: return model.Play(model.Piles()[target]);
-    case MoveToCard: return model.Move(cards[card], cards[target]);
-    case MoveToPile: return model.Move(cards[card], model.Piles()[target]);
+    case Draw:
+      return model.Draw();
+    case PlayCard:
+      return model.Play(cards[card]);
+    case PlayPile:
+      return model.Play(model.Piles()[target]);
+    case MoveToCard:
+      return model.Move(cards[card], cards[target]);
+    case MoveToPile:
+      return model.Move(cards[card], model.Piles()[target]);
   }
   return false;
 }
@@ -51,7 +56,8 @@ ClassicPlanner::ClassicPlanner(AbstractMatchModel& original, IInstaller& install
 
 std::vector<ClassicMove> ClassicPlanner::Plan(int length) {
   Search(length);
-  while (model->Revert()) {}
+  while (model->Revert()) {
+  }
   return plan;
 }
 

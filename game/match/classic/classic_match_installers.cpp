@@ -1,6 +1,5 @@
 #include "game/match/classic/classic_match_installers.h"
 
-
 #include "game/match/classic/views/card_view.h"
 #include "game/match/classic/views/card_view_factory.h"
 #include "game/model/control/match_action_queue.h"

@@ -2,7 +2,6 @@
 // a deal, card views and an action queue of its own, and they go with it.
 #pragma once
 
-
 #include "engine/core/asset.h"
 #include "engine/core/container.h"
 #include "engine/scene/component.h"

@@ -1,6 +1,5 @@
 #include "game/match/classic/classic_match_instantiator.h"
 
-
 #include "engine/scene/scene_object.h"
 #include "game/match/classic/selected_mode.h"
 

@@ -1,7 +1,6 @@
 // Lays the table of the classic game that the player chose, while the scene opens.
 #pragma once
 
-
 #include "game/match/loading/blockade_instantiator.h"
 
 namespace Orvane::Solitaire {

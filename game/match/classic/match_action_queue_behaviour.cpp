@@ -1,6 +1,5 @@
 #include "game/match/classic/match_action_queue_behaviour.h"
 
-
 #include "engine/core/types/type.h"
 #include "game/model/control/match_action_queue.h"
 

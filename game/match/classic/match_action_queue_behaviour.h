@@ -1,7 +1,6 @@
 // Runs a classic game's action queue for as long as its table exists.
 #pragma once
 
-
 #include "engine/scene/component.h"
 
 namespace Orvane::Solitaire {

@@ -1,6 +1,5 @@
 #include "game/match/classic/selected_mode.h"
 
-
 #include "backend/services/asset/asset_service.h"
 #include "engine/core/log.h"
 #include "engine/graphics/sprite.h"

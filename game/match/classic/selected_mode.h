@@ -1,7 +1,6 @@
 // What the screens of the classic games need of a mode.
 #pragma once
 
-
 #include "game/shell/scenes/classic_modes_service.h"
 
 namespace Orvane {

@@ -1,6 +1,5 @@
 #include "game/ui/classic/classic_modes_intro_controller.h"
 
-
 #include "backend/services/asset/asset_service.h"
 #include "engine/content/template.h"
 #include "engine/core/container.h"

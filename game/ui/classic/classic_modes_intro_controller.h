@@ -1,7 +1,6 @@
 // Announces the classic games to a player who has come far enough, until that player has once answered.
 #pragma once
 
-
 #include "backend/services/asset/asset_reference.h"
 #include "backend/services/local/local_storage.h"
 #include "engine/scene/component.h"

@@ -1,6 +1,5 @@
 #include "game/ui/classic/classic_modes_popup_controller.h"
 
-
 #include "backend/foundation/utility/blockade.h"
 #include "engine/core/container.h"
 #include "engine/core/format.h"

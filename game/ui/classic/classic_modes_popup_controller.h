@@ -11,12 +11,12 @@
 namespace Orvane {
 class Container;
 class Text;
-}
+}  // namespace Orvane
 
 namespace Orvane::Backend {
 class AsyncCallFactory;
 class IBlockade;
-}
+}  // namespace Orvane::Backend
 
 namespace Orvane::Solitaire {
 

@@ -1,6 +1,5 @@
 #include "game/ui/classic/classic_modes_popup_item.h"
 
-
 #include "backend/services/asset/asset_service.h"
 #include "engine/scene/scene_object.h"
 #include "engine/ui/controls/button.h"

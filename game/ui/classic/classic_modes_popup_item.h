@@ -1,7 +1,6 @@
 // One game in the list of classic games, with a button to unlock it or one to play it.
 #pragma once
 
-
 #include "engine/core/callback.h"
 #include "engine/scene/component.h"
 #include "game/shell/config/classic_modes_config.h"

@@ -2,12 +2,12 @@
 
 #include <fmt/format.h>
 
+#include "backend/foundation/utility/blockade.h"
 #include "game/match/classic/classic_match_installers.h"
 #include "game/match/classic/input/abstract_touch_controller.h"
 #include "game/match/classic/screen/table_controls.h"
 #include "game/match/classic/views/card_pile_view.h"
 #include "game/match/classic/views/card_view.h"
-#include "backend/foundation/utility/blockade.h"
 #include "game/model/blockade_type.h"
 #include "game/shell/scenes/classic_modes_service.h"
 #include "game/shell/scenes/scene_service.h"
@@ -39,14 +39,18 @@ class ClassicPlayer {
   void Make(const ClassicMove& move) {
     const Card& card = Model().Cards()[move.card];
     switch (move.kind) {
-      case ClassicMove::Kind::Draw: return Tap(ObjectOf(*Model().GetPile(CardPileType::Stock)->Top()));
-      case ClassicMove::Kind::PlayPile: return Tap(ViewOf(Model().Piles()[move.target]).Owner());
+      case ClassicMove::Kind::Draw:
+        return Tap(ObjectOf(*Model().GetPile(CardPileType::Stock)->Top()));
+      case ClassicMove::Kind::PlayPile:
+        return Tap(ViewOf(Model().Piles()[move.target]).Owner());
       case ClassicMove::Kind::PlayCard:
         // Where cards can be dragged, the first tap only selects.
         if (controller->AllowsDragging()) Tap(ObjectOf(card));
         return Tap(ObjectOf(card));
-      case ClassicMove::Kind::MoveToCard: return Carry(ObjectOf(card), ObjectOf(Model().Cards()[move.target]));
-      case ClassicMove::Kind::MoveToPile: return Carry(ObjectOf(card), ViewOf(Model().Piles()[move.target]).Owner());
+      case ClassicMove::Kind::MoveToCard:
+        return Carry(ObjectOf(card), ObjectOf(Model().Cards()[move.target]));
+      case ClassicMove::Kind::MoveToPile:
+        return Carry(ObjectOf(card), ViewOf(Model().Piles()[move.target]).Owner());
     }
   }
 
@@ -115,7 +119,8 @@ void PlayMoves(Playthrough& play, int length) {
   ClassicPlayer player(play);
   player.WaitForTable();
   ClassicPlanner planner(player.Model(), *FindFirst<ClassicMatchInstaller>(play), play.Chance());
-  if (PositionOf(player.Model()) != PositionOf(planner.Copy())) throw Failure("the cards do not lie as they were dealt");
+  if (PositionOf(player.Model()) != PositionOf(planner.Copy()))
+    throw Failure("the cards do not lie as they were dealt");
   const std::vector<ClassicMove> plan = planner.Plan(length);
   if (plan.empty() && length > 0) throw Failure("no way was found through this deal");
 

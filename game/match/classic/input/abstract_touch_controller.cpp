@@ -1,6 +1,5 @@
 #include "game/match/classic/input/abstract_touch_controller.h"
 
-
 #include "backend/foundation/utility/blockade.h"
 #include "engine/input/input.h"
 #include "engine/physics/physics.h"

@@ -1,6 +1,5 @@
 #include "game/match/classic/input/klondike_touch_controller.h"
 
-
 #include "engine/physics/box_collider.h"
 #include "engine/scene/world.h"
 #include "game/match/classic/views/card_pile_view.h"

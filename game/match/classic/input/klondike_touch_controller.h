@@ -3,7 +3,6 @@
 // pile, still selected, when nothing takes it.
 #pragma once
 
-
 #include "game/match/classic/input/abstract_touch_controller.h"
 #include "game/model/classic/card_pile.h"
 

@@ -1,6 +1,5 @@
 #include "game/match/classic/input/tap_touch_controllers.h"
 
-
 #include "engine/scene/scene_object.h"
 #include "game/match/classic/views/card_view.h"
 #include "game/model/classic/abstract_match_model.h"

@@ -1,7 +1,6 @@
 // The games that are played by single taps.
 #pragma once
 
-
 #include "game/match/classic/input/abstract_touch_controller.h"
 
 namespace Orvane::Solitaire::Klondike {

@@ -1,8 +1,7 @@
 #include "game/match/classic/screen/classic_post_level_popup.h"
 
-
-#include "backend/services/asset/asset_service.h"
 #include "backend/foundation/utility/blockade.h"
+#include "backend/services/asset/asset_service.h"
 #include "engine/animation/animator.h"
 #include "engine/scene/scene_object.h"
 #include "engine/ui/image.h"

@@ -1,19 +1,18 @@
 // The end of a classic game. It shows once the last card has landed, and that is when a win is paid.
 #pragma once
 
-
 #include "backend/foundation/bridge/ov_behaviour.h"
 #include "game/widgets/text/formatted_text.h"
 
 namespace Orvane {
 class Animator;
 class Image;
-}
+}  // namespace Orvane
 
 namespace Orvane::Backend {
 class IAssetService;
 class IBlockade;
-}
+}  // namespace Orvane::Backend
 
 namespace Orvane::Solitaire {
 class IClassicModesService;
@@ -21,7 +20,7 @@ class ILevelSelectionService;
 class IPlayerService;
 class ISceneService;
 class LevelTextDefinition;
-}
+}  // namespace Orvane::Solitaire
 
 namespace Orvane::Solitaire::Klondike {
 

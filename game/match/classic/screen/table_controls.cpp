@@ -1,6 +1,5 @@
 #include "game/match/classic/screen/table_controls.h"
 
-
 #include "backend/services/asset/asset_service.h"
 #include "engine/scene/scene_object.h"
 #include "engine/ui/image.h"
@@ -35,7 +34,9 @@ void RulesButton::Describe(Type<RulesButton>& type) {
 void RulesButton::DisplayRules() { eventService->Raise(DisplayRulesEvent()); }
 
 ORVANE_TYPE(RulesPopup);
-void RulesPopup::Describe(Type<RulesPopup>& type) { type.Base<OVBehaviour>().Field("container", &RulesPopup::container); }
+void RulesPopup::Describe(Type<RulesPopup>& type) {
+  type.Base<OVBehaviour>().Field("container", &RulesPopup::container);
+}
 
 void RulesPopup::HandleCreated() {
   container->SetActive(false);

@@ -1,7 +1,6 @@
 // The small parts round the table of a classic game.
 #pragma once
 
-
 #include "backend/foundation/bridge/ov_behaviour.h"
 
 namespace Orvane {

@@ -1,6 +1,5 @@
 #include "game/match/classic/screen/undo_view.h"
 
-
 #include "engine/scene/scene_object.h"
 #include "engine/ui/text.h"
 #include "game/model/classic/abstract_match_model.h"

@@ -1,7 +1,6 @@
 // The undo button of a classic game, which shows while there is something to take back.
 #pragma once
 
-
 #include "backend/foundation/bridge/ov_behaviour.h"
 #include "game/widgets/text/formatted_text.h"
 

@@ -1,6 +1,5 @@
 #include "game/match/classic/screen/viewport_scroll_view.h"
 
-
 #include "engine/graphics/camera.h"
 #include "engine/scene/world.h"
 #include "engine/ui/controls/slider.h"

@@ -9,7 +9,7 @@
 namespace Orvane {
 class Camera;
 class Scrollbar;
-}
+}  // namespace Orvane
 
 namespace Orvane::Solitaire::Klondike {
 

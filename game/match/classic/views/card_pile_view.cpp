@@ -111,7 +111,8 @@ Routine CardPileView::FlyIn(std::vector<Arrival> arrivals) {
 
     const Vec3 place = Owner().TransformPoint(GetCardLocation(index));
     const auto land = [this, card = card, index] { Land(*card, index); };
-    eventService->Raise(TransportObjectEvent(card->Owner(), place, Owner().Rotation(), Vec3(1), "Draw", /*block=*/true, {this, land}));
+    eventService->Raise(
+        TransportObjectEvent(card->Owner(), place, Owner().Rotation(), Vec3(1), "Draw", /*block=*/true, {this, land}));
     co_yield NextFrame{};
   }
 }

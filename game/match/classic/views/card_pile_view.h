@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "backend/foundation/bridge/ov_behaviour.h"
-#include "game/model/classic/card_pile.h"
 #include "engine/core/math.h"
+#include "game/model/classic/card_pile.h"
 
 namespace Orvane::Backend {
 class IBlockade;

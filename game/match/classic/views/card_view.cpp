@@ -1,6 +1,5 @@
 #include "game/match/classic/views/card_view.h"
 
-
 #include "backend/services/asset/asset_service.h"
 #include "engine/animation/animator.h"
 #include "engine/graphics/sprite.h"

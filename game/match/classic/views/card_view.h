@@ -9,7 +9,7 @@
 namespace Orvane {
 class BoxCollider;
 class SpriteRenderer;
-}
+}  // namespace Orvane
 
 namespace Orvane::Backend {
 class IAssetService;
@@ -20,7 +20,7 @@ class CardSetupData;
 class ILevelSelectionService;
 class SoundConfig;
 class SoundReference;
-}
+}  // namespace Orvane::Solitaire
 
 namespace Orvane::Solitaire::Klondike {
 

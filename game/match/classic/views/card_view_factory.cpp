@@ -1,6 +1,5 @@
 #include "game/match/classic/views/card_view_factory.h"
 
-
 #include "engine/core/container.h"
 #include "engine/scene/instantiate.h"
 #include "game/match/classic/views/card_view.h"

@@ -8,7 +8,7 @@
 namespace Orvane {
 class Container;
 class SceneObject;
-}
+}  // namespace Orvane
 
 namespace Orvane::Solitaire::Klondike {
 

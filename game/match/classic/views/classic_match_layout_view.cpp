@@ -1,6 +1,5 @@
 #include "game/match/classic/views/classic_match_layout_view.h"
 
-
 #include "engine/core/types/type.h"
 #include "engine/graphics/screen.h"
 #include "engine/scene/world.h"

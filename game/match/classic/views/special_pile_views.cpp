@@ -1,6 +1,5 @@
 #include "game/match/classic/views/special_pile_views.h"
 
-
 #include "engine/core/types/type.h"
 #include "engine/scene/scene_object.h"
 #include "game/match/classic/views/card_view.h"

@@ -10,7 +10,7 @@
 namespace Orvane::Solitaire {
 class SoundConfig;
 class SoundReference;
-}
+}  // namespace Orvane::Solitaire
 
 namespace Orvane::Solitaire::Klondike {
 
