@@ -2,6 +2,7 @@
 #include "engine/core/types/type.h"
 #include "game/shell/events/app_events.h"
 #include "game/shell/events/economy_events.h"
+#include "game/shell/events/level_end_events.h"
 #include "game/shell/events/progress_events.h"
 
 namespace Orvane::Solitaire {
@@ -34,5 +35,9 @@ ORVANE_TYPE(TutorialStartedEvent);
 ORVANE_TYPE(TutorialSkippedEvent);
 ORVANE_TYPE(TutorialCompletedEvent);
 ORVANE_TYPE(TutorialStepEvent);
+
+ORVANE_TYPE(InitializePickemGameEvent);
+ORVANE_TYPE(CompletePickemGameEvent);
+ORVANE_TYPE(CompleteRateUsEvent);
 
 }  // namespace Orvane::Solitaire
