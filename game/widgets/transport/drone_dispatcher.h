@@ -4,6 +4,7 @@
 #pragma once
 
 #include <deque>
+#include <unordered_map>
 #include <vector>
 
 #include "game/widgets/transport/drone.h"
@@ -37,6 +38,8 @@ class DroneDispatcher : public Backend::OVBehaviour {
   std::deque<Handle<Drone>> drones;
   // Of all drones, in the order of creation.
   std::vector<Handle<SceneObject>> carriers;
+  // The drone that each client waits for. Of several requests in one frame only the last picks it up.
+  std::unordered_map<const SceneObject*, Handle<Drone>> awaited;
 };
 
 }  // namespace Orvane::Solitaire

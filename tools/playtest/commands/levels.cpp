@@ -1,16 +1,19 @@
 // Commands that get into a level without the menus, and play it.
 
+#include <ranges>
+
 #include "backend/foundation/utility/blockade.h"
 #include "backend/services/authentication/authentication_service.h"
 #include "engine/core/container.h"
 #include "game/match/cards/card_view.h"
 #include "game/match/table/match_setup.h"
+#include "game/match/table/match_view.h"
+#include "game/match/table/stock_pile_view.h"
 #include "game/model/blockade_type.h"
 #include "game/model/match/match_model.h"
 #include "game/model/windowless/bot.h"
 #include "game/shell/player/player_service.h"
 #include "game/shell/scenes/level_selection_service.h"
-#include "game/shell/scenes/scene_names.h"
 #include "tools/playtest/hand.h"
 #include "tools/playtest/object_path.h"
 #include "tools/playtest/script.h"
@@ -22,6 +25,7 @@ using namespace Solitaire;
 
 // More than any level takes that can be played out.
 constexpr int kMaxMoves = 500;
+constexpr float kTolerance = 0.01f;
 
 template <class T>
 T& Service(Playthrough& play) {
@@ -114,14 +118,45 @@ void TapCardByName(Playthrough& play, ScriptLine& line) {
   throw Failure(wanted + " is not to be seen");
 }
 
+// Empty when the card is seen as, and where, the model has it.
+std::string FaultOf(const CardView& view, const MatchModel& match, const MatchPiles& piles) {
+  const CardModel& card = *view.Model();
+  const SceneObject& object = view.Owner();
+  const auto liesAt = [&](Vec3 place) { return glm::distance(object.Position(), place) < kTolerance; };
+
+  bool inPlace = false;
+  if (Contains(match.TablePile(), card)) {
+    inPlace = liesAt(view.Origin().position + piles.tablePile->Position());
+  } else if (Contains(match.StockPile(), card)) {
+    const auto shown = piles.stockPile->Cards() | std::views::transform([](const auto& each) { return each->Model(); });
+    inPlace = object.Parent() == &piles.stockPile->Owner() && std::ranges::equal(shown, match.StockPile());
+  } else if (Contains(match.DiscardPile(), card)) {
+    const bool onTop = object.SiblingIndex() == piles.discardPile->ChildCount() - 1;
+    inPlace = liesAt(piles.discardPile->Position()) && onTop == (&card == match.DiscardTop());
+  } else if (&card == match.ReservedCard()) {
+    inPlace = liesAt(piles.reserveSpot->Position());
+  } else {
+    return object.FindDescendant("Body")->WorldScale().x < kTolerance ? "" : "should be gone";
+  }
+  if (!inPlace) return "is out of place";
+  if (std::abs(object.WorldScale().x - 1) > kTolerance) return "is not at its full size";
+  return object.FindDescendant("Front")->ActiveSelf() == card.isShown ? "" : "shows the wrong side";
+}
+
 void ExpectPiles(Playthrough& play, ScriptLine& line) {
-  const std::string wanted = line.Rest();
+  const std::string wanted = line.AtEnd() ? "" : line.Rest();
   const MatchSetup& setup = WaitForMatch(play);
+  const MatchModel& match = *setup.Model();
   play.WaitFor([&]() -> std::string {
-    const MatchModel& match = *setup.Model();
-    const std::string piles =
-        fmt::format("{} {} {}", match.TablePile().size(), match.StockPile().size(), match.DiscardPile().size());
-    return piles == wanted ? "" : "the piles hold " + piles;
+    const std::string sizes = fmt::format("{} {} {}", match.TablePile().size(), match.StockPile().size(), match.DiscardPile().size());
+    if (!wanted.empty() && sizes != wanted) return "the piles hold " + sizes;
+    // The end of a match sweeps cards away that the model still has.
+    if (match.MatchComplete()) return "";
+    for (const auto& view : setup.LookupTable().Views()) {
+      const std::string fault = FaultOf(*view, match, setup.Owner().GetComponent<MatchView>()->Piles());
+      if (!fault.empty()) return ExactPath(view->Owner()) + ' ' + fault;
+    }
+    return "";
   });
 }
 
@@ -130,7 +165,7 @@ const CommandTable kCommands{
     {"enter-level WORLD CITY LEVEL [LEVEL_ID]", EnterLevel},
     {"play-level [MOVES]", PlayLevel},
     {"tap-card CARD", TapCardByName},
-    {"expect-piles TABLE STOCK DISCARD", ExpectPiles},
+    {"expect-piles [TABLE STOCK DISCARD]", ExpectPiles},
 };
 
 }  // namespace
