@@ -14,6 +14,7 @@
 #include "game/model/events/match_events.h"
 #include "game/shell/config/unique_effects_map.h"
 #include "game/shell/config/world_config.h"
+#include "game/shell/loading/loading_screen.h"
 #include "game/shell/scenes/level_selection_service.h"
 #include "game/shell/scenes/scene_service.h"
 
@@ -26,6 +27,7 @@ void LevelController::Describe(Type<LevelController>& type) {
       .Inject(&LevelController::sceneService)
       .Inject(&LevelController::assetService)
       .Inject(&LevelController::uniqueEffectsMap)
+      .Inject(&LevelController::loadingDoors)
       .Field("onMatchEnd", &LevelController::onMatchEnd)
       .Method("PlayIntro", &LevelController::PlayIntro)
       .Method("EndAnimation", &LevelController::EndAnimation)
@@ -133,7 +135,9 @@ void LevelController::HideMatch() {
   if (const auto matchContainer = GetWorld().FindObject("MatchContainer")) matchContainer->SetActive(false);
 }
 
-void LevelController::UseSelectedWorldsDoors() {}
+void LevelController::UseSelectedWorldsDoors() {
+  loadingDoors->SetMaterial(levelSelectionService->SelectedWorld() + 1);
+}
 
 ORVANE_TYPE(EndAnimationReceiver);
 void EndAnimationReceiver::Describe(Type<EndAnimationReceiver>& type) {

@@ -47,11 +47,11 @@ void DroneDispatcher::OnTransportObject(TransportObjectEvent& event) {
   drone->Container().SetLocalScale(scale);
   awaited[client.Get()] = drone;
   drone->SetStartFlightCallback({this, [this, drone, client] {
-    const auto entry = awaited.find(client.Get());
-    if (entry == awaited.end() || entry->second != drone) return;
-    awaited.erase(entry);
-    PickUp(drone->Container(), *client);
-  }});
+                                   const auto entry = awaited.find(client.Get());
+                                   if (entry == awaited.end() || entry->second != drone) return;
+                                   awaited.erase(entry);
+                                   PickUp(drone->Container(), *client);
+                                 }});
   drone->SetEndFlightCallback({this, [this, drone, client, arrivalCallback] {
                                  DropOff(*drone, client);
                                  arrivalCallback();

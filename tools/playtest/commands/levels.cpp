@@ -3,7 +3,6 @@
 #include <ranges>
 
 #include "backend/foundation/utility/blockade.h"
-#include "backend/services/authentication/authentication_service.h"
 #include "engine/core/container.h"
 #include "game/match/cards/card_view.h"
 #include "game/match/table/match_setup.h"
@@ -12,7 +11,6 @@
 #include "game/model/blockade_type.h"
 #include "game/model/match/match_model.h"
 #include "game/model/windowless/bot.h"
-#include "game/shell/player/player_service.h"
 #include "game/shell/scenes/level_selection_service.h"
 #include "tools/playtest/hand.h"
 #include "tools/playtest/object_path.h"
@@ -35,15 +33,6 @@ T& Service(Playthrough& play) {
 void WaitForInput(Playthrough& play) {
   const auto& blockade = Service<Backend::IBlockade>(play);
   play.WaitFor([&]() -> std::string { return blockade.IsBlocked(BlockadeType::Input) ? "input stays blocked" : ""; });
-}
-
-void SignInAsGuest(Playthrough& play, ScriptLine&) {
-  auto& authentication = Service<Backend::IAuthenticationService>(play);
-  play.WaitFor([&]() -> std::string { return authentication.Initialized() ? "" : "the backend does not start"; });
-  if (!authentication.User() || !authentication.User()->IsSignedIn())
-    authentication.SignIn(Backend::SignInMethod::Guest);
-  const PlayerData& player = Service<IPlayerService>(play).GetPlayerData();
-  play.WaitFor([&]() -> std::string { return player.Connected() ? "" : "the player's data does not arrive"; });
 }
 
 MatchSetup& WaitForMatch(Playthrough& play) {
@@ -148,7 +137,8 @@ void ExpectPiles(Playthrough& play, ScriptLine& line) {
   const MatchSetup& setup = WaitForMatch(play);
   const MatchModel& match = *setup.Model();
   play.WaitFor([&]() -> std::string {
-    const std::string sizes = fmt::format("{} {} {}", match.TablePile().size(), match.StockPile().size(), match.DiscardPile().size());
+    const std::string sizes =
+        fmt::format("{} {} {}", match.TablePile().size(), match.StockPile().size(), match.DiscardPile().size());
     if (!wanted.empty() && sizes != wanted) return "the piles hold " + sizes;
     // The end of a match sweeps cards away that the model still has.
     if (match.MatchComplete()) return "";
@@ -161,7 +151,6 @@ void ExpectPiles(Playthrough& play, ScriptLine& line) {
 }
 
 const CommandTable kCommands{
-    {"sign-in-as-guest", SignInAsGuest},
     {"enter-level WORLD CITY LEVEL [LEVEL_ID]", EnterLevel},
     {"play-level [MOVES]", PlayLevel},
     {"tap-card CARD", TapCardByName},

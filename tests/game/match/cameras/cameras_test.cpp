@@ -41,7 +41,8 @@ TEST_F(CamerasTest, ATimedCameraGoesRoundItsStops) {
   SceneObject& camera = Add<Camera>("Camera").Owner();
   At("A").SetPosition({5, 0, 0});
   At("B").SetPosition({-20, 0, 0});
-  auto& stops = Add<TimerCameraStopController>("Stops", R"({"timeBetweenStops": 3, "cameraStopTransforms": ["A", "B"]})");
+  auto& stops =
+      Add<TimerCameraStopController>("Stops", R"({"timeBetweenStops": 3, "cameraStopTransforms": ["A", "B"]})");
   Run(2.5);
   EXPECT_NEAR(camera.Position().x, 5, 0.01);
   Run(3);

@@ -62,7 +62,8 @@ TEST_F(LoadingTest, TheHudKeepsItsOrderWhenOnePartNeedsALaterOne) {
   At("A").AddComponent<NeedsLight>();
   At("B").AddComponent<Light>();
   Container scene(&world.RootContainer());
-  Add<MatchUIInstaller>("Installer", R"({"rootCanvas": "Canvas", "components": ["A", null, "B"]})").InstallBindings(scene);
+  Add<MatchUIInstaller>("Installer", R"({"rootCanvas": "Canvas", "components": ["A", null, "B"]})")
+      .InstallBindings(scene);
   scene.CreateEager();
   EXPECT_EQ(Shown("MatchCanvas"), "AB");
   EXPECT_EQ(scene.Resolve<NeedsLight>()->light, At("MatchCanvas/B").GetComponent<Light>());

@@ -62,6 +62,16 @@ TEST_F(DroneTest, EveryFlightBlocksUntilItHasPutItsClientBack) {
   }
 }
 
+TEST_F(DroneTest, OfTwoRequestsInOneFrameTheLaterCounts) {
+  // Over several rounds the pool hands its drones out in another order than the one in which they are animated.
+  for (int round = 0; round < 8; ++round) {
+    Fly({5, 5, 0}, "OpenKeylessLock");
+    Fly({round, -4, 0}, "Draw");
+    Run(0.5);
+    EXPECT_THAT(card->Position(), IsNear(Vec3(round, -4, 0)));
+  }
+}
+
 TEST_F(DroneTest, AnArrivalCanStartTheNextFlightEvenFromNoSizeAtAll) {
   const auto flyBack = [&] {
     EXPECT_THAT(card->LocalScale(), IsNear(Vec3(0)));
