@@ -4,6 +4,7 @@
 #include "engine/scene/component.h"
 #include "engine/scene/instantiate.h"
 #include "engine/scene/world.h"
+#include "game/match/cameras/camera_manager.h"
 #include "game/match/cards/card_setup_data.h"
 #include "game/model/match/match_model.h"
 #include "game/shell/config/classic_modes_config.h"
@@ -18,6 +19,7 @@
 #include "game/shell/player/player_canvas_camera.h"
 #include "game/shell/player/player_data.h"
 #include "game/shell/shell_bindings.h"
+#include "game/ui/results/level_track_config.h"
 
 namespace Orvane::Solitaire {
 
@@ -70,6 +72,7 @@ class ServiceInstaller final : public Component, public IInstaller {
   std::shared_ptr<UniqueEffectsMap> uniqueEffectsMap;
   std::shared_ptr<GameFeatures> gameFeatures;
   std::shared_ptr<LevelTextDefinition> levelText;
+  std::shared_ptr<LevelTrackConfig> levelTrackConfig;
 };
 
 ORVANE_TYPE(ServiceInstaller);
@@ -88,6 +91,7 @@ void ServiceInstaller::Describe(Type<ServiceInstaller>& type) {
   type.Field("uniqueEffectsMap", &ServiceInstaller::uniqueEffectsMap);
   type.Field("gameFeatures", &ServiceInstaller::gameFeatures);
   type.Field("levelText", &ServiceInstaller::levelText);
+  type.Field("levelTrackConfig", &ServiceInstaller::levelTrackConfig);
 }
 
 void ServiceInstaller::InstallBindings(Container& container) {
@@ -105,6 +109,8 @@ void ServiceInstaller::InstallBindings(Container& container) {
   container.BindInstance(uniqueEffectsMap);
   container.BindInstance(gameFeatures);
   InstantiateAndBind(container, levelText);
+  InstantiateAndBind(container, levelTrackConfig);
+  container.Bind<ICameraService>().To<CameraManager>();
   InstallMatchRules(container);
 }
 
