@@ -33,16 +33,27 @@ void LoginController::PlayAsGuest() { PerformLogin(authenticationService->SignIn
 void LoginController::SignInWithSavedCredentials() { PerformLogin(authenticationService->SignIn(SignInMethod::Saved)); }
 
 void LoginController::SignInSocial() {
-  // The network's login alone is not enough: it also outlasts a sign-in that failed at our backend.
+  if (!socialNetworkService->IsLoggedIn()) {
+    // Asked for here, because the sign-in would report a player's "no" as something that went wrong.
+    return socialNetworkService->LogInWithReadPermissions({this, &LoginController::OnSocialLogIn});
+  }
+  // The network's log-in outlasts a sign-in that failed at our backend, which the player must be able to try again.
   const Handle<Backend::IUser> user = authenticationService->User();
-  if (socialNetworkService->IsLoggedIn() && user && user->HasProvider(Sdk::kSocialProvider)) return;
-  PerformLogin(authenticationService->SignIn(SignInMethod::Social));
+  if (!user || !user->HasProvider(Sdk::kSocialProvider)) PerformLogin(authenticationService->SignIn(SignInMethod::Social));
 }
 
 void LoginController::SignIn(Handle<LoginCredentials> credentials) { SignInByEmail(SignInMethod::Email, *credentials); }
 
 void LoginController::CreateAccount(Handle<LoginCredentials> credentials) {
   SignInByEmail(SignInMethod::CreateEmail, *credentials);
+}
+
+void LoginController::OnSocialLogIn(const Task<Sdk::AccessToken>& logIn) {
+  if (logIn.Succeeded()) {
+    PerformLogin(authenticationService->SignIn(SignInMethod::Social));
+  } else if (!logIn.IsCanceled()) {
+    ShowErrorMessage(logIn.ErrorMessage());
+  }
 }
 
 void LoginController::SignInByEmail(SignInMethod method, const LoginCredentials& credentials) {

@@ -7,6 +7,7 @@
 #include "backend/services/authentication/authentication_service.h"
 #include "engine/scene/call_list.h"
 #include "engine/scene/component.h"
+#include "sdk/social_network.h"
 
 namespace Orvane {
 class Text;
@@ -26,7 +27,7 @@ class LoginController final : public Component {
 
   void PlayAsGuest();
   void SignInWithSavedCredentials();
-  // Does nothing for a player who is signed in that way already.
+  // Does nothing for a player who is signed in that way already, or who declines the network's log-in.
   void SignInSocial();
   void SignIn(Handle<LoginCredentials> credentials);
   void CreateAccount(Handle<LoginCredentials> credentials);
@@ -34,6 +35,7 @@ class LoginController final : public Component {
   CallList<> loginCompleted;
 
  private:
+  void OnSocialLogIn(const Task<Sdk::AccessToken>& logIn);
   void SignInByEmail(Backend::SignInMethod method, const LoginCredentials& credentials);
   void PerformLogin(const Backend::IAsyncOperation<>& signIn);
   void OnSignedIn();

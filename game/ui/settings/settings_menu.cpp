@@ -98,8 +98,7 @@ void SettingsMenu::CopyUserID() {
 
 void SettingsMenu::SignOut() {
   Hide();
-  storage->Flush().Then(
-      this, [this] { BecomeGuest(); }, [this](const std::exception_ptr&) { RefuseSignOut(); });
+  eventService->Raise(CheckConnectivityEvent({this, &SettingsMenu::SaveAndSignOut}));
 }
 
 void SettingsMenu::CloseAndReturnToStart() {
@@ -136,6 +135,11 @@ void SettingsMenu::UpdateDisplay() {
   userIDText.Set(user.ID());
   // A guest would have no way back in.
   if (signOutButton) signOutButton->SetActive(hasSocial || hasEmail);
+}
+
+void SettingsMenu::SaveAndSignOut() {
+  storage->Flush().Then(
+      this, [this] { BecomeGuest(); }, [this](const std::exception_ptr&) { RefuseSignOut(); });
 }
 
 void SettingsMenu::BecomeGuest() {

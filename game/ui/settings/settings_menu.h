@@ -46,8 +46,8 @@ class SettingsMenu final : public Backend::OVBehaviour {
   void SetButtonStates();
 
   void CopyUserID();
-  // Starts the game afresh as a new guest, once the backend has all of the player's progress. While it cannot be
-  // stored, the player is told so and stays signed in.
+  // Starts the game afresh as a new guest, once the backend can be reached and has all of the player's progress.
+  // If that cannot be stored, the player is told so and stays signed in.
   void SignOut();
   void CloseAndReturnToStart();
 
@@ -58,6 +58,7 @@ class SettingsMenu final : public Backend::OVBehaviour {
   void OnShowSettings(const ShowSettingsEvent& event);
   void PerformAction(SettingsAction action);
   void UpdateDisplay();
+  void SaveAndSignOut();
   void BecomeGuest();
   void RefuseSignOut();
 

@@ -3,6 +3,8 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/core/container.h"
+#include "engine/core/files.h"
+#include "engine/graphics/screen.h"
 #include "sdk/auth.h"
 #include "server/backend_server.h"
 #include "tools/playtest/script.h"
@@ -33,11 +35,22 @@ void SetData(Playthrough& play, ScriptLine& line) {
   play.Step();
 }
 
+// The second device is new, and gone again at the end of its script. The first stands still meanwhile.
+void PlayElsewhere(Playthrough& play, ScriptLine& line) {
+  const TemporaryFolder data;
+  const WorldSettings world{play.Chance().NextBits(), play.GetWorld().GetClock().UnixMilliseconds()};
+  Playthrough other({data.Path(), play.OwnServer().Address(), world}, play.GetWorld().Get<Screen>().Size());
+  other.Step();
+  RunScript(other, play.scripts.back().parent_path() / line.Word());
+  other.Quit();
+}
+
 const CommandTable kCommands{
     {"expect-data DATABASE_PATH JSON", ExpectData},
     {"set-data DATABASE_PATH JSON", SetData},
     {"offline", [](Playthrough& play, ScriptLine&) { play.OwnServer().Stop(); }},
     {"online", [](Playthrough& play, ScriptLine&) { play.OwnServer().Start(); }},
+    {"elsewhere FILE", PlayElsewhere},
     {"restart", [](Playthrough& play, ScriptLine&) { play.Restart(); }},
 };
 

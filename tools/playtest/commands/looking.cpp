@@ -2,9 +2,11 @@
 
 #include <fmt/ranges.h>
 
+#include "engine/content/content_library.h"
 #include "engine/core/text.h"
 #include "engine/graphics/screen.h"
 #include "engine/ui/controls/control.h"
+#include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "tools/playtest/hand.h"
 #include "tools/playtest/object_path.h"
@@ -25,6 +27,15 @@ void ExpectText(Playthrough& play, ScriptLine& line) {
       shown.push_back(label->GetText());
     }
     return fmt::format("{} shows {}", ExactPath(*object), shown);
+  });
+}
+
+void ExpectSprite(Playthrough& play, ScriptLine& line) {
+  const std::string path = line.Word();
+  const auto wanted = play.GetWorld().Get<ContentLibrary>().Load<Sprite>(line.Word());
+  play.WaitFor([&]() -> std::string {
+    const std::shared_ptr<Sprite> shown = play.WaitForObject(path).GetComponent<Image>()->sprite;
+    return shown == wanted ? "" : fmt::format("{} shows {}", path, shown ? shown->AssetName() : "nothing");
   });
 }
 
@@ -54,6 +65,7 @@ void PrintTree(Playthrough& play, ScriptLine& line) {
 
 const CommandTable kCommands{
     {"expect-text PATH TEXT", ExpectText},
+    {"expect-sprite PATH ID", ExpectSprite},
     {"expect-unreachable PATH", ExpectUnreachable},
     {"allow-error TEXT", [](Playthrough& play, ScriptLine& line) { play.AllowError(line.Text()); }},
     {"shot FILE.png", [](Playthrough& play, ScriptLine& line) { play.SaveShot(line.Word()); }},
