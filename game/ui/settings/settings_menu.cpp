@@ -12,6 +12,7 @@
 #include "game/shell/scenes/scene_service.h"
 #include "game/widgets/controls/switches.h"
 #include "sdk/auth.h"
+#include "sdk/cloud_app.h"
 
 namespace Orvane::Solitaire {
 namespace {
@@ -34,6 +35,7 @@ void SettingsMenu::Describe(Type<SettingsMenu>& type) {
   type.Base<OVBehaviour>()
       .Inject(&SettingsMenu::authentication)
       .Inject(&SettingsMenu::storage)
+      .Inject(&SettingsMenu::reachability)
       .Inject(&SettingsMenu::sceneService)
       .Inject(&SettingsMenu::soundSettings)
       .Inject(&SettingsMenu::notificationSettings)
@@ -98,7 +100,8 @@ void SettingsMenu::CopyUserID() {
 
 void SettingsMenu::SignOut() {
   Hide();
-  eventService->Raise(CheckConnectivityEvent({this, &SettingsMenu::SaveAndSignOut}));
+  storage->Flush().Then(
+      this, [this] { LeaveAccount(); }, [this](const std::exception_ptr&) { RefuseSignOut(); });
 }
 
 void SettingsMenu::CloseAndReturnToStart() {
@@ -137,16 +140,21 @@ void SettingsMenu::UpdateDisplay() {
   if (signOutButton) signOutButton->SetActive(hasSocial || hasEmail);
 }
 
-void SettingsMenu::SaveAndSignOut() {
-  storage->Flush().Then(
-      this, [this] { BecomeGuest(); }, [this](const std::exception_ptr&) { RefuseSignOut(); });
-}
-
-void SettingsMenu::BecomeGuest() {
+void SettingsMenu::LeaveAccount() {
   authentication->SignOut();
   socialNetworkService->LogOut();
   eventService->Raise(SignOutEvent());
-  authentication->SignIn(Backend::SignInMethod::Guest)->OnSuccess({this, &SettingsMenu::CloseAndReturnToStart});
+  SignInAsGuest();
+}
+
+void SettingsMenu::SignInAsGuest() {
+  // Nothing works without an account, so a lost connection is waited out.
+  const auto retryWhenOnline = [this] {
+    if (!reachability->IsOnline()) eventService->Raise(CheckConnectivityEvent({this, &SettingsMenu::SignInAsGuest}));
+  };
+  const Backend::IAsyncOperation<> signIn = authentication->SignIn(Backend::SignInMethod::Guest);
+  signIn->OnSuccess({this, &SettingsMenu::CloseAndReturnToStart});
+  signIn->OnFail({this, retryWhenOnline});
 }
 
 void SettingsMenu::RefuseSignOut() {

@@ -19,6 +19,10 @@ class IStorageService;
 class SocialNetworkService;
 }  // namespace Orvane::Backend
 
+namespace Orvane::Sdk {
+class IReachability;
+}
+
 namespace Orvane::Solitaire {
 
 class ButtonSpriteToggle;
@@ -46,8 +50,8 @@ class SettingsMenu final : public Backend::OVBehaviour {
   void SetButtonStates();
 
   void CopyUserID();
-  // Starts the game afresh as a new guest, once the backend can be reached and has all of the player's progress.
-  // If that cannot be stored, the player is told so and stays signed in.
+  // Starts the game afresh as a new guest, once the backend has all of the player's progress. While that cannot be
+  // stored, the player is told so and stays signed in.
   void SignOut();
   void CloseAndReturnToStart();
 
@@ -58,12 +62,13 @@ class SettingsMenu final : public Backend::OVBehaviour {
   void OnShowSettings(const ShowSettingsEvent& event);
   void PerformAction(SettingsAction action);
   void UpdateDisplay();
-  void SaveAndSignOut();
-  void BecomeGuest();
+  void LeaveAccount();
+  void SignInAsGuest();
   void RefuseSignOut();
 
   Handle<Backend::IAuthenticationService> authentication;
   Handle<Backend::IStorageService> storage;
+  Handle<Sdk::IReachability> reachability;
   Handle<ISceneService> sceneService;
   Handle<Backend::LocalStorage<SoundSettings>> soundSettings;
   Handle<Backend::LocalStorage<Backend::NotificationSettings>> notificationSettings;
