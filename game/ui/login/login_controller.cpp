@@ -39,7 +39,8 @@ void LoginController::SignInSocial() {
   }
   // The network's log-in outlasts a sign-in that failed at our backend, which the player must be able to try again.
   const Handle<Backend::IUser> user = authenticationService->User();
-  if (!user || !user->HasProvider(Sdk::kSocialProvider)) PerformLogin(authenticationService->SignIn(SignInMethod::Social));
+  if (!user || !user->HasProvider(Sdk::kSocialProvider))
+    PerformLogin(authenticationService->SignIn(SignInMethod::Social));
 }
 
 void LoginController::SignIn(Handle<LoginCredentials> credentials) { SignInByEmail(SignInMethod::Email, *credentials); }

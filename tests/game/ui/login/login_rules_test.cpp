@@ -6,8 +6,8 @@ namespace Orvane::Solitaire {
 namespace {
 
 TEST(LoginRules, AcceptsAddressesInAnyScript) {
-  for (const char* email : {"a@b.c", "ann.lee-2_x@mail.my-host.org", "jörg@bücher.de", "ゆき@例え.jp", "e\u0301@b.c",
-                            "a@b.c\n"}) {
+  for (const char* email :
+       {"a@b.c", "ann.lee-2_x@mail.my-host.org", "jörg@bücher.de", "ゆき@例え.jp", "e\u0301@b.c", "a@b.c\n"}) {
     EXPECT_TRUE(IsValidEmail(email)) << email;
   }
 }
@@ -31,7 +31,8 @@ TEST(LoginRules, APasswordIsOneLineOfEightCharacters) {
 TEST(LoginRules, TheDerivedPasswordKeepsItsFormat) {
   // printf 'ann@example.orgcorrect horse' | openssl sha1 -binary | base64
   EXPECT_EQ(ObfuscatePassword("ann@example.org", "correct horse"), "5TZaHV5uAZC0hyUEFr6JUX9nuvA=");
-  EXPECT_NE(ObfuscatePassword("Ann@example.org", "correct horse"), ObfuscatePassword("ann@example.org", "correct horse"));
+  EXPECT_NE(ObfuscatePassword("Ann@example.org", "correct horse"),
+            ObfuscatePassword("ann@example.org", "correct horse"));
   EXPECT_EQ(ObfuscatePassword("ä@b.c", "pass€word😀"), ObfuscatePassword("?@b.c", "pass?word?"));
 }
 
