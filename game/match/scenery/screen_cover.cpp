@@ -7,15 +7,16 @@
 namespace Orvane::Solitaire {
 
 ORVANE_TYPE(ScreenCover);
-void ScreenCover::Describe(Type<ScreenCover>& type) { type.Base<Component>().Field("anchorY", &ScreenCover::anchorY); }
+void ScreenCover::Describe(Type<ScreenCover>& type) { type.Base<Component>().Field("anchorY", &ScreenCover::anchorY).Field("bottomY", &ScreenCover::bottomY); }
 
 void ScreenCover::HandleLateUpdate() {
   const auto& screen = GetWorld().Get<Screen>();
-  const Vec2 frames = screen.Size() / screen.Frame().Size();
-  const float scale = std::max(frames.x, frames.y);
-  const float slack = (scale - frames.y) * kLayoutSize.y / 2 / kPixelsPerUnit;
+  const Vec2 frameCorner = kLayoutSize / kPixelsPerUnit / 2.f;
+  const Vec2 windowCorner = frameCorner * screen.Size() / screen.Frame().Size();
+  const float scale = std::max({windowCorner.x / frameCorner.x, (windowCorner.y - anchorY) / (frameCorner.y - anchorY),
+                                (windowCorner.y + anchorY) / (anchorY - bottomY)});
   Owner().SetLocalScale({scale, scale, 1});
-  Owner().SetLocalPosition({0, std::clamp(anchorY * (1 - scale), -slack, slack), Owner().LocalPosition().z});
+  Owner().SetLocalPosition({0, anchorY * (1 - scale), Owner().LocalPosition().z});
 }
 
 }  // namespace Orvane::Solitaire

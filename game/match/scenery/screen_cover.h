@@ -14,8 +14,10 @@ class ScreenCover : public Component {
   void HandleLateUpdate() override;
 
  private:
-  // The height, in world units, that stays in its place as far as the window allows: the edge of a table.
+  // Heights in world units: the one that stays in its place, such as the edge of a table, and the lowest that the
+  // picture may show.
   float anchorY = 0;
+  float bottomY = -13.5f;
 };
 
 }  // namespace Orvane::Solitaire

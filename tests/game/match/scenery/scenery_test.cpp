@@ -10,7 +10,7 @@ namespace {
 
 using SceneryTest = WidgetTest;
 
-TEST_F(SceneryTest, ABackdropFillsAnyWindowAndKeepsItsAnchorWhereItCan) {
+TEST_F(SceneryTest, ABackdropFillsAnyWindowAndKeepsItsAnchorInPlace) {
   const SceneObject& cover = Add<ScreenCover>("Cover", R"({"anchorY": -6})").Owner();
   for (const Vec2 window : {Vec2(1280, 720), Vec2(1024, 768), Vec2(2520, 1080), Vec2(600, 1000)}) {
     world.Get<Screen>().SetSize(window);
@@ -19,9 +19,7 @@ TEST_F(SceneryTest, ABackdropFillsAnyWindowAndKeepsItsAnchorWhereItCan) {
     const Vec3 corner(kLayoutSize / kPixelsPerUnit / 2.f + 0.01f, 0);
     const Rect backdrop{cover.TransformPoint(-corner), cover.TransformPoint(corner)};
     EXPECT_TRUE(backdrop.Contains(seen) && backdrop.Contains(-seen)) << window.x;
-    if (window.y <= window.x * 9 / 16) {
-      EXPECT_NEAR(cover.TransformPoint({0, -6, 0}).y, -6, 1e-3) << window.x;
-    }
+    EXPECT_NEAR(cover.TransformPoint({0, -6, 0}).y, -6, 1e-3) << window.x;
   }
 }
 
