@@ -7,7 +7,9 @@
 namespace Orvane::Solitaire {
 
 ORVANE_TYPE(ScreenCover);
-void ScreenCover::Describe(Type<ScreenCover>& type) { type.Base<Component>().Field("anchorY", &ScreenCover::anchorY).Field("bottomY", &ScreenCover::bottomY); }
+void ScreenCover::Describe(Type<ScreenCover>& type) {
+  type.Base<Component>().Field("anchorY", &ScreenCover::anchorY).Field("bottomY", &ScreenCover::bottomY);
+}
 
 void ScreenCover::HandleLateUpdate() {
   const auto& screen = GetWorld().Get<Screen>();
