@@ -111,13 +111,17 @@ std::vector<ClassicMove> ClassicPlanner::Candidates() {
 
 int ClassicPlanner::WorkLeft() {
   int work = 0;
-  for (const Card& card : model->Cards()) {
-    const CardPile& pile = card.Pile();
-    if (pile.Type() == CardPileType::Table) {
-      work += card.IsShown() ? 2 : 7;
-    } else if (pile.Top()->IsPlayable()) {
-      // Off the table, but not out of the game.
-      work += 3;
+  for (const CardPile& pile : model->Piles()) {
+    if (pile.Type() != CardPileType::Table) {
+      // Cards off the table count until they are out of the game.
+      if (!pile.Empty() && pile.Top()->IsPlayable()) work += 4 * pile.Count();
+      continue;
+    }
+    auto lowestBelow = Solitaire::CardRank::Max;
+    for (const Card* card : pile.Cards()) {
+      const bool buriesLowerCard = card->Rank() > lowestBelow;
+      work += !card->IsShown() ? 9 : buriesLowerCard ? 3 : 1;
+      lowestBelow = std::min(lowestBelow, card->Rank());
     }
   }
   return work;

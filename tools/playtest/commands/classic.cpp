@@ -3,6 +3,8 @@
 #include <fmt/format.h>
 
 #include "backend/foundation/utility/blockade.h"
+#include "engine/graphics/screen.h"
+#include "engine/input/input.h"
 #include "game/match/classic/classic_match_installers.h"
 #include "game/match/classic/input/abstract_touch_controller.h"
 #include "game/match/classic/screen/table_controls.h"
@@ -91,21 +93,28 @@ class ClassicPlayer {
     play.WaitFor([&]() -> std::string {
       if (!controller->AcceptsInput()) return "the table takes no touches";
       aim = AimAt(object);
+      if (!aim.obstacle.empty()) ScrollTowards(aim.point);
       return aim.obstacle.empty() ? "" : object.Path() + ' ' + aim.obstacle;
     });
     return aim.point;
   }
 
+  void ScrollTowards(Vec2 point) {
+    const Vec2 centre = play.GetWorld().Get<Screen>().Bounds().Centre();
+    auto& input = play.GetWorld().Get<Input>();
+    input.MovePointer(centre);
+    input.TurnWheel({0, point.y > centre.y ? 1 : -1});
+  }
+
   void Tap(SceneObject& object) { hand.TapAt(Reach(object)); }
 
   void Carry(SceneObject& card, SceneObject& destination) {
-    dragged = !dragged;
-    if (!dragged) {
-      Tap(card);
-      return Tap(destination);
-    }
     const Vec2 grip = Reach(card);
-    hand.Drag(grip, grip + ScreenRectOf(destination)->Centre() - ScreenRectOf(card)->Centre());
+    const Vec2 drop = grip + ScreenRectOf(destination)->Centre() - ScreenRectOf(card)->Centre();
+    dragged = !dragged && play.GetWorld().Get<Screen>().Bounds().Contains(drop);
+    if (dragged) return hand.Drag(grip, drop);
+    hand.TapAt(grip);
+    Tap(destination);
   }
 
   Playthrough& play;
