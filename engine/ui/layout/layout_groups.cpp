@@ -22,7 +22,7 @@ float RoomBefore(Align align, float spareRoom) {
 
 ORVANE_TYPE(LayoutElement);
 void LayoutElement::Describe(Type<LayoutElement>& type) {
-  type.Base<Component>().Field("ignore", &LayoutElement::ignore).Field("flexible", &LayoutElement::flexible);
+  type.Base<Component>().Field("ignore", &LayoutElement::ignore).Field("flexible", &LayoutElement::flexible).Field("longest", &LayoutElement::longest);
 }
 
 void LayoutGroup::Describe(Type<LayoutGroup>& type) {
@@ -40,7 +40,11 @@ std::vector<LayoutGroup::Item> LayoutGroup::Items() const {
   for (const auto& child : Owner().Children()) {
     if (!child->ActiveSelf() || child->IsBeingDestroyed()) continue;
     const auto wishes = child->GetComponent<LayoutElement>();
-    if (!wishes || !wishes->ignore) items.push_back({&RectTransform::Of(*child), wishes ? wishes->flexible : 0});
+    if (!wishes) {
+      items.push_back({&RectTransform::Of(*child)});
+    } else if (!wishes->ignore) {
+      items.push_back({&RectTransform::Of(*child), wishes->flexible, wishes->longest});
+    }
   }
   return items;
 }
@@ -85,10 +89,17 @@ void LineLayout::ArrangeAlong() {
   float shares = 0;
   for (const Item& item : items) shares += item.flexible;
 
-  float start = shares > 0 ? 0 : RoomBefore(align, spareRoom);
+  const auto flexibleLength = [&](const Item& item) {
+    const float share = std::max(spareRoom, 0.f) * item.flexible / shares;
+    return item.longest > 0 ? std::min(share, item.longest) : share;
+  };
+  float unused = spareRoom;
+  for (const Item& item : items) unused -= item.flexible > 0 ? flexibleLength(item) : 0;
+
+  float start = RoomBefore(align, shares > 0 ? std::max(unused, 0.f) : unused);
   for (const Item& item : items) {
     const bool flexible = item.flexible > 0;
-    const float length = flexible ? std::max(spareRoom, 0.f) * item.flexible / shares : item.Length(mainAxis);
+    const float length = flexible ? flexibleLength(item) : item.Length(mainAxis);
     Place(item, mainAxis, inside, start, length, flexible);
     start += length + spacing;
   }

@@ -23,6 +23,8 @@ class LayoutElement : public Component {
   bool ignore = false;
   // Above zero, its length along a row or column is this share of the room that the others leave.
   float flexible = 0;
+  // Above zero, the most that it takes of its share.
+  float longest = 0;
 };
 
 class LayoutGroup : public Layout {
@@ -34,7 +36,8 @@ class LayoutGroup : public Layout {
     float Length(int axis) const;
 
     RectTransform* rect;
-    float flexible;
+    float flexible = 0;
+    float longest = 0;
   };
 
   std::vector<Item> Items() const;
