@@ -22,7 +22,10 @@ float RoomBefore(Align align, float spareRoom) {
 
 ORVANE_TYPE(LayoutElement);
 void LayoutElement::Describe(Type<LayoutElement>& type) {
-  type.Base<Component>().Field("ignore", &LayoutElement::ignore).Field("flexible", &LayoutElement::flexible).Field("longest", &LayoutElement::longest);
+  type.Base<Component>()
+      .Field("ignore", &LayoutElement::ignore)
+      .Field("flexible", &LayoutElement::flexible)
+      .Field("longest", &LayoutElement::longest);
 }
 
 void LayoutGroup::Describe(Type<LayoutGroup>& type) {

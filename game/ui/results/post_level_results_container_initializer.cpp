@@ -74,7 +74,8 @@ void Initializer::Initialize(const MatchEndEvent& event) {
 
   const int sum = AddLines(win);
   resultsContainer->totalReward = sum;
-  const int total = sum * kGetLevelRewardMultiplier.Execute(aspects, [this] { return DefaultGetLevelRewardMultiplier(); });
+  const int total =
+      sum * kGetLevelRewardMultiplier.Execute(aspects, [this] { return DefaultGetLevelRewardMultiplier(); });
   resultsContainer->totalReward = total;
   // The item that is next in line may be a larger one than that which was used.
   AddItem(*totalTemplate, "Total Win").CountUp(std::min(sum * GetLevelRewardMultiplierValue(), total), total);
