@@ -26,6 +26,7 @@ void LevelSelectButton::Describe(Type<LevelSelectButton>& type) {
       .Field("cost", &LevelSelectButton::cost)
       .Field("prizeContainer", &LevelSelectButton::prizeContainer)
       .Field("friendTemplate", &LevelSelectButton::friendTemplate)
+      .Field("friendContainer", &LevelSelectButton::friendContainer)
       .Field("stars", &LevelSelectButton::stars)
       .Field("stateTransitionActions", &LevelSelectButton::stateTransitionActions)
       .Field("stateActions", &LevelSelectButton::stateActions)
@@ -69,7 +70,7 @@ void LevelSelectButton::AddPrize(const LevelTrackConfig::Prize& prize) {
 
 void LevelSelectButton::AddFriend(const std::string& socialId) {
   if (friendIndicator) return;
-  LevelFriendIndicator& marker = Instantiate(*container, *friendTemplate, Owner());
+  LevelFriendIndicator& marker = Instantiate(*container, *friendTemplate, friendContainer);
   friendIndicator = &marker.Owner();
   const bool isInUpperHalf = RectTransform::Of(Owner()).AnchorMin().y > 0.5f;
   marker.Set(socialId, isInUpperHalf ? 180 : 0);

@@ -58,6 +58,7 @@ class LevelSelectButton final : public Component {
   // Circles the button, at the distance that the template gives it.
   Handle<RectTransform> prizeContainer;
   Handle<LevelFriendIndicator> friendTemplate;
+  Handle<SceneObject> friendContainer;
   std::vector<Handle<SceneObject>> stars;
   // Run before those of each new state.
   CallList<> stateTransitionActions;
