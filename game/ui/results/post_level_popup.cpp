@@ -78,7 +78,8 @@ void PostLevelPopup::ShowPrize() {
   const auto* entry = levelTrackConfig->GetPrizeAtLevel(levelSelectionService->GetLevelNumber());
   if (!entry) return;
   prize = entry->prizeHandler;
-  Instantiate(*entry->iconTemplate, levelPrizeContainer);
+  const SceneObject& icon = Instantiate(*entry->iconTemplate, levelPrizeContainer);
+  if (const auto animator = icon.GetComponent<Animator>()) animator->SetBool("Completed", true);
   SetTurnRightText("");
   onPrize();
 }

@@ -4,9 +4,12 @@
 
 #include "engine/core/container.h"
 #include "engine/core/files.h"
+#include "engine/core/format.h"
 #include "engine/graphics/screen.h"
+#include "engine/ui/text.h"
 #include "sdk/auth.h"
 #include "server/backend_server.h"
+#include "tools/playtest/object_path.h"
 #include "tools/playtest/script.h"
 
 namespace Orvane::Playtest {
@@ -29,6 +32,21 @@ void ExpectData(Playthrough& play, ScriptLine& line) {
   });
 }
 
+// For amounts that depend on the deal.
+void ExpectShown(Playthrough& play, ScriptLine& line) {
+  const std::string labelPath = line.Word();
+  const std::string path = DatabasePath(play, line.Word());
+  play.WaitFor([&]() -> std::string {
+    SceneObject* object = nullptr;
+    if (std::string problem = FindOne(play.GetWorld(), labelPath, object); !object) return problem;
+    const auto label = object->GetComponentInChildren<Text>();
+    if (!label) return labelPath + " has no label";
+    const nlohmann::json stored = play.OwnServer().Read(path);
+    if (stored.is_number_integer() && label->GetText() == FormatValue(stored.get<std::int64_t>(), "N0")) return {};
+    return fmt::format("{} shows {}, and {} holds {}", labelPath, label->GetText(), path, stored.dump());
+  });
+}
+
 void SetData(Playthrough& play, ScriptLine& line) {
   const std::string path = DatabasePath(play, line.Word());
   play.OwnServer().Write(path, nlohmann::json::parse(line.Rest()));
@@ -47,6 +65,7 @@ void PlayElsewhere(Playthrough& play, ScriptLine& line) {
 
 const CommandTable kCommands{
     {"expect-data DATABASE_PATH JSON", ExpectData},
+    {"expect-shown PATH DATABASE_PATH", ExpectShown},
     {"set-data DATABASE_PATH JSON", SetData},
     {"offline", [](Playthrough& play, ScriptLine&) { play.OwnServer().Stop(); }},
     {"online", [](Playthrough& play, ScriptLine&) { play.OwnServer().Start(); }},
