@@ -45,9 +45,15 @@ void CardView::HandleCreated() {
   LoadCardBack(kCardBackAttempts);
 
   eventService->AddListener<PlayIntroEvent>(this, &CardView::OnIntro);
-  eventService->AddListener<MovingTrackStartMovingEvent>(this, [this] { boxCollider2D->SetEnabled(true); });
+  eventService->AddListener<MovingTrackStartMovingEvent>(this, [this] {
+    trackIsMoving = true;
+    UpdateCollider();
+  });
   eventService->AddListener<MovingTrackFinishLineEvent>(this, [this] { SetActive(true); });
-  eventService->AddListener<MovingTrackEndMovingEvent>(this, &CardView::UpdateObservables);
+  eventService->AddListener<MovingTrackEndMovingEvent>(this, [this] {
+    trackIsMoving = false;
+    UpdateObservables();
+  });
   eventService->AddListener<MovingTrackSetCardActive>(this, [this](const MovingTrackSetCardActive& event) {
     if (model == event.card) SetActive(event.active);
   });
@@ -96,7 +102,14 @@ void CardView::UpdateObservables() {
   if (std::exchange(wasShown, shown) != shown && introComplete) {
     for (BaseCardModifier* mod : std::vector(model->Modifiers())) shown ? mod->OnShow() : mod->OnHide();
   }
-  boxCollider2D->SetEnabled(model->isPlayable);
+  UpdateCollider();
+}
+
+// The edges of a track's cage have to meet covered cards too, also when a move is made on the way.
+void CardView::UpdateCollider() {
+  if (!model) return;
+  const bool onItsWay = trackIsMoving && !model->isSolved && !model->CameFromStock();
+  boxCollider2D->SetEnabled(model->isPlayable || onItsWay);
 }
 
 void CardView::ShowSide(bool faceUp) {

@@ -88,6 +88,7 @@ class CardView : public Backend::OVBehaviour, public IReceivesTouchInput, public
   Handle<Overlay> AddOverlay(const Handle<SceneObject>& overlayTemplate);
   void LoadCardBack(int attempts);
   void ShowSide(bool faceUp);
+  void UpdateCollider();
   void NormalizeRotation();
   void OnIntro();
 
@@ -114,6 +115,7 @@ class CardView : public Backend::OVBehaviour, public IReceivesTouchInput, public
   int currentSortingOrder = 0;
   bool wasShown = false;
   bool introComplete = false;
+  bool trackIsMoving = false;
 };
 
 }  // namespace Orvane::Solitaire

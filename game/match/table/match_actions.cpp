@@ -1,6 +1,7 @@
 #include "game/match/table/match_actions.h"
 
 #include "backend/foundation/utility/scoped_block.h"
+#include "engine/core/container.h"
 #include "engine/core/types/type.h"
 #include "engine/scene/instantiate.h"
 #include "game/match/cards/card_setup_data.h"
@@ -27,7 +28,8 @@ constexpr int kDiscardOrderStart = 3000;
 
 ORVANE_TYPE(MatchActions);
 void MatchActions::Describe(Type<MatchActions>& type) {
-  type.Inject(&MatchActions::eventService)
+  type.Inject(&MatchActions::container)
+      .Inject(&MatchActions::eventService)
       .Inject(&MatchActions::blockade)
       .Inject(&MatchActions::soundConfig)
       .Inject(&MatchActions::globalMatchSetupData);
@@ -59,6 +61,9 @@ void MatchActions::Show(const MVCCardActionEvent& event) {
       return EatAllCards(ViewOf(card));
     case PlayingCardAction::ExtraTime:
       return Remove(ViewOf(card), ViewOf(card));
+    // Raised from within a step, whose sequel is in the queue already and has to wait for the effect.
+    case PlayingCardAction::PlayEffect:
+      return std::get<Handle<Object>>(event.args).As<DynamicAnimator>()->Animate("Play", ViewOf(card).Owner(), true);
     case PlayingCardAction::DestroyGroup:
       matchView.StartRoutine(DestroyCardGroup(ViewsOf(others)));
       return;
@@ -87,10 +92,6 @@ void MatchActions::Show(const MVCCardActionEvent& event) {
     }
     case PlayingCardAction::ExtraCards:
       return Queue([card, cards = std::get<NewStockCards>(event.args), this] { ExtraCards(ViewOf(card), cards); });
-    case PlayingCardAction::PlayEffect:
-      return Queue([card, effect = std::get<Handle<Object>>(event.args).As<DynamicAnimator>(), this] {
-        if (effect) effect->Animate("Play", ViewOf(card).Owner(), true);
-      });
     case PlayingCardAction::SpawnChildrenMods:
       return Queue([spawn = std::get<SpawnedModifiers>(event.args), this] {
         RevealSpawn(
@@ -176,7 +177,7 @@ Routine MatchActions::DestroyCardGroup(CardViews cards) {
       line += speed * matchView.DeltaTime();
     }
     if (config.effectTemplate) {
-      effects.emplace_back(&Instantiate(*config.effectTemplate, card->Owner()));
+      effects.emplace_back(&Instantiate(*container, *config.effectTemplate, card->Owner()));
       effects.back()->SetParent(&matchView.Owner());
     }
     card->SetSortingOrder(std::max(kLeavingOrder, card->CurrentSortingOrder()));

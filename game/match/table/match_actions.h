@@ -7,8 +7,9 @@
 #include "game/model/events/card_events.h"
 
 namespace Orvane {
+class Container;
 class SceneObject;
-}
+}  // namespace Orvane
 
 namespace Orvane::Backend {
 class IBlockade;
@@ -53,6 +54,7 @@ class MatchActions : public Object {
 
   MatchView& matchView;
   const MatchPiles& piles;
+  Handle<Container> container;
   Handle<Backend::IEventService> eventService;
   Handle<Backend::IBlockade> blockade;
   Handle<SoundConfig> soundConfig;

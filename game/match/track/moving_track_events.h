@@ -1,4 +1,5 @@
-// What a moving track tells the cards. MovingTrackEndMovingEvent, which the rules hear too, is among the model's.
+// What a moving track tells its cage and the cards. MovingTrackEndMovingEvent, which the rules hear too, is among the
+// model's.
 #pragma once
 
 #include "backend/foundation/events/game_event.h"
@@ -6,6 +7,19 @@
 namespace Orvane::Solitaire {
 
 class CardModel;
+class MatchViewMovingTrack;
+class MovingTrackCage;
+
+// The cage answers at once, with MovingTrackCageActivatedEvent.
+struct ActivateMovingTrackCageEvent : Backend::IGameEvent {
+  explicit ActivateMovingTrackCageEvent(MatchViewMovingTrack& track) : track(track) {}
+  MatchViewMovingTrack& track;
+};
+
+struct MovingTrackCageActivatedEvent : Backend::IGameEvent {
+  explicit MovingTrackCageActivatedEvent(MovingTrackCage& cage) : cage(cage) {}
+  MovingTrackCage& cage;
+};
 
 struct MovingTrackStartMovingEvent : Backend::IGameEvent {};
 

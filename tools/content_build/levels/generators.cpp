@@ -34,8 +34,28 @@ Node CardViewOf(const LaidCard& card, int identity) {
   return view;
 }
 
+Node TrackOf(const LevelDesign& level, Location where) {
+  Node anchors = Node::List(where);
+  Node phases = Node::List(where);
+  if (level.phases.empty()) anchors.items = {Point({0, 0}, where), Point({-level.scrollLength, 0}, where)};
+  for (const std::vector<int>& cards : level.phases) {
+    anchors.items.push_back(Point({0, -kPhaseSpacing * static_cast<float>(phases.items.size())}, where));
+    phases.items.emplace_back(Node::Map(where)).Set("cards", Node::Numbers(cards, where));
+  }
+  Node track = Node::Map(where);
+  track.Set("anchorPoints", std::move(anchors));
+  track.Set("phaseData", std::move(phases));
+  return track;
+}
+
+std::string BaseOf(const LevelDesign& level) {
+  if (!level.OnTrack()) return "table/level";
+  return level.phases.empty() ? "table/track/scrolling_level" : "table/track/phasic_level";
+}
+
 Node TemplateOf(const std::string& id, const LevelDesign& level, Location where) {
-  Node root = Using("table/level", where);
+  Node root = Using(BaseOf(level), where);
+  if (level.OnTrack()) root.Set("MatchViewMovingTrack", TrackOf(level, where));
   root.Set("MatchSetup", Node::Map(where)).Set("layout", Node::Text(LayoutOf(id), where));
   Node& children = root.Set("children", Node::Map(where));
   int identity = 0;

@@ -1,0 +1,46 @@
+#include "game/match/modifiers/bomb_modifier_view.h"
+
+#include "engine/graphics/sprite_renderer.h"
+#include "engine/scene/scene_object.h"
+#include "engine/ui/text.h"
+#include "game/shell/sound/sound_player.h"
+
+namespace Orvane::Solitaire {
+
+void BombModifierView::ColorThreshold::Describe(Type<ColorThreshold>& type) {
+  type.Field("color", &ColorThreshold::color).Field("thresholdStart", &ColorThreshold::thresholdStart);
+}
+
+ORVANE_TYPE(BombModifierView);
+void BombModifierView::Describe(Type<BombModifierView>& type) {
+  type.Base<ModifierView>()
+      .Field("radial", &BombModifierView::radial)
+      .Field("counter", &BombModifierView::counter)
+      .Field("explosion", &BombModifierView::explosion)
+      .Field("soundPlayer", &BombModifierView::soundPlayer)
+      .Field("thresholds", &BombModifierView::thresholds);
+}
+
+void BombModifierView::SetProgress(int playsLeftToClear, int maxPlaysToClear) {
+  const float progress = 1 - static_cast<float>(playsLeftToClear) / static_cast<float>(maxPlaysToClear);
+  ShowCount(*counter, playsLeftToClear);
+  StepThreshold(progress);
+  radial->fillAmount = 1 - progress;
+  radial->color = thresholds.at(currentThreshold).color;
+}
+
+void BombModifierView::StepThreshold(float progress) {
+  const std::size_t next = currentThreshold + 1;
+  if (currentThreshold > 0 && progress < thresholds[currentThreshold].thresholdStart) {
+    --currentThreshold;
+  } else if (next < thresholds.size() && progress >= thresholds[next].thresholdStart) {
+    currentThreshold = next;
+  }
+}
+
+void BombModifierView::Explode() {
+  explosion->SetActive(true);
+  if (soundPlayer) soundPlayer->Play();
+}
+
+}  // namespace Orvane::Solitaire
