@@ -7,6 +7,8 @@
 #include "game/match/cameras/camera_manager.h"
 #include "game/match/cards/card_setup_data.h"
 #include "game/model/match/match_model.h"
+#include "game/match/powers/power_manager.h"
+#include "game/model/powers/powers_config.h"
 #include "game/shell/config/classic_modes_config.h"
 #include "game/shell/config/game_features.h"
 #include "game/shell/config/global_match_setup_data.h"
@@ -67,6 +69,7 @@ class ServiceInstaller final : public Component, public IInstaller {
   std::shared_ptr<GlobalMatchSetupData> matchData;
   std::shared_ptr<GlobalWorldConfig> worldData;
   std::shared_ptr<UIConfig> uiConfig;
+  std::shared_ptr<PowersConfig> powersConfig;
   std::shared_ptr<StoreConfig> storeConfig;
   std::shared_ptr<ClassicModesConfig> classicModesConfig;
   std::shared_ptr<UniqueEffectsMap> uniqueEffectsMap;
@@ -86,6 +89,7 @@ void ServiceInstaller::Describe(Type<ServiceInstaller>& type) {
   type.Field("matchData", &ServiceInstaller::matchData);
   type.Field("worldData", &ServiceInstaller::worldData);
   type.Field("uiConfig", &ServiceInstaller::uiConfig);
+  type.Field("powersConfig", &ServiceInstaller::powersConfig);
   type.Field("storeConfig", &ServiceInstaller::storeConfig);
   type.Field("classicModesConfig", &ServiceInstaller::classicModesConfig);
   type.Field("uniqueEffectsMap", &ServiceInstaller::uniqueEffectsMap);
@@ -104,6 +108,8 @@ void ServiceInstaller::InstallBindings(Container& container) {
   container.Bind<BaseMatchSetupData>().FromInstance(matchData);
   container.BindInstance(cardData);
   container.BindInstance(uiConfig);
+  container.BindInstance(powersConfig);
+  container.BindInstance(std::make_shared<PowerMenuPreference>());
   container.BindInstance(storeConfig);
   container.BindInstance(classicModesConfig);
   container.BindInstance(uniqueEffectsMap);

@@ -156,7 +156,10 @@ std::shared_ptr<Asset> AssetReader::FindAsset(const std::string& name, const Typ
 
 Object* AssetReader::FindObject(const std::string& path, const std::type_info& wanted) {
   if (path.starts_with('@')) {
-    return PartOf(static_cast<Template&>(*FindAsset(path.substr(1), TypeOf<Template>())).Root(), path, wanted);
+    const std::size_t colon = path.find(':');
+    SceneObject& root = static_cast<Template&>(*FindAsset(path.substr(0, colon).substr(1), TypeOf<Template>())).Root();
+    if (colon == std::string::npos) return PartOf(root, path, wanted);
+    return PartOf(root, path, FindContentClass(path.substr(colon + 1), wanted).Id());
   }
   if (!component) throw DataError(fmt::format("an asset can refer only to a template, as in \"@{}\"", path));
 

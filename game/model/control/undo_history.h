@@ -20,10 +20,10 @@ class UndoHistory {
   bool Empty() const { return entries.empty(); }
 
   // The newest entry; one without a card when there is none.
+  RevertEntry Newest() const { return Empty() ? RevertEntry() : entries.back(); }
   RevertEntry Pop() {
-    if (Empty()) return {};
-    const RevertEntry newest = entries.back();
-    entries.pop_back();
+    const RevertEntry newest = Newest();
+    if (!Empty()) entries.pop_back();
     return newest;
   }
 

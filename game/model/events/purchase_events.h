@@ -6,6 +6,7 @@
 
 #include "backend/foundation/events/game_event.h"
 #include "game/model/events/event_traits.h"
+#include "game/model/powers/inventory_item_type.h"
 
 namespace Orvane::Solitaire {
 
@@ -53,6 +54,14 @@ struct PurchaseCoinsEvent : AbstractPurchaseEvent, IFailableEvent {
   bool Failed() const override { return failed; }
 
   bool failed;
+};
+
+// A booster was bought with coins or money.
+struct MatchPurchaseEvent : Backend::IGameEvent {
+  explicit MatchPurchaseEvent(InventoryItemType itemType) : itemType(itemType) {}
+
+  // NONE for a booster that is no item.
+  InventoryItemType itemType;
 };
 
 struct OutOfCoinsEvent : Backend::IGameEvent {};

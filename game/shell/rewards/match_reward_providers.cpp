@@ -3,7 +3,7 @@
 namespace Orvane::Solitaire {
 
 void MatchRewardProvider<>::Describe(Type<MatchRewardProvider>& type) {
-  type.Base<AbstractRewardProvider>().Field("enabled", &MatchRewardProvider::enabled);
+  type.Base<AbstractRewardProvider>();
 }
 
 ORVANE_TYPE(ExtraCardsRewardProvider);

@@ -21,7 +21,7 @@ class MatchRewardProvider<void> : public Backend::AbstractRewardProvider {
 
   Event<const Backend::Reward&> receivedReward;
 
- private:
+ protected:
   bool enabled = false;
 };
 
@@ -30,7 +30,8 @@ template <class T>
 class MatchRewardProvider : public MatchRewardProvider<>, public Backend::Observable<T>, public Backend::IRemoteConfig {
  public:
   static void Describe(Type<MatchRewardProvider>& type) {
-    type.template Base<MatchRewardProvider<>>().template Implements<Backend::IRemoteConfig>();
+    // Described here, because remote configuration maps only the members of a class that asks for it.
+    type.template Base<MatchRewardProvider<>>().template Implements<Backend::IRemoteConfig>().Field("enabled", &MatchRewardProvider::enabled);
   }
 };
 

@@ -63,10 +63,16 @@ void PlayElsewhere(Playthrough& play, ScriptLine& line) {
   other.Quit();
 }
 
+void SetConfig(Playthrough& play, ScriptLine& line) {
+  const std::string key = line.Word();
+  play.OwnServer().SetRemoteConfig(key, nlohmann::json::parse(line.Rest()));
+}
+
 const CommandTable kCommands{
     {"expect-data DATABASE_PATH JSON", ExpectData},
     {"expect-shown PATH DATABASE_PATH", ExpectShown},
     {"set-data DATABASE_PATH JSON", SetData},
+    {"set-config KEY JSON", SetConfig},
     {"offline", [](Playthrough& play, ScriptLine&) { play.OwnServer().Stop(); }},
     {"online", [](Playthrough& play, ScriptLine&) { play.OwnServer().Start(); }},
     {"elsewhere FILE", PlayElsewhere},

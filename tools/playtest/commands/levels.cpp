@@ -101,6 +101,7 @@ void TapCardByName(Playthrough& play, ScriptLine& line) {
   const MatchModel& match = *setup.Model();
   if (wanted == "stock" && !match.StockPile().empty())
     return TapCard(play, setup.LookupTable().At(*match.StockPile().front()));
+  if (wanted == "reserve" && match.ReservedCard()) return TapCard(play, setup.LookupTable().At(*match.ReservedCard()));
   for (const CardModel* card : match.ShownCards()) {
     if (ToString(card->Attributes()) == wanted) return TapCard(play, setup.LookupTable().At(*card));
   }
