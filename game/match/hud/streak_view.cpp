@@ -5,11 +5,11 @@
 #include "engine/animation/animator.h"
 #include "engine/scene/scene_object.h"
 #include "engine/ui/controls/slider.h"
-#include "game/shell/events/level_end_events.h"
 #include "game/model/events/match_events.h"
 #include "game/model/match/streak_model.h"
 #include "game/shell/config/game_features.h"
 #include "game/shell/config/ui_config.h"
+#include "game/shell/events/level_end_events.h"
 #include "game/shell/scenes/level_selection_service.h"
 #include "game/shell/scores/score_service.h"
 
@@ -106,7 +106,7 @@ void StreakView::UpdateMaxStreak(int maxStreak) {
 }
 
 void StreakView::UpdateStars(int maxStreak) {
-  for (int level = 1; Target& target : targets) {
+  for (int level = 1; Target & target : targets) {
     if (maxStreak < uiConfig->GetMilestone(level++)) break;
     if (!std::exchange(target.active, true)) target.animator->SetTrigger(target.trigger);
   }

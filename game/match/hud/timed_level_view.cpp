@@ -67,9 +67,7 @@ void TimedLevelView::OnMatchStart() {
   StartRoutine(Flash());
 }
 
-void TimedLevelView::AddTime(const TimedLevelEvent& event) {
-  timeRemaining += event.seconds;
-}
+void TimedLevelView::AddTime(const TimedLevelEvent& event) { timeRemaining += event.seconds; }
 
 void TimedLevelView::OnLevelCompleted() {
   Stop();

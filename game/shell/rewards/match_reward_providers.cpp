@@ -2,9 +2,7 @@
 
 namespace Orvane::Solitaire {
 
-void MatchRewardProvider<>::Describe(Type<MatchRewardProvider>& type) {
-  type.Base<AbstractRewardProvider>();
-}
+void MatchRewardProvider<>::Describe(Type<MatchRewardProvider>& type) { type.Base<AbstractRewardProvider>(); }
 
 ORVANE_TYPE(ExtraCardsRewardProvider);
 ORVANE_TYPE(WildRewardProvider);

@@ -31,7 +31,8 @@ class MatchRewardProvider : public MatchRewardProvider<>, public Backend::Observ
  public:
   static void Describe(Type<MatchRewardProvider>& type) {
     // Described here, because remote configuration maps only the members of a class that asks for it.
-    type.template Base<MatchRewardProvider<>>().template Implements<Backend::IRemoteConfig>().Field("enabled", &MatchRewardProvider::enabled);
+    type.template Base<MatchRewardProvider<>>().template Implements<Backend::IRemoteConfig>().Field(
+        "enabled", &MatchRewardProvider::enabled);
   }
 };
 
