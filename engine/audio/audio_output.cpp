@@ -54,7 +54,8 @@ std::unique_ptr<AudioOutput> AudioOutput::OpenDevice() {
 }
 
 void AudioOutput::Start(int voice, std::shared_ptr<AudioClip> clip, Controls controls) {
-  Voice started{.clip = std::move(clip), .controls = controls, .gain = controls.gain};
+  // A loop begins in the middle of its own last notes, so it fades in within one call of Mix().
+  Voice started{.clip = std::move(clip), .controls = controls, .gain = controls.loop ? 0 : controls.gain};
   if (!Supply(started)) return;
   const std::lock_guard lock(mutex);
   voices[voice] = std::move(started);

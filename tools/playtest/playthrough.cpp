@@ -4,6 +4,8 @@
 
 #include "engine/application/application.h"
 #include "engine/application/window.h"
+#include "engine/audio/audio_clip.h"
+#include "engine/audio/audio_system.h"
 #include "engine/graphics/screen.h"
 #include "engine/net/http_client.h"
 #include "server/backend_server.h"
@@ -82,6 +84,7 @@ void Playthrough::Launch() {
   World& world = GetWorld();
   world.Get<Screen>().SetSize(screenSize);
   world.Get<HttpClient>().SetLockstep(true);
+  world.Get<AudioSystem>().clipStarted += [this](const AudioClip& clip) { clipsHeard.insert(clip.AssetName()); };
   auto& application = world.Get<Application>();
   application.clipboard = [this] { return clipboard; };
   application.setClipboard = [this](const std::string& text) { clipboard = text; };

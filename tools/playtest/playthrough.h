@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <memory>
 #include <mutex>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -50,6 +51,8 @@ class Playthrough {
 
   // The scripts being run, outermost first.
   std::vector<std::filesystem::path> scripts;
+  // The clips that have started to play, by id.
+  std::set<std::string> clipsHeard;
 
  private:
   void Launch();

@@ -98,6 +98,8 @@ TEST_F(AudioTest, ALoopGoesOnUntilItsSourceIsGone) {
   Listen();
   source.loop = true;
   Play(0.3f);
+  Run(0.05);
+  EXPECT_EQ(heard.front(), 0) << "it must not start with a click";
   Run(4);
   EXPECT_TRUE(source.IsPlaying());
   EXPECT_NEAR(std::ranges::min(heard), 0.5, 0.01);

@@ -84,10 +84,10 @@ void Filter(std::vector<double>& samples, Pass pass, Sweep sweep, double resonan
   const double damping = 1 / resonance;
   const double glide = std::pow(sweep[1] / sweep[0], 1.0 / static_cast<double>(samples.size()));
   double hertz = sweep[0];
+  double gain = std::tan(pi * hertz / kRate);
   double bandState = 0;
   double lowState = 0;
   for (double& sample : samples) {
-    const double gain = std::tan(pi * hertz / kRate);
     const double high = (sample - (damping + gain) * bandState - lowState) / (1 + gain * (damping + gain));
     const double band = gain * high + bandState;
     const double low = gain * band + lowState;
@@ -95,13 +95,28 @@ void Filter(std::vector<double>& samples, Pass pass, Sweep sweep, double resonan
     lowState = gain * band + low;
     sample = pass == Pass::Low ? low : high;
     hertz *= glide;
+    if (glide != 1) gain = std::tan(pi * hertz / kRate);
   }
+}
+
+// How far the note's own wave moves on in each sample, in cycles.
+std::vector<double> Advances(const Track& track, const Note& note, std::size_t count) {
+  const auto advanceAt = [&](double semitones) { return note.hertz * std::exp2(semitones / 12) / kRate; };
+  std::vector<double> advances(count, advanceAt(track.transpose));
+  if (track.slide == 0 && track.vibrato.depth == 0) return advances;
+  for (std::size_t i = 0; i < count; ++i) {
+    const double time = static_cast<double>(i) / kRate;
+    advances[i] = advanceAt(track.transpose + track.slide * std::min(1.0, time / track.slideTime) +
+                            track.vibrato.depth * std::sin(2 * pi * track.vibrato.rate * time));
+  }
+  return advances;
 }
 
 // A note without sustain rings out like a bell, however long it is held.
 std::vector<double> RenderNote(const Track& track, const Note& note, double held, Random& noise) {
   const double seconds = track.sustain > 0 ? held + track.release : track.attack + track.decay;
   std::vector<double> samples(ToFrames(seconds));
+  const std::vector<double> advances = Advances(track, note, samples.size());
 
   for (const Partial& partial : track.partials) {
     const double fall = std::pow(kInaudible, partial.damping / (track.decay * kRate));
@@ -109,9 +124,7 @@ std::vector<double> RenderNote(const Track& track, const Note& note, double held
     double phase = 0;
     for (std::size_t i = 0; i < samples.size(); ++i) {
       const double time = static_cast<double>(i) / kRate;
-      double semitones = track.transpose + track.slide * std::min(1.0, time / track.slideTime);
-      if (track.vibrato.depth != 0) semitones += track.vibrato.depth * std::sin(2 * pi * track.vibrato.rate * time);
-      const double advance = note.hertz * partial.ratio * std::exp2(semitones / 12) / kRate;
+      const double advance = advances[i] * partial.ratio;
       if (time > track.attack) excess *= fall;
       // Above half the sampling rate a tone would come out as a lower one.
       if (advance < 0.5)
