@@ -53,8 +53,12 @@ void MatchActions::Show(const MVCCardActionEvent& event) {
     case PlayingCardAction::Intro:
       return;
 
-    case PlayingCardAction::Reserve:
-      return ReserveCard(ViewOf(card));
+    case PlayingCardAction::Reserve: {
+      // The card may have been drawn or bought so recently that the step which brings it is still queued.
+      CardView* view = matchView.LookupTable().Find(*card);
+      if (view && view->Owner().IsAtOrBelow(*piles.discardPile)) return ReserveCard(*view);
+      return Queue([=, this] { ReserveCard(ViewOf(card)); });
+    }
     case PlayingCardAction::GenerateCard:
       return GenerateCard(ViewOf(card), ViewOf(others.at(0)));
     case PlayingCardAction::EatAllCards:
