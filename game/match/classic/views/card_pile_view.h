@@ -24,8 +24,8 @@ struct MoveCardsEvent;
 
 class CardPileView : public Backend::OVBehaviour {
  public:
-  // Added to a card's sorting order while it is dragged or flown, to lift it over every pile.
-  static constexpr int kAirborneOrder = 2000;
+  // Added to a card's sorting order while it is dragged or flown, to lift it over even Spider's pile of 104.
+  static constexpr int kAirborneOrder = 4000;
 
   static void Describe(Type<CardPileView>& type);
 

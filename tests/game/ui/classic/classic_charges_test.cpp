@@ -1,0 +1,68 @@
+// What a play script cannot reach or see: nothing is charged, or counted, for what did not happen.
+#include <gtest/gtest.h>
+
+#include "engine/core/container.h"
+#include "engine/core/files.h"
+#include "game/match/classic/screen/undo_view.h"
+#include "game/shell/events/economy_events.h"
+#include "game/shell/events/progress_events.h"
+#include "game/shell/player/player_service.h"
+#include "game/shell/scenes/classic_modes_service.h"
+#include "game/ui/classic/classic_modes_popup_item.h"
+#include "tools/playtest/playthrough.h"
+
+namespace Orvane::Solitaire {
+namespace {
+
+class ClassicChargesTest : public testing::Test, public Object {
+ protected:
+  ClassicChargesTest() {
+    play.WaitFor([this] { return play.GetWorld().SceneName() == "FTUE" ? "" : "the game does not start"; });
+    Get<Backend::IEventService>().AddListener<SpendSoftCurrencyEvent>(this, [this] { ++charges; });
+    Get<Backend::IEventService>().AddListener<ClassicModeUnlockedEvent>(this, [this] { ++unlocks; });
+  }
+
+  template <class T>
+  T& Get() {
+    return *play.GetWorld().RootContainer().Resolve<T>();
+  }
+
+  template <class T>
+  T& OpenSceneWith(const std::string& scene) {
+    play.GetWorld().LoadScene(scene);
+    Handle<T> found;
+    play.WaitFor([&] {
+      found = play.GetWorld().SceneRoot().GetComponentInChildren<T>(Search::IncludeInactive);
+      return found ? "" : "the scene lacks it";
+    });
+    return *found;
+  }
+
+  TemporaryFolder data;
+  Playtest::Playthrough play{{.dataFolder = data.Path(), .cheapPasswords = true}, {1280, 720}};
+  int charges = 0;
+  int unlocks = 0;
+};
+
+TEST_F(ClassicChargesTest, AnUndoWithNothingToUndoIsFree) {
+  Get<IClassicModesService>().SelectMode("golf");
+  OpenSceneWith<Klondike::UndoView>("ClassicLevel").Revert();
+  EXPECT_EQ(charges, 0);
+}
+
+TEST_F(ClassicChargesTest, OnlyAnUnlockThatTheServerGrantsIsCounted) {
+  ClassicModesPopupItem& item = OpenSceneWith<ClassicModesPopupItem>("WorldSelection");
+  Get<PlayerData>().SetStarsEarned(item.Mode().cost);
+
+  // The server refuses a game without an id.
+  item.onUnlock({.cost = 1});
+  play.WaitForObject("ClassicError");
+  EXPECT_EQ(charges + unlocks, 0);
+
+  item.Unlock();
+  play.WaitFor([this] { return unlocks == 1 ? "" : "nothing is unlocked"; });
+  EXPECT_EQ(charges, 1);
+}
+
+}  // namespace
+}  // namespace Orvane::Solitaire
