@@ -19,6 +19,8 @@ void MatchContainer::HandleUpdate() {
   const Vec2 screen = GetWorld().Get<Screen>().Size();
   const float ratio = screen.x / screen.y / targetAspect;
   mainCamera->viewport = Rect::Around(Vec2(0.5f), ratio < 1 ? Vec2(1, ratio) : Vec2(1 / ratio, 1));
+  // A camera otherwise takes the shape of its frame from the viewport's shares, and would shrink the table again.
+  mainCamera->SetAspect(targetAspect);
 }
 
 }  // namespace Orvane::Solitaire

@@ -68,6 +68,7 @@ TEST_F(CamerasTest, TheLetterboxFollowsTheWindow) {
   world.Step();
   EXPECT_NEAR(camera.viewport.min.y, 0.125, 1e-4);
   EXPECT_EQ(camera.viewport.Size().x, 1);
+  EXPECT_NEAR(camera.WorldToScreenPoint({24, 0, 10}).x, 1200, 1) << "the table fills the width";
 }
 
 TEST_F(CamerasTest, AnApertureCropsWithoutMovingThePictureUntilTheMatchEnds) {
