@@ -44,7 +44,7 @@ class ResultsTest : public ShellTest {
   }
 
   // The lines once they have stopped counting.
-  std::vector<std::string> Win(const MatchEndEvent& win = MatchEndEvent()) {
+  std::vector<std::string> Win(MatchEndEvent win = MatchEndEvent()) {
     Events().Raise(win);
     results.SetActive(true);
     device.Run(0.5);
