@@ -20,8 +20,9 @@ class TutorialTest : public ShellTest {
     Events().AddListener<TutorialCompletedEvent>(this, [this] { story += "completed "; });
     Events().AddListener<TutorialStepEvent>(
         this, [this](const TutorialStepEvent& event) { story += "page" + std::to_string(event.tutorialStep) + ' '; });
-    Events().AddListener<ActivateFTUEHighlightEvent>(
-        this, [this](const ActivateFTUEHighlightEvent& event) { story += "card" + std::to_string(event.cardID) + ' '; });
+    Events().AddListener<ActivateFTUEHighlightEvent>(this, [this](const ActivateFTUEHighlightEvent& event) {
+      story += "card" + std::to_string(event.cardID) + ' ';
+    });
 
     Testing::AddComponent<Animator>(world, "Lab",
                                     R"({"controller": {"triggers": ["TimeWarp"], "states": {"TimeWarp": {}}}})");

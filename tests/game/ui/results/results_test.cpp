@@ -68,7 +68,8 @@ TEST_F(ResultsTest, EverySourceOfCoinsHasItsLine) {
   win.maxStreak = 9;
   win.stockpileCount = 10;
   win.secondsLeft = 12;
-  EXPECT_THAT(Win(win), ElementsAre("Completion: 600", "Streaks: 150", "Stockpile: 200", "Time: 60", "Total Win: 1,010"));
+  EXPECT_THAT(Win(win),
+              ElementsAre("Completion: 600", "Streaks: 150", "Stockpile: 200", "Time: 60", "Total Win: 1,010"));
   EXPECT_EQ(Paid(), 1010);
 }
 
