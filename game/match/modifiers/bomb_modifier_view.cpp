@@ -39,6 +39,7 @@ void BombModifierView::StepThreshold(float progress) {
 }
 
 void BombModifierView::Explode() {
+  HideRenderers();
   explosion->SetActive(true);
   if (soundPlayer) soundPlayer->Play();
 }

@@ -10,19 +10,24 @@ ORVANE_TYPE(ModifierView);
 void ModifierView::Describe(Type<ModifierView>& type) {
   type.Base<OVBehaviour>()
       .Field("renderers", &ModifierView::renderers)
+      .Field("sortingOffset", &ModifierView::sortingOffset)
       .Field("pulse", &ModifierView::pulse)
       .Field("onRemove", &ModifierView::onRemove)
       .Field("lingerSeconds", &ModifierView::lingerSeconds);
 }
 
 void ModifierView::SortRenderers(int lowest) {
-  for (const auto& renderer : renderers) renderer->sortingOrder = lowest++;
+  for (const auto& renderer : renderers) renderer->sortingOrder = sortingOffset + lowest++;
+}
+
+void ModifierView::HideRenderers() {
+  for (const auto& renderer : renderers) renderer->SetEnabled(false);
 }
 
 void ModifierView::Dismiss() {
   dismissed = true;
   if (!CanBeSeen()) return Owner().Destroy();
-  for (const auto& renderer : renderers) renderer->SetEnabled(false);
+  HideRenderers();
   onRemove();
   StartRoutine(Linger());
 }

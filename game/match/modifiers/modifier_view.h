@@ -22,6 +22,7 @@ class ModifierView : public Backend::OVBehaviour {
  protected:
   // One order for each renderer, from `lowest` up.
   void SortRenderers(int lowest);
+  void HideRenderers();
   // The overlay vanishes at once, but its object stays until the effects below it have played out.
   void Dismiss();
   void ShowCount(Text& label, int playsLeft);
@@ -35,6 +36,8 @@ class ModifierView : public Backend::OVBehaviour {
 
   // In drawing order. Effects that fly beyond the card are not among them.
   std::vector<Handle<Renderer>> renderers;
+  // Lifts it over overlays that the rules would sort above it.
+  int sortingOffset = 0;
   // Of an overlay that counts: gets the integer "PlaysLeft", and the trigger "Tick" when that changes in plain sight.
   Handle<Animator> pulse;
   CallList<> onRemove;

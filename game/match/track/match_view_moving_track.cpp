@@ -54,7 +54,7 @@ void MatchViewMovingTrack::OnCageActivate(const MovingTrackCageActivatedEvent& e
 
 void MatchViewMovingTrack::SetupForIntro() {
   blockadeToken = blockade->Block(this, BlockadeType::Input);
-  tablePile->SetLocalPosition(anchorPoints.at(1));
+  JumpTo(anchorPoints.at(1));
   eventService->AddListener<MatchStartingEvent>(this, &MatchViewMovingTrack::OnMatchStart);
 }
 
@@ -134,7 +134,7 @@ Routine MatchViewMovingTrack::BeginCurrentPhase() {
   eventService->Raise(RegisterRevertEntry());
   eventService->Raise(MovingTrackStartMovingEvent());
   const Vec3 target = anchorPoints.at(currentPhase);
-  tablePile->SetLocalPosition(target + Vec3(0, kDropHeight, 0));
+  JumpTo(target + Vec3(0, kDropHeight, 0));
   co_yield PanToPosition(target);
   eventService->Raise(MovingTrackEndMovingEvent());
   ReleaseInput();
@@ -143,10 +143,27 @@ Routine MatchViewMovingTrack::BeginCurrentPhase() {
 // In fixed steps, so that no card can jump an edge of the cage, however slow the frames.
 Routine MatchViewMovingTrack::PanToPosition(Vec3 target) {
   const float stride = panSpeed * static_cast<float>(Clock::kFixedStep);
-  while (tablePile->LocalPosition() != target) {
+  while (place != target) {
     co_yield WaitForFixedUpdate{};
-    tablePile->SetLocalPosition(MoveTowards(tablePile->LocalPosition(), target, stride));
+    place = MoveTowards(place, target, stride);
+    tablePile->SetLocalPosition(place);
   }
+}
+
+void MatchViewMovingTrack::JumpTo(Vec3 position) {
+  place = shownPlace = position;
+  tablePile->SetLocalPosition(position);
+}
+
+void MatchViewMovingTrack::HandleFixedUpdate() {
+  if (shownPlace != place) tablePile->SetLocalPosition(place);
+}
+
+// Some frames have no fixed step, so the table would judder if it were drawn where it is. It trails by up to a step.
+void MatchViewMovingTrack::HandleLateUpdate() {
+  if (shownPlace == place) return;
+  shownPlace = MoveTowards(shownPlace, place, panSpeed * DeltaTime());
+  tablePile->SetLocalPosition(shownPlace);
 }
 
 }  // namespace Orvane::Solitaire

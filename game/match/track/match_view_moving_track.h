@@ -44,6 +44,8 @@ class MatchViewMovingTrack : public Backend::OVBehaviour, public IMovingTrack, p
   void CheckContent() const override;
 
  protected:
+  void HandleFixedUpdate() override;
+  void HandleLateUpdate() override;
   void HandleDisabled() override;
 
  private:
@@ -53,6 +55,7 @@ class MatchViewMovingTrack : public Backend::OVBehaviour, public IMovingTrack, p
   void StartPhase();
   CardList GetCurrentPhaseCards() const;
   void ReleaseInput();
+  void JumpTo(Vec3 position);
 
   Routine PanToStart();
   Routine PanToEnd();
@@ -72,6 +75,8 @@ class MatchViewMovingTrack : public Backend::OVBehaviour, public IMovingTrack, p
   Handle<SceneObject> tablePile;
   Handle<MatchModel> currentMatch;
   Backend::BlockadeToken blockadeToken;
+  // Where the cage meets the table, and where it is drawn.
+  Vec3 place{0}, shownPlace{0};
   std::size_t currentPhase = 0;
   bool advancing = false;
   bool finished = false;

@@ -8,6 +8,7 @@
 #include "game/match/table/match_setup.h"
 #include "game/match/table/match_view.h"
 #include "game/match/table/stock_pile_view.h"
+#include "game/match/track/moving_track.h"
 #include "game/model/blockade_type.h"
 #include "game/model/match/match_model.h"
 #include "game/model/windowless/bot.h"
@@ -44,7 +45,7 @@ MatchSetup& WaitForMatch(Playthrough& play) {
   return *setup;
 }
 
-void EnterLevel(Playthrough& play, ScriptLine& line) {
+void LoadLevel(Playthrough& play, ScriptLine& line) {
   const auto index = [&] { return static_cast<int>(line.Number()); };
   const Progression place{index(), index(), index()};
   auto& selection = Service<ILevelSelectionService>(play);
@@ -67,7 +68,23 @@ void EnterLevel(Playthrough& play, ScriptLine& line) {
   selection.LoadSelectedLevel();
   play.WaitFor([&]() -> std::string { return oldScene ? "the level does not load" : ""; });
   WaitForMatch(play);
+}
+
+void EnterLevel(Playthrough& play, ScriptLine& line) {
+  LoadLevel(play, line);
   WaitForInput(play);
+}
+
+// A track takes taps while it scrolls, but a player would wait for the cards that it brings.
+void WaitForTrack(Playthrough& play, const MatchSetup& setup) {
+  if (!setup.Owner().GetComponent<IMovingTrack>()) return;
+  constexpr int kFramesToSetOff = 4;
+  const Handle<SceneObject> table = setup.Owner().Find(MatchView::kTablePile);
+  play.WaitFor([&]() -> std::string {
+    const Vec3 before = table->Position();
+    play.Step(kFramesToSetOff);
+    return table->Position() == before ? "" : "the table does not come to rest";
+  });
 }
 
 // Cards share names, so one is reached by its view and not by a path.
@@ -87,6 +104,7 @@ void PlayLevel(Playthrough& play, ScriptLine& line) {
   const Handle<MatchSetup> setup = &WaitForMatch(play);
   for (int move = 0; move < moves; ++move) {
     WaitForInput(play);
+    WaitForTrack(play, *setup);
     const CardModel* card = Bot::ChooseMove(*setup->Model());
     if (!card) return;
     TapCard(play, setup->LookupTable().At(*card));
@@ -152,6 +170,7 @@ void ExpectPiles(Playthrough& play, ScriptLine& line) {
 }
 
 const CommandTable kCommands{
+    {"load-level WORLD CITY LEVEL [LEVEL_ID]", LoadLevel},
     {"enter-level WORLD CITY LEVEL [LEVEL_ID]", EnterLevel},
     {"play-level [MOVES]", PlayLevel},
     {"tap-card CARD", TapCardByName},

@@ -5,6 +5,7 @@
 #include "engine/content/content_library.h"
 #include "engine/core/text.h"
 #include "engine/graphics/screen.h"
+#include "engine/graphics/sprite_renderer.h"
 #include "engine/ui/controls/control.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
@@ -32,10 +33,14 @@ void ExpectText(Playthrough& play, ScriptLine& line) {
 
 void ExpectSprite(Playthrough& play, ScriptLine& line) {
   const std::string path = line.Word();
-  const auto wanted = play.GetWorld().Get<ContentLibrary>().Load<Sprite>(line.Word());
+  const std::string id = line.Word();
+  const bool negated = id.starts_with('!');
+  const auto wanted = play.GetWorld().Get<ContentLibrary>().Load<Sprite>(id.substr(negated ? 1 : 0));
   play.WaitFor([&]() -> std::string {
-    const std::shared_ptr<Sprite> shown = play.WaitForObject(path).GetComponent<Image>()->sprite;
-    return shown == wanted ? "" : fmt::format("{} shows {}", path, shown ? shown->AssetName() : "nothing");
+    const SceneObject& object = play.WaitForObject(path);
+    const auto image = object.GetComponent<Image>();
+    const std::shared_ptr<Sprite> shown = image ? image->sprite : object.GetComponent<SpriteRenderer>()->sprite;
+    return (shown == wanted) != negated ? "" : fmt::format("{} shows {}", path, shown ? shown->AssetName() : "nothing");
   });
 }
 
