@@ -60,6 +60,7 @@ ORVANE_TYPE(ReserveCardEvent);
 ORVANE_TYPE(PurchaseRevertEvent);
 ORVANE_TYPE(PurchasePowersEvent);
 ORVANE_TYPE(PurchaseCoinsEvent);
+ORVANE_TYPE(MatchPurchaseEvent);
 ORVANE_TYPE(OutOfCoinsEvent);
 ORVANE_TYPE(InventoryAddedEvent);
 ORVANE_TYPE(MatchRewardEvent);

@@ -3,9 +3,9 @@
 namespace Orvane::Solitaire {
 
 PortalCardModifier::Scene PortalCardModifier::ThroughPortal(Callback<> pass) {
-  return {.open = {this, [this] { SetPortalState(true); }}, .pass = std::move(pass), .close = {this, [this] {
-                                                                                                 SetPortalState(false);
-                                                                                               }}};
+  const Callback<> open{this, [this] { SetPortalState(true); }};
+  const Callback<> close{this, [this] { SetPortalState(false); }};
+  return {open, std::move(pass), close};
 }
 
 void PortalCardModifier::SetPortalState(bool open) {

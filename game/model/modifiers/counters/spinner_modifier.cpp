@@ -13,10 +13,16 @@ void SpinnerModifier::Describe(Type<SpinnerModifier>& type) {
   type.Base<TurnBasedCardModifier>().Attach(CardModifierAttribute{kKey}).Inject(&SpinnerModifier::DrawSeed);
 }
 
+void SpinnerModifier::Freeze() {
+  TurnBasedCardModifier::Freeze();
+  settledSpins = spinCount;
+}
+
 void SpinnerModifier::IncrementModel() {
   // A frozen spinner did not count the play that is being undone.
   if (IsFrozen() || ++playsToClear <= initialPlaysToClear) return;
-  if (spinCount == 0) {
+  // Nor did one that a power has thawed since.
+  if (spinCount == settledSpins) {
     playsToClear = initialPlaysToClear;
     return;
   }

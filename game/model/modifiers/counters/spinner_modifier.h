@@ -17,6 +17,7 @@ class SpinnerModifier final : public TurnBasedCardModifier {
 
   TurnOrder Priority() const override { return TurnOrder::Spinner; }
 
+  void Freeze() override;
   void IncrementModel() override;
   void IncrementView() override;
 
@@ -32,6 +33,8 @@ class SpinnerModifier final : public TurnBasedCardModifier {
 
   Handle<ISpinnerOverlay> modifierView;
   int spinCount = 0;
+  // Those made before frost came. Its coming ends the undo history, so no undo takes them back.
+  int settledSpins = 0;
   int seed = 0;
 };
 

@@ -164,6 +164,43 @@ TEST(SpiderTest, ClearsAWholeRunWithinTheMoveAndDealsOntoNoEmptyColumn) {
   EXPECT_EQ(table.Position(), before);
 }
 
+// Moves a whole run onto another, or else off what it covers; failing that, fills the empty columns and draws.
+bool MakeSpiderMove(const ClassicTable& table) {
+  const std::span<CardPile> columns = table->Piles(Table);
+  std::vector<Card*> runs;
+  for (const CardPile& column : columns) {
+    if (column.Empty()) continue;
+    runs.push_back(*std::ranges::find_if(column.Cards(), [&](const Card* card) {
+      return card->IsShown() && AscendingRankMatchCondition().HoldsAlong(column.From(*card));
+    }));
+  }
+  for (Card* run : runs) {
+    for (const CardPile& column : columns) {
+      if (!column.Empty() && table->Move(*run, *column.Top())) return true;
+    }
+  }
+  for (Card* run : runs) {
+    for (CardPile& gap : columns) {
+      if (run->Pile().IndexOf(*run) > 0 && table->Move(*run, gap)) return true;
+    }
+  }
+  for (CardPile& gap : columns) {
+    const CardPile& longest = *std::ranges::max_element(columns, {}, &CardPile::Count);
+    if (longest.Count() > 1) table->Move(*longest.Top(), gap);
+  }
+  return table->Draw();
+}
+
+TEST(SpiderTest, IsWonWithTheEighthRun) {
+  int wins = 0;
+  for (int seed = 0; seed < 100 && wins == 0; ++seed) {
+    const ClassicTable table(SpiderRules(1), seed);
+    while (MakeSpiderMove(table)) ASSERT_EQ(table->MatchWon(), table.Pile(Discard).Count() == 104);
+    wins += table->MatchWon();
+  }
+  EXPECT_EQ(wins, 1);
+}
+
 TEST(PyramidTest, RemovesKingsAndThirteensAndFreesWhatTheyCovered) {
   ClassicTable table(InstallPyramidRules, 1, {{15, "KD"}, {21, "KS AH 6C 6D"}, {28, "QC"}, {51, "7C"}});
   EXPECT_FALSE(table->Move(table["6C"], table["6D"]));

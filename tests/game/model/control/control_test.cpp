@@ -1,5 +1,6 @@
 #include "backend/foundation/utility/blockade.h"
 #include "game/model/blockade_type.h"
+#include "game/model/control/match_action_queue.h"
 #include "tests/game/model/level_fixture.h"
 #include "tests/support/expected_log.h"
 
@@ -36,6 +37,16 @@ TEST_F(ControlTest, StepsRunInOrderBehindAnimationsAndSurviveAFailure) {
   animation.Unblock();
   Queue([&] { order += 'd'; });
   EXPECT_EQ(order, "abcd");
+}
+
+TEST_F(ControlTest, ADestroyedQueueDropsItsStepsAndTakesNoMore) {
+  const auto queue = game.Create<MatchActionQueue>();
+  queue->Initialize();
+  const auto animation = StartAnimation();
+  Queue([] { ADD_FAILURE() << "queued before"; });
+  queue->Destroy();
+  animation.Unblock();
+  Queue([] { ADD_FAILURE() << "raised after"; });
 }
 
 TEST_F(ControlTest, TouchesWaitForTheEndOfTheMoveEvenAWrongOne) {

@@ -1,3 +1,5 @@
+#include <set>
+
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
@@ -76,6 +78,20 @@ TEST(Decks, ASolvedDeckIsOneClosedWalkAndStreaksArePiecesOfOne) {
       EXPECT_TRUE(IsChain(Take(deck, length)));
     }
   }
+}
+
+TEST(Decks, ANewWalkStartsBesideTheLastCardOrAtTheMirrorImageOfThat) {
+  std::set<CardRank> starts;
+  for (int seed = 0; seed < 50; ++seed) {
+    Random random(seed);
+    SolvedDeck deck(random);
+    for (const CardAttributes card : Deck::FullDeck()) {
+      if (card.rank != CardRank::Three) deck.Remove(card);
+    }
+    Take(deck, kSuitCount);
+    starts.insert(deck.GetNextCard().rank);
+  }
+  EXPECT_THAT(starts, testing::ElementsAre(CardRank::Two, CardRank::Four, CardRank::Ten, CardRank::Queen));
 }
 
 TEST(Decks, StreaksThatCannotMakeADeckAreRefused) {

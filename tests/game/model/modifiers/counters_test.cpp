@@ -144,6 +144,16 @@ TEST_F(CountersTest, AnUndoneSpinLandsOnTheSameSideAgain) {
   EXPECT_EQ(std::pair(RankOf(&Card(0)), Counter(0)), std::pair(spun, 2));
 }
 
+TEST_F(CountersTest, ThawingASpinnerDoesNotLetUndoReachASpinFromBeforeTheFrost) {
+  Deal({{7, {Mod("Spinner", 2)}}, Mod("Frost Generator", 2)}, kLongStock);
+  Draw(2);
+  const int spun = RankOf(&Card(0));
+  Draw();
+  ASSERT_TRUE(driver->UsePower(*MakePower({{"FrostCardModifier"}}), Card(0)));
+  ASSERT_TRUE(driver->Undo());
+  EXPECT_EQ(std::pair(RankOf(&Card(0)), Counter(0)), std::pair(spun, 2));
+}
+
 TEST_F(CountersTest, UndoReversesNoSpinThatThePlayDidNotMake) {
   Deal({{7, {Mod("Spinner", 2)}}, {7, {Mod("Spinner", 0)}}}, kLongStock);
   Draw(2);
