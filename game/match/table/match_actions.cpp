@@ -65,9 +65,6 @@ void MatchActions::Show(const MVCCardActionEvent& event) {
       return EatAllCards(ViewOf(card));
     case PlayingCardAction::ExtraTime:
       return Remove(ViewOf(card), ViewOf(card));
-    // Raised from within a step, whose sequel is in the queue already and has to wait for the effect.
-    case PlayingCardAction::PlayEffect:
-      return std::get<Handle<Object>>(event.args).As<DynamicAnimator>()->Animate("Play", ViewOf(card).Owner(), true);
     case PlayingCardAction::DestroyGroup:
       matchView.StartRoutine(DestroyCardGroup(ViewsOf(others)));
       return;
@@ -96,6 +93,10 @@ void MatchActions::Show(const MVCCardActionEvent& event) {
     }
     case PlayingCardAction::ExtraCards:
       return Queue([card, cards = std::get<NewStockCards>(event.args), this] { ExtraCards(ViewOf(card), cards); });
+    case PlayingCardAction::PlayEffect:
+      return Queue([card, effect = std::get<Handle<Object>>(event.args).As<DynamicAnimator>(), this] {
+        if (effect) effect->Animate("Play", ViewOf(card).Owner(), true);
+      });
     case PlayingCardAction::SpawnChildrenMods:
       return Queue([spawn = std::get<SpawnedModifiers>(event.args), this] {
         RevealSpawn(
