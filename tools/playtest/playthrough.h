@@ -51,7 +51,7 @@ class Playthrough {
 
   // The scripts being run, outermost first.
   std::vector<std::filesystem::path> scripts;
-  // The clips that have started to play, by id.
+  // The clips that have started to play, by name.
   std::set<std::string> clipsHeard;
 
  private:

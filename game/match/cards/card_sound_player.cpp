@@ -1,18 +1,21 @@
 #include "game/match/cards/card_sound_player.h"
 
 #include "engine/core/types/type.h"
-#include "game/model/events/card_events.h"
 #include "game/model/events/undo_events.h"
 #include "game/shell/sound/sound_config.h"
 
 namespace Orvane::Solitaire {
+
+void CardSoundPlayer::ActionSound::Describe(Type<ActionSound>& type) {
+  type.Field("action", &ActionSound::action).Field("sound", &ActionSound::sound);
+}
 
 ORVANE_TYPE(CardSoundPlayer);
 void CardSoundPlayer::Describe(Type<CardSoundPlayer>& type) {
   type.Base<OVBehaviour>()
       .Inject(&CardSoundPlayer::soundConfig)
       .Field("sound", &CardSoundPlayer::sound)
-      .Field("wrongSound", &CardSoundPlayer::wrongSound);
+      .Field("actionSounds", &CardSoundPlayer::actionSounds);
 }
 
 void CardSoundPlayer::HandleStarted() {
@@ -23,6 +26,9 @@ void CardSoundPlayer::HandleStarted() {
 }
 
 void CardSoundPlayer::OnCardAction(const MVCCardActionEvent& event) {
+  for (const ActionSound& entry : actionSounds) {
+    if (entry.action == event.action) soundConfig->Play(entry.sound);
+  }
   switch (event.action) {
     case PlayingCardAction::Draw:
       return sound->Reset();
@@ -30,8 +36,6 @@ void CardSoundPlayer::OnCardAction(const MVCCardActionEvent& event) {
     case PlayingCardAction::OpenKeylessLock:
     case PlayingCardAction::OpenKeyedLock:
       return soundConfig->Play(sound);
-    case PlayingCardAction::Shake:
-      return soundConfig->Play(wrongSound);
     default:
       return;
   }

@@ -3,14 +3,15 @@
 #pragma once
 
 #include <memory>
+#include <vector>
 
 #include "backend/foundation/bridge/ov_behaviour.h"
+#include "game/model/events/card_events.h"
 
 namespace Orvane::Solitaire {
 
 class SoundConfig;
 class SoundReference;
-struct MVCCardActionEvent;
 
 class CardSoundPlayer : public Backend::OVBehaviour {
  public:
@@ -20,12 +21,19 @@ class CardSoundPlayer : public Backend::OVBehaviour {
   void HandleStarted() override;
 
  private:
+  struct ActionSound {
+    static void Describe(Type<ActionSound>& type);
+
+    PlayingCardAction action = PlayingCardAction::None;
+    std::shared_ptr<SoundReference> sound;
+  };
+
   void OnCardAction(const MVCCardActionEvent& event);
 
   Handle<SoundConfig> soundConfig;
   std::shared_ptr<SoundReference> sound;
-  // For a card that cannot be played.
-  std::shared_ptr<SoundReference> wrongSound;
+  // Played besides the card sound, where an action has both.
+  std::vector<ActionSound> actionSounds;
 };
 
 }  // namespace Orvane::Solitaire

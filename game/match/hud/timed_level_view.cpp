@@ -33,6 +33,7 @@ void TimedLevelView::Describe(Type<TimedLevelView>& type) {
       .Field("popupContainer", &TimedLevelView::popupContainer)
       .Field("costText", &TimedLevelView::costText)
       .Field("costs", &TimedLevelView::costs)
+      .Field("onLastSeconds", &TimedLevelView::onLastSeconds)
       .Method("PopupBuyMoreTime", &TimedLevelView::PopupBuyMoreTime)
       .Method("PopupEndMatch", &TimedLevelView::PopupEndMatch);
 }
@@ -79,7 +80,9 @@ Routine TimedLevelView::CountDown() {
     UpdateTimer();
     const double before = clock->RealTime();
     co_yield NextFrame{};
+    const int seconds = static_cast<int>(timeRemaining);
     if (!paused && !blockade->IsBlocked(this)) timeRemaining -= clock->RealTime() - before;
+    if (seconds <= kBlinkingSeconds && static_cast<int>(timeRemaining) < seconds) onLastSeconds();
   }
   timeRemaining = 0;
   UpdateTimer();

@@ -7,6 +7,7 @@
 
 #include "backend/foundation/utility/blockade.h"
 #include "engine/core/types/serialization.h"
+#include "engine/scene/call_list.h"
 #include "game/match/hud/match_hud_part.h"
 #include "game/widgets/text/formatted_text.h"
 
@@ -58,6 +59,8 @@ class TimedLevelView final : public MatchHudPart, public IContentCheck {
   FormattedText costText;
   // The price of the first, second, ... extension; the last goes on.
   std::vector<std::int64_t> costs;
+  // Once for each of the seconds in which the text blinks.
+  CallList<> onLastSeconds;
 
   double timeRemaining = 0;
   bool paused = true;

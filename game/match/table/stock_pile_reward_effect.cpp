@@ -34,7 +34,7 @@ void StockPileRewardEffect::Describe(Type<StockPileRewardEffect>& type) {
       .Field("rewardText", &StockPileRewardEffect::rewardText)
       .Field("delayBefore", &StockPileRewardEffect::delayBefore)
       .Field("effectDuration", &StockPileRewardEffect::effectDuration)
-      .Field("effects", &StockPileRewardEffect::effects);
+      .Field("effects", &StockPileRewardEffect::effects).Field("onCountUp", &StockPileRewardEffect::onCountUp);
 }
 
 void StockPileRewardEffect::Initialize(IPlayerService& playerService) { isRepeatLevel = playerService.IsRepeatLevel(); }
@@ -59,6 +59,7 @@ Routine StockPileRewardEffect::CountUp(Handle<SceneObject> effect, CardViews car
   co_yield WaitForSeconds{delayBefore};
 
   Instantiate(*effect, Placement::At(position));
+  onCountUp();
   rewardText->Owner().SetPosition(position);
   rewardText->Owner().SetActive(true);
   int total = 0;

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "backend/foundation/bridge/ov_behaviour.h"
+#include "engine/scene/call_list.h"
 #include "game/match/cards/card_lookup_table.h"
 
 namespace Orvane {
@@ -43,6 +44,7 @@ class StockPileRewardEffect : public Backend::OVBehaviour {
   float effectDuration = 0;
   // By rising threshold.
   std::vector<Effect> effects;
+  CallList<> onCountUp;
   bool isRepeatLevel = false;
 };
 

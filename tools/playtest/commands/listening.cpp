@@ -17,7 +17,7 @@ void ExpectSound(Playthrough& play, ScriptLine& line) {
   } while (!line.AtEnd());
 }
 
-const CommandTable kCommands{{"expect-sound ID...", ExpectSound}};
+const CommandTable kCommands{{"expect-sound CLIP...", ExpectSound}};
 
 }  // namespace
 }  // namespace Orvane::Playtest

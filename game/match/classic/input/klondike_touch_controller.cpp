@@ -13,6 +13,9 @@ using enum CardPileType;
 
 namespace {
 
+// A drag that moves a card no further than this, in world units, was only meant to select it.
+constexpr float kLongestTap = 1;
+
 // Boxes that only touch count too.
 bool Overlaps(const Rect& area, const SceneObject& object) {
   const auto collider = object.GetComponent<BoxCollider>();
@@ -49,6 +52,7 @@ bool KlondikeTouchController::TouchCard(CardView& card) {
   if (selectedCards.size() == 1 && selectedCards.front() == &card) return model->Play(card.Model());
   if (!selectedCards.empty() && model->Move(selectedCards.front()->Model(), card.Model())) return true;
   Select(&card);
+  selectedCards.empty() ? card.PlayRefusalSound() : card.PlayPickUpSound();
   return false;
 }
 
@@ -71,7 +75,10 @@ void KlondikeTouchController::HandleDrag(Vec2 position) {
 bool KlondikeTouchController::HandleEndDrag() {
   if (selectedCards.empty()) return false;
   if (TryDrop()) return true;
+  const CardView& lowest = *selectedCards.front();
+  const Vec2 dropped(lowest.Owner().Position());
   for (const auto& card : selectedCards) PileViewOf(*card).PutInPlace(*card);
+  if (glm::distance(dropped, Vec2(lowest.Owner().Position())) > kLongestTap) lowest.PlayRefusalSound();
   return false;
 }
 

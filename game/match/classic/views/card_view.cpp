@@ -27,7 +27,7 @@ void CardView::Describe(Type<CardView>& type) {
       .Field("rankPip", &CardView::rankPip)
       .Field("shadow", &CardView::shadow)
       .Field("touchCollider", &CardView::touchCollider)
-      .Field("flipSound", &CardView::flipSound)
+      .Field("flipSound", &CardView::flipSound).Field("pickUpSound", &CardView::pickUpSound).Field("refusalSound", &CardView::refusalSound)
       .Field("selectedScale", &CardView::selectedScale)
       .Field("selectedMark", &CardView::selectedMark)
       .Field("playableMark", &CardView::playableMark)
@@ -56,6 +56,10 @@ void CardView::SetSelected(bool selected) {
   Owner().SetLocalScale({scale, scale, 1});
   if (selectedMark) selectedMark->SetActive(selected);
 }
+
+void CardView::PlayPickUpSound() const { sounds->Play(pickUpSound); }
+
+void CardView::PlayRefusalSound() const { sounds->Play(refusalSound); }
 
 void CardView::ShowShadow(bool shown) { shadow->SetEnabled(shown); }
 

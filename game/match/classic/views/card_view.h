@@ -36,6 +36,8 @@ class CardView final : public Backend::OVBehaviour {
   int GetSortingOrder() const;
   void SetSortingOrder(int order);
   void SetSelected(bool selected);
+  void PlayPickUpSound() const;
+  void PlayRefusalSound() const;
   void ShowShadow(bool shown);
   // Turns it up now, ahead of the queue.
   void Flip() { Turn(true); }
@@ -58,6 +60,8 @@ class CardView final : public Backend::OVBehaviour {
   Handle<SpriteRenderer> front, back, suitPip, rankPip, shadow;
   Handle<BoxCollider> touchCollider;
   std::shared_ptr<SoundReference> flipSound;
+  std::shared_ptr<SoundReference> pickUpSound;
+  std::shared_ptr<SoundReference> refusalSound;
   float selectedScale = 1;
   // Shown while the card is selected, and while it is playable. Both are optional.
   Handle<SceneObject> selectedMark, playableMark;
