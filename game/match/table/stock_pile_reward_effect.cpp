@@ -34,7 +34,8 @@ void StockPileRewardEffect::Describe(Type<StockPileRewardEffect>& type) {
       .Field("rewardText", &StockPileRewardEffect::rewardText)
       .Field("delayBefore", &StockPileRewardEffect::delayBefore)
       .Field("effectDuration", &StockPileRewardEffect::effectDuration)
-      .Field("effects", &StockPileRewardEffect::effects).Field("onCountUp", &StockPileRewardEffect::onCountUp);
+      .Field("effects", &StockPileRewardEffect::effects)
+      .Field("onCountUp", &StockPileRewardEffect::onCountUp);
 }
 
 void StockPileRewardEffect::Initialize(IPlayerService& playerService) { isRepeatLevel = playerService.IsRepeatLevel(); }
