@@ -3,6 +3,7 @@
 #pragma once
 
 #include <memory>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -42,6 +43,12 @@ struct AuthUser {
 // One object for as long as one account stays signed in; linking changes it in place.
 using AuthUserPtr = std::shared_ptr<const AuthUser>;
 
+// The credential is another account's, or the account has one of its provider already.
+class LinkConflict final : public std::runtime_error {
+ public:
+  using runtime_error::runtime_error;
+};
+
 class IAuth {
  public:
   virtual ~IAuth() = default;
@@ -53,7 +60,7 @@ class IAuth {
   // An unknown social identity gets a new account; an unknown e-mail address fails.
   virtual Task<AuthUserPtr> SignIn(const Credential& credential) = 0;
   virtual Task<AuthUserPtr> CreateUser(const std::string& address, const std::string& password) = 0;
-  // Adds the credential to the current user. Fails when it is another account's, or its provider is linked already.
+  // Adds the credential to the current user. When there is no room for it, the failure is a LinkConflict.
   virtual Task<AuthUserPtr> Link(const Credential& credential) = 0;
   // Takes effect at once. ID tokens that were handed out work a little longer, so that the last writes arrive.
   virtual void SignOut() = 0;

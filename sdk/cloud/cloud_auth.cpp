@@ -54,6 +54,9 @@ Task<AuthUserPtr> CloudAuth::Link(const Credential& credential) {
   Task<AuthUserPtr> task(loop);
   const auto onReply = [this, task, session = current](const BackendReply& reply) {
     const BackendReply outcome = Absorb(session, reply);
+    if (outcome.errorCode == "credential-in-use" || outcome.errorCode == "provider-already-linked") {
+      return task.Fail({std::make_exception_ptr(LinkConflict(outcome.error))});
+    }
     outcome.Succeeded() ? task.Complete(session->user) : task.Fail(outcome.error);
   };
   SendAsUser(BackendRequest::Post("/auth/link", ToJson(credential)), {this, onReply});

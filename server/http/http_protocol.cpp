@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <optional>
 
 #include <httplib.h>
 
@@ -10,12 +11,20 @@
 namespace Orvane::Server {
 namespace {
 
+// The library matches the path and some headers with std::regex, which takes most of a kilobyte of stack for each
+// character. At its own limit of 8192 that overflows a small stack, and ends the process.
+constexpr size_t kMaxHeadLineBytes = 1024;
+
 // A socket that gives each request an allowance of bytes, since the library limits neither headers nor chunked bodies.
 class SocketStream : public httplib::Stream {
  public:
   explicit SocketStream(int descriptor) : descriptor(descriptor) {}
 
-  void BeginRequest() { allowance = 2 * kMaxBodyBytes; }
+  void BeginRequest() {
+    allowance = 2 * kMaxBodyBytes;
+    headLineBytes = 0;
+  }
+  void BeginBody() { headLineBytes.reset(); }
 
   ssize_t read(char* into, size_t size) override {
     if (allowance == 0) return -1;
@@ -28,6 +37,11 @@ class SocketStream : public httplib::Stream {
     size = unread.copy(into, std::min(size, allowance));
     unread.remove_prefix(size);
     allowance -= size;
+    if (!HeadLinesFit({into, size})) {
+      // An early end, unlike an error, makes the library answer that it did not understand.
+      allowance = 0;
+      return 0;
+    }
     return static_cast<ssize_t>(size);
   }
 
@@ -47,10 +61,21 @@ class SocketStream : public httplib::Stream {
   socket_t socket() const override { return descriptor; }
 
  private:
+  bool HeadLinesFit(std::string_view bytes) {
+    if (!headLineBytes) return true;
+    for (const char byte : bytes) {
+      headLineBytes = byte == '\n' ? 0 : *headLineBytes + 1;
+      if (*headLineBytes > kMaxHeadLineBytes) return false;
+    }
+    return true;
+  }
+
   int descriptor;
   std::array<char, 8192> buffer;
   std::string_view unread;
   size_t allowance = 0;
+  // Of the line that is being read; none in the body.
+  std::optional<size_t> headLineBytes;
 };
 
 // Switches off what the library would do unasked: unpack forms and archives of any size, compress or slice replies,
@@ -102,6 +127,7 @@ class Codec : public httplib::Server {
     Get(".*", answer).Post(".*", answer).Put(".*", answer).Patch(".*", answer).Delete(".*", answer);
     set_error_handler([this](const httplib::Request&, httplib::Response& response) {
       if (understood) return;
+      response.set_header("Connection", "close");
       Fill(response, Reply::Of(response.status == 413 ? TooLarge() : BadRequest("The request is not understood.")));
     });
     set_payload_max_length(kMaxBodyBytes);
@@ -114,7 +140,11 @@ class Codec : public httplib::Server {
     bool closed = false;
     understood = false;
     socket.BeginRequest();
-    return process_request(socket, false, closed, KeepPlain) && understood && !closed;
+    const auto afterHead = [this](httplib::Request& request) {
+      socket.BeginBody();
+      KeepPlain(request);
+    };
+    return process_request(socket, false, closed, afterHead) && understood && !closed;
   }
 
  private:

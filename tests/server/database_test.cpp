@@ -194,6 +194,8 @@ TEST_F(DatabaseTest, BrokenHttpEndsOnlyItsOwnConnection) {
            put + "Content-Length: -1\r\n\r\n" + std::string(3'000'000, '1'),
            put + "Transfer-Encoding: chunked\r\n\r\nzz\r\n",
            put + "Transfer-Encoding: chunked\r\n\r\nffffffff\r\n" + std::string(3'000'000, '1'),
+           "GET /health?" + std::string(8000, 'a') + " HTTP/1.1\r\n\r\n",
+           put + "Range: bytes=" + std::string(8000, '0') + "-\r\n\r\n",
            put + "Endless: " + std::string(3'000'000, 'x'),
        }) {
     EXPECT_TRUE(RawConnection(server->Port(), bytes).AwaitEnd()) << bytes.substr(0, 180);

@@ -5,6 +5,20 @@
 #include "engine/core/log.h"
 
 namespace Orvane::Backend {
+namespace {
+
+bool MetConflict(const TaskBase& link) {
+  if (!link.IsFaulted()) return false;
+  try {
+    std::rethrow_exception(link.Exceptions().front());
+  } catch (const Sdk::LinkConflict&) {
+    return true;
+  } catch (const std::exception&) {
+    return false;
+  }
+}
+
+}  // namespace
 
 ORVANE_TYPE(AccountLinkedEvent);
 
@@ -60,6 +74,11 @@ Routine CompleteSignInOperation::Run() {
             [&](AccountLinkedEvent& event) { event.provider = credential.provider; });
       });
       co_return Complete();
+    }
+    // The identity may well be free, and signing in with it would leave a guest's account behind for an empty one.
+    if (!MetConflict(link) && auth->CurrentUser()) {
+      CheckSuccess(link);
+      co_return;
     }
   }
   const Task<Sdk::AuthUserPtr> signIn = CreateSignInTask(credential);

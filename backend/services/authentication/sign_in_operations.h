@@ -36,7 +36,7 @@ class AnonymousSignInOperation final : public AsyncOperation<> {
   Handle<Sdk::IAuth> auth;
 };
 
-// Links the credential to the current account, and raises AccountLinkedEvent; failing that, signs in with it.
+// Links the credential to the current account, and raises AccountLinkedEvent; if they conflict, signs in with it.
 class CompleteSignInOperation : public AsyncOperation<> {
  public:
   static void Describe(Type<CompleteSignInOperation>& type);

@@ -1,8 +1,9 @@
 // A request to the backend, as a small class whose described fields receive the reply:
 //
 //   struct PlayLevel : AsyncCall<PlayLevel> {
-//     static void Describe(Type<PlayLevel>& type) { type.Base<AsyncCall>().Field("coins", &PlayLevel::coins).Key("c");
-//     } std::string GetCallURL() const override { return "play/level"; } int coins = 0;
+//     static void Describe(Type<PlayLevel>& type) { type.Base<AsyncCall>().Field("coins", &PlayLevel::coins); }
+//     std::string GetCallURL() const override { return "play/level"; }
+//     int coins = 0;
 //   };
 //
 //   Handle<AsyncCallFactory> calls;  // injected

@@ -1,8 +1,10 @@
 #include <gmock/gmock.h>
 #include <nlohmann/json.hpp>
 
+#include "backend/foundation/async/operation_executor.h"
 #include "backend/foundation/events/event_service.h"
 #include "backend/services/game_config/game_service.h"
+#include "engine/net/http_client.h"
 #include "sdk/auth.h"
 #include "sdk/faults.h"
 #include "sdk/prompt.h"
@@ -92,6 +94,21 @@ TEST_F(AuthenticationTest, AMistypedPasswordCostsAGuestNothingAndTheRightOneChan
   EXPECT_EQ(SignIn(SignInMethod::Email, kAddress, kPassword), owner);
   EXPECT_EQ(device.Get<Wallet>().coins, 800);
   EXPECT_EQ(history, "in out in ");
+}
+
+TEST_F(AuthenticationTest, ALinkThatGetsNoAnswerDoesNotTradeTheGuestForANewAccount) {
+  const std::string guest = SignIn();
+  {
+    const ExpectedLog streamLost("Lost the database's stream");
+    const ExpectedLog unreachable("The server cannot be reached");
+    server.Stop();
+    const auto attempt = Service().SignIn(SignInMethod::CreateEmail, kAddress, kPassword, false);
+    device.RunUntil([&] { return device.Get<IAsyncOperationExecutor>().ActiveOperationCount() > 0; });
+    device.GetWorld().Get<HttpClient>().WaitUntilIdle();
+    server.Start();
+    EXPECT_EQ(Finish(attempt)->State(), OperationState::Failed);
+  }
+  EXPECT_EQ(SignIn(SignInMethod::CreateEmail, kAddress, kPassword), guest);
 }
 
 TEST_F(AuthenticationTest, ARememberedLoginIsSealedAndLastsUntilTheSignOut) {

@@ -3,6 +3,8 @@
 #include <nlohmann/json.hpp>
 
 #include "backend/foundation/events/event_service.h"
+#include "backend/services/placements/placement_trigger.h"
+#include "tests/backend_support/scene_fixture.h"
 #include "tests/backend_support/services_test.h"
 #include "tests/support/expected_log.h"
 
@@ -103,6 +105,17 @@ TEST_F(PlacementsServiceTest, AOnceTriggerIsSpentUntilTheNextSignOut) {
   SignIn();
   EXPECT_EQ(Fire(Once), "A");
   EXPECT_EQ(Fire(Once), "");
+}
+
+TEST_F(PlacementsServiceTest, ASceneFiresItsTriggerOnceItHasStarted) {
+  Publish({Popup("A")});
+  for (const char* object : {"First", "Second"}) {
+    Testing::AddComponent<PlacementTrigger>(device.GetWorld(), object,
+                                            R"({"placementName": "world", "behavior": "Once"})");
+  }
+  EXPECT_EQ(Shown(), "");
+  device.Run(1);
+  EXPECT_EQ(Shown(), "A");
 }
 
 TEST_F(PlacementsServiceTest, BadPlacementsDoNotHoldUpTheRest) {

@@ -3,7 +3,10 @@
 #include <nlohmann/json.hpp>
 
 #include "backend/services/config/config_service.h"
+#include "backend/services/quests/quest_enable_handler.h"
 #include "backend/services/quests/versioned_cache.h"
+#include "engine/scene/scene_object.h"
+#include "tests/backend_support/scene_fixture.h"
 #include "tests/backend_support/services_test.h"
 
 namespace Orvane::Backend {
@@ -79,6 +82,20 @@ TEST_F(QuestServiceTest, ReportsProgressAndClaimsAQuest) {
   EXPECT_EQ(claim.rewards, quest.rewards);
   device.RunUntil([&] { return data.GetQuest(0).objectives == claim.newQuest.value().objectives; });
   EXPECT_EQ(data.GetState(0).GetProgress(0), 0);
+}
+
+TEST_F(QuestServiceTest, AHandlerMakesTheCallsThatFitTheSettingAtItsCreation) {
+  World& world = device.GetWorld();
+  const auto showsLog = [&](const char* object) {
+    Testing::AddComponent<QuestEnableHandler>(world, object, R"({
+      "questsEnabled": {"target": "Log", "call": "SetActive", "with": true},
+      "questsDisabled": {"target": "Log", "call": "SetActive", "with": false}})");
+    device.Run(0.1);
+    return Testing::ObjectAt(world, "Log").ActiveSelf();
+  };
+  EXPECT_FALSE(showsLog("Early"));
+  Enable();
+  EXPECT_TRUE(showsLog("Late"));
 }
 
 struct LayoutCache : VersionedCache<VersionedData, std::string> {
