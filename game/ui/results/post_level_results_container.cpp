@@ -15,7 +15,14 @@ namespace Orvane::Solitaire {
 ORVANE_TYPE(PostLevelResultsContainer);
 void PostLevelResultsContainer::Describe(Type<PostLevelResultsContainer>& type) { type.Base<OVBehaviour>(); }
 
-void PostLevelResultsContainer::HandleEnabled() {
+void PostLevelResultsContainer::PayIfUnshown() {
+  if (paid || totalReward <= 0) return;
+  Pay();
+  totalReward = 0;
+}
+
+void PostLevelResultsContainer::Pay() {
+  paid = true;
   if (totalReward > 0) eventService->Raise(Backend::GiveRewardEvent({kCoins, totalReward}, RewardSource::Level));
   eventService->Raise(MatchRewardEvent(totalReward));
 }

@@ -20,10 +20,18 @@ class PostLevelResultsContainer : public Backend::OVBehaviour {
  public:
   static void Describe(Type<PostLevelResultsContainer>& type);
 
+  // For a game that is closed between the win and its results. Showing them afterwards pays nothing more.
+  void PayIfUnshown();
+
   int totalReward = 0;
 
  protected:
-  void HandleEnabled() override;
+  void HandleEnabled() override { Pay(); }
+
+ private:
+  void Pay();
+
+  bool paid = false;
 };
 
 // One line. Once its object is on, it waits for the lines above it, rolls up from 0 to its amount and then, if it has

@@ -60,6 +60,8 @@ void Initializer::HandleCreated() {
   entryFee = levelSelectionService->GetEntryFee();
 }
 
+void Initializer::HandleApplicationQuit() { resultsContainer->PayIfUnshown(); }
+
 void Initializer::Initialize(const MatchEndEvent& event) {
   resultsContainer->totalReward = 0;
   if (event.failed) return;

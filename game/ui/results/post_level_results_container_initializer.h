@@ -46,6 +46,7 @@ class PostLevelResultsContainerInitializer : public Backend::OVBehaviour {
 
  protected:
   void HandleCreated() override;
+  void HandleApplicationQuit() override;
 
  private:
   void Initialize(const MatchEndEvent& event);
