@@ -146,7 +146,7 @@ TEST(LevelsTest, TheTemplateHasAViewForEachCardAndNoneUpsideDown) {
   EXPECT_THAT(
       made, ElementsAre(testing::Key("x"), testing::Key("x/layout"), testing::Key("x/stock"), testing::Key("x/table")));
   EXPECT_EQ(made.at("x").Find("children")->items.at(1).ToJson(),
-            R"({"use":"cards/card","position":[8,1,0],"rotation":-10,"CardView":{"identity":1}})");
+            R"({"use":"match/cards/card","position":[8,1,0],"rotation":-10,"CardView":{"identity":1}})");
 }
 
 TEST(LevelsTest, AWorldCountsItsLevelsAndNamesTheirAssets) {

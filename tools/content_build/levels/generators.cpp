@@ -26,7 +26,7 @@ Node Using(std::string base, Location where) {
 Node Point(Vec2 point, Location where) { return Node::Numbers(std::array{point.x, point.y, 0.f}, where); }
 
 Node CardViewOf(const LaidCard& card, int identity) {
-  Node view = Using("cards/card", card.where);
+  Node view = Using("match/cards/card", card.where);
   view.Set("position", Point(card.pose.position, card.where));
   // A card takes the same room when it is turned half round, so none need lie upside down.
   view.Set("rotation", Node::Number(std::remainder(card.pose.degrees, 180.f), card.where));
@@ -49,8 +49,8 @@ Node TrackOf(const LevelDesign& level, Location where) {
 }
 
 std::string BaseOf(const LevelDesign& level) {
-  if (!level.OnTrack()) return "table/level";
-  return level.phases.empty() ? "table/track/scrolling_level" : "table/track/phasic_level";
+  if (!level.OnTrack()) return "match/table/level";
+  return level.phases.empty() ? "match/table/track/scrolling_level" : "match/table/track/phasic_level";
 }
 
 Node TemplateOf(const std::string& id, const LevelDesign& level, Location where) {
