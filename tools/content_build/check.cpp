@@ -12,6 +12,7 @@
 #include "engine/core/spelling.h"
 #include "engine/scene/call_list.h"
 #include "engine/scene/world.h"
+#include "tools/content_build/levels/generators.h"
 #include "tools/content_build/source/read_node.h"
 
 namespace Orvane::ContentBuild {
@@ -92,7 +93,12 @@ class Checker {
         Try(id, type ? *type : document, [&, &name = name] { assets[id] = library.LoadFrom(archives[name], id); });
       }
     }
-    for (const auto& [id, asset] : assets) CheckRules(id, *asset);
+    for (const auto& [id, asset] : assets) {
+      CheckRules(id, *asset);
+      if (const Node* fields = items.at(id).document.Find("fields")) {
+        Try(id, *fields, [&, &id = id] { CheckHiddenModifiers(id, assets); });
+      }
+    }
   }
 
  private:

@@ -10,7 +10,9 @@
 #include "game/model/events/purchase_events.h"
 #include "game/shell/config/global_match_setup_data.h"
 #include "game/shell/events/app_events.h"
+#include "game/shell/events/economy_events.h"
 #include "game/shell/player/player_service.h"
+#include "game/shell/rewards/reward_source.h"
 #include "game/shell/scenes/level_selection_service.h"
 
 namespace Orvane::Solitaire {
@@ -100,10 +102,10 @@ void MatchPurchaseButton::CompleteStorePurchase() {
 }
 
 void MatchPurchaseButton::OnReceivedReward() {
-  // Play goes on while the store delivers, and what comes too late for this match is kept for the next.
-  if (!OpenMatch() && inventoryType != InventoryItemType::NONE)
-    return playerService->GetInventoryData().AddItems(inventoryType, 1);
-  CompletePurchase(true);
+  if (OpenMatch()) return CompletePurchase(true);
+  // Play goes on while the store delivers. What comes too late is kept as an item, or else as its worth in coins.
+  if (inventoryType != InventoryItemType::NONE) return playerService->GetInventoryData().AddItems(inventoryType, 1);
+  eventService->Raise(Backend::GiveRewardEvent({kCoins, GetCost()}, RewardSource::Purchase));
 }
 
 void MatchPurchaseButton::CompletePurchase(bool incrementCost) {

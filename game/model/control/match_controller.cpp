@@ -31,7 +31,11 @@ void MatchController::Initialize(MatchModel& model, Callback<> refreshViews) {
   events.AddListener<PurchaseWildEvent>(this, [this] { matchModel->PurchaseWild(); });
   events.AddListener<PurchasePowerCardEvent>(
       this, [this](const PurchasePowerCardEvent& event) { matchModel->PurchasePowerCard(event.count); });
-  events.AddListener<ReserveCardEvent>(this, [this] { matchModel->ReserveCard(); });
+  events.AddListener<ReserveCardEvent>(this, [this] {
+    matchModel->ReserveCard();
+    // Holding the only discard draws another, and the stock's next card has to start taking taps.
+    eventService->Raise(MatchAction({this, [this] { updateViews(); }}));
+  });
   events.AddListener<RevertLastEntryEvent>(
       this, [this](const RevertLastEntryEvent& event) { matchModel->RevertLastEntry(event.entry); });
   events.AddListener<MatchEndEvent>(this, &MatchController::OnMatchEnd);

@@ -135,25 +135,6 @@ void CheckFixedCards(const MatchModifierConfig* table, const StockPileConfig* st
   ForEachEntry(stock, check);
 }
 
-// Whether there is room does not depend on chance, so one trial on copies tells.
-void CheckRandomEntries(const LevelLayout& layout, const MatchModifierConfig* table, const StockPileConfig* stock,
-                        const ModRandomizerConfig& randomizer) {
-  const auto hasFilter = [&](const MatchModifierEntry& entry) {
-    Require(!entry.randomizeIdentity || randomizer.FilterFor(entry), "the randomiser has no filter for it");
-  };
-  ForEachEntry(table, hasFilter);
-  ForEachEntry(stock, hasFilter);
-  Random random;
-  if (table) {
-    MatchModifierConfig trial = *table;
-    randomizer.AssignRandomIdentityToTableModEntries(layout, trial, random);
-  }
-  if (stock) {
-    StockPileConfig trial = *stock;
-    randomizer.AssignRandomIdentityToStockModEntries(trial, random);
-  }
-}
-
 }  // namespace
 
 void CheckModifierKey(std::string_view key) {
@@ -185,6 +166,25 @@ void CheckStockConfig(const StockPileConfig& stock) {
     Require(entry.cardIdentity >= 0 && entry.cardIdentity < stock.stockPileStartCount, "the stock is not that long");
     Require(entry.cardIdentity != 0 || !Has<BonusCardModifier>(entry), "the first card drawn cannot be a bonus card");
   });
+}
+
+// Whether there is room does not depend on chance, so one trial on copies tells.
+void CheckRandomEntries(const LevelLayout& layout, const MatchModifierConfig* table, const StockPileConfig* stock,
+                        const ModRandomizerConfig& randomizer) {
+  const auto hasFilter = [&](const MatchModifierEntry& entry) {
+    Require(!entry.randomizeIdentity || randomizer.FilterFor(entry), "the randomiser has no filter for it");
+  };
+  ForEachEntry(table, hasFilter);
+  ForEachEntry(stock, hasFilter);
+  Random random;
+  if (table) {
+    MatchModifierConfig trial = *table;
+    randomizer.AssignRandomIdentityToTableModEntries(layout, trial, random);
+  }
+  if (stock) {
+    StockPileConfig trial = *stock;
+    randomizer.AssignRandomIdentityToStockModEntries(trial, random);
+  }
 }
 
 void CheckLevel(const LevelLayout& layout, const MatchModifierConfig* table, const StockPileConfig* stock,

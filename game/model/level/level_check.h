@@ -17,6 +17,10 @@ void CheckModifierKey(std::string_view key);
 void CheckTableConfig(const MatchModifierConfig& table);
 void CheckStockConfig(const StockPileConfig& stock);
 
+// Each randomised entry has a filter, and a card that it can go to. Either configuration may be null.
+void CheckRandomEntries(const LevelLayout& layout, const MatchModifierConfig* table, const StockPileConfig* stock,
+                        const ModRandomizerConfig& randomizer);
+
 // All of that, and how the parts fit together; for whatever brings them together. Any pointer may be null, and without
 // the randomiser's rules the randomised entries are taken on trust.
 void CheckLevel(const LevelLayout& layout, const MatchModifierConfig* table, const StockPileConfig* stock,

@@ -3,6 +3,7 @@
 
 #include "game/model/level/level_layout.h"
 #include "game/model/level/modifier_configs.h"
+#include "tests/tools/content_build/content_fixture.h"
 #include "tools/content_build/levels/generators.h"
 #include "tools/content_build/levels/level_design.h"
 #include "tools/content_build/source/yaml.h"
@@ -139,6 +140,24 @@ TEST(LevelsTest, EachRefusalNamesItsLine) {
                 ElementsAre(AllOf(testing::StartsWith(fmt::format("test:{}:", line)), HasSubstr(words))))
         << text;
   }
+}
+
+TEST_F(ContentTest, AHiddenModifierNeedsAFilterAndACardToGoTo) {
+  options.generators = {LevelGenerator()};
+  Write("randomizer.yaml", "type: ModRandomizerConfig\nmodFilters: [{name: Wild, filter: CannotBeFirst}]");
+  const auto faultsOf = [&](std::string_view level) {
+    Write("x.level.yaml", level);
+    // The level's template has faults of its own here, with no table and no card to build on.
+    std::vector<std::string> faults = Build(options).faults;
+    std::erase_if(faults, [](const std::string& fault) { return fault.find("(in x/") == std::string::npos; });
+    return faults;
+  };
+  EXPECT_THAT(faultsOf("stock: {cards: 9, hidden: wild}\ntable: {stack: 2}\nhidden: wild"), IsEmpty());
+  EXPECT_THAT(faultsOf("stock: 9\ntable: {stack: 2}\nhidden: bomb 9"),
+              ElementsAre(AllOf(HasSubstr("x.level.yaml:3"), HasSubstr("no filter"))));
+  EXPECT_THAT(faultsOf("table: {}\nstock: {cards: 9, hidden: extra-cards}"),
+              ElementsAre(AllOf(HasSubstr("x.level.yaml:2"), HasSubstr("no filter"))));
+  EXPECT_THAT(faultsOf("stock: 9\ntable: {row: 2}\nhidden: wild"), ElementsAre(HasSubstr("no card is left")));
 }
 
 TEST(LevelsTest, TheTemplateHasAViewForEachCardAndNoneUpsideDown) {

@@ -3,6 +3,9 @@
 #include <array>
 #include <cmath>
 
+#include "game/model/level/level_check.h"
+#include "game/model/level/level_layout.h"
+#include "game/model/level/mod_randomizer_config.h"
 #include "tools/content_build/levels/level_design.h"
 
 namespace Orvane::ContentBuild {
@@ -105,6 +108,20 @@ void GenerateWorld(const std::string& id, const Node& source, const Generator::E
 }  // namespace
 
 Generator LevelGenerator() { return {std::string(kLevelSuffix), GenerateLevel}; }
+
+void CheckHiddenModifiers(const std::string& id, const std::map<std::string, std::shared_ptr<Asset>>& assets) {
+  using namespace Solitaire;
+  const auto* table = dynamic_cast<const MatchModifierConfig*>(assets.at(id).get());
+  const auto* stock = dynamic_cast<const StockPileConfig*>(assets.at(id).get());
+  const auto sibling = assets.find(LayoutOf(id.substr(0, id.rfind('/'))));
+  const auto* layout = sibling == assets.end() ? nullptr : dynamic_cast<const LevelLayout*>(sibling->second.get());
+  if (!layout || (!table && !stock)) return;
+  for (const auto& [otherId, other] : assets) {
+    if (const auto* randomizer = dynamic_cast<const ModRandomizerConfig*>(other.get())) {
+      CheckRandomEntries(*layout, table, stock, *randomizer);
+    }
+  }
+}
 
 Generator WorldGenerator() { return {".world.yaml", GenerateWorld}; }
 

@@ -2,6 +2,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "backend/foundation/events/event_service.h"
+#include "backend/services/reward/reward.h"
 #include "engine/core/container.h"
 #include "engine/core/files.h"
 #include "engine/core/format.h"
@@ -68,11 +70,18 @@ void SetConfig(Playthrough& play, ScriptLine& line) {
   play.OwnServer().SetRemoteConfig(key, nlohmann::json::parse(line.Rest()));
 }
 
+void GiveReward(Playthrough& play, ScriptLine& line) {
+  const Backend::Reward reward{line.Word(), static_cast<int>(line.Number())};
+  play.GetWorld().RootContainer().Resolve<Backend::IEventService>()->Raise(Backend::GiveRewardEvent(reward));
+  play.Step();
+}
+
 const CommandTable kCommands{
     {"expect-data DATABASE_PATH JSON", ExpectData},
     {"expect-shown PATH DATABASE_PATH", ExpectShown},
     {"set-data DATABASE_PATH JSON", SetData},
     {"set-config KEY JSON", SetConfig},
+    {"give-reward NAME QUANTITY", GiveReward},
     {"offline", [](Playthrough& play, ScriptLine&) { play.OwnServer().Stop(); }},
     {"online", [](Playthrough& play, ScriptLine&) { play.OwnServer().Start(); }},
     {"elsewhere FILE", PlayElsewhere},

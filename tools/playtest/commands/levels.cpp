@@ -4,6 +4,7 @@
 
 #include "backend/foundation/utility/blockade.h"
 #include "engine/core/container.h"
+#include "engine/physics/box_collider.h"
 #include "game/match/cards/card_view.h"
 #include "game/match/table/match_setup.h"
 #include "game/match/table/match_view.h"
@@ -147,6 +148,7 @@ std::string FaultOf(const CardView& view, const MatchModel& match, const MatchPi
     return object.FindDescendant("Body")->WorldScale().x < kTolerance ? "" : "should be gone";
   }
   if (!inPlace) return "is out of place";
+  if (card.isPlayable && !object.GetComponent<BoxCollider>()->IsEnabled()) return "takes no taps";
   if (std::abs(object.WorldScale().x - 1) > kTolerance) return "is not at its full size";
   return object.FindDescendant("Front")->ActiveSelf() == card.isShown ? "" : "shows the wrong side";
 }

@@ -1,7 +1,10 @@
-#include <gtest/gtest.h>
-
+#include "engine/animation/animator.h"
+#include "engine/ui/text.h"
+#include "game/match/hud/message_toaster.h"
 #include "game/match/hud/streak_view.h"
+#include "game/model/events/level_flow_events.h"
 #include "game/shell/config/ui_config.h"
+#include "tests/game/widgets/widget_test.h"
 
 namespace Orvane::Solitaire {
 namespace {
@@ -17,6 +20,24 @@ TEST(StreakView, FillsInEvenStepsFromTargetToTarget) {
     EXPECT_FLOAT_EQ(StreakView::GetInterpolatedValue(streak, targets, config), fill) << "streak " << streak;
   }
   EXPECT_EQ(StreakView::GetInterpolatedValue(3, {}, config), 0);
+}
+
+using ToasterTest = WidgetTest;
+
+TEST_F(ToasterTest, ALaterMessageReplacesTheTextAndStartsTheTimeAgain) {
+  const auto& text = Add<Text>("Toast");
+  const auto& animator = Add<Animator>("Toast", R"({"controller": {"triggers": ["Show", "Hide"],
+      "states": {"Hide": {}, "Show": {}}}})");
+  Add<MessageToaster>("Toast", R"({"timeToHold": 3, "text": "Toast", "animator": "Toast"})");
+
+  Get<Backend::IEventService>().Raise(InGameMessageEvent("First"));
+  Run(1);
+  Get<Backend::IEventService>().Raise(InGameMessageEvent("Second"));
+  Run(2.9);
+  EXPECT_EQ(text.GetText(), "Second");
+  EXPECT_EQ(animator.StateName(), "Show");
+  Run(0.2);
+  EXPECT_EQ(animator.StateName(), "Hide");
 }
 
 }  // namespace

@@ -56,6 +56,13 @@ TEST_F(LoadingTest, LoadingIsReleasedWhateverGoesWrong) {
   EXPECT_FALSE(Loading()) << "a scene that is left early";
 }
 
+TEST_F(LoadingTest, ALoaderWithAContainerFillsThatAndStays) {
+  Add<InstantiateObjectOnStart>("Stage/Loader", R"({"objectToInstantiate": "boat", "objectContainer": "Harbour"})");
+  Deliver(&world.CreateTemplate("Boat"));
+  EXPECT_EQ(Shown("Harbour"), "Boat");
+  EXPECT_EQ(Shown("Stage"), "Loader");
+}
+
 TEST_F(LoadingTest, TheHudKeepsItsOrderWhenOnePartNeedsALaterOne) {
   At("MainFocusForegroundCamera").AddComponent<Camera>();
   At("Canvas").AddComponent<Canvas>();

@@ -1,3 +1,6 @@
+#include <set>
+
+#include "engine/animation/animator.h"
 #include "engine/graphics/camera.h"
 #include "engine/graphics/screen.h"
 #include "game/match/scenery/ambient_effects.h"
@@ -46,6 +49,58 @@ TEST_F(SceneryTest, AWorldEffectWaitsForItsCameraAndThenComesAndGoes) {
   EXPECT_EQ(Shown("Camera"), "Weather");
   Run(0.6);
   EXPECT_FALSE(At("Rain").ActiveSelf());
+}
+
+TEST_F(SceneryTest, AnyOneOfTheAnimationsIsShownAndPlayed) {
+  for (const char* name : {"A", "B"}) {
+    Add<Animator>(name, R"({"controller": {"triggers": ["Animate"], "states": {"Still": {}, "Animate": {}}}})");
+  }
+  std::set<std::string> shown;
+  for (int visit = 0; visit < 20; ++visit) {
+    auto& generator = Add<RandomAnimationGenerator>("Stage", R"({"container": "Stage", "animations": ["A", "B"]})");
+    world.Step();
+    generator.Animate();
+    world.Step();
+    shown.insert(Shown("Stage"));
+    EXPECT_EQ(At("Stage").Child(0).GetComponent<Animator>()->StateName(), "Animate");
+    At("Stage").Destroy();
+    world.Step();
+  }
+  EXPECT_THAT(shown, testing::ElementsAre("A", "B"));
+}
+
+TEST_F(SceneryTest, AnAnimatorStartsWithTheGivenOptionOrAnyOfThem) {
+  const auto& animator = Add<Animator>("Bird", R"({"controller": {"ints": {"Path": 0}, "states": {"Fly": {}}}})");
+  const auto optionOf = [&](std::string_view fields) {
+    Add<SetIntegerOnStart>("Bird", fields);
+    world.Step();
+    return animator.GetInteger("Path");
+  };
+  EXPECT_EQ(optionOf(R"({"animator": "Bird", "parameterName": "Path", "specific": 7})"), 7);
+  std::set<int> drawn;
+  for (int draw = 0; draw < 40; ++draw) {
+    drawn.insert(optionOf(R"({"animator": "Bird", "parameterName": "Path", "randomize": true, "numOfOptions": 3})"));
+  }
+  EXPECT_THAT(drawn, testing::ElementsAre(0, 1, 2));
+}
+
+TEST_F(SceneryTest, ARandomOrientationReplacesOnlyTheAnglesThatItIsGiven) {
+  At("Rock").SetEulerAngles({10, 20, 30});
+  Add<RandomOrientation>("Rock", R"({"xAxis": {"bounds": [70, 80]}, "zAxis": {"enabled": true, "bounds": [50, 60]}})");
+  const Vec3 angles = At("Rock").EulerAngles();
+  EXPECT_NEAR(angles.x, 10, 0.01);
+  EXPECT_NEAR(angles.y, 20, 0.01);
+  EXPECT_NEAR(angles.z, 55, 5);
+}
+
+TEST_F(SceneryTest, ATorchFlickersAboutTwelveTimesASecond) {
+  const auto& light = Add<Light>("Torch");
+  Add<TorchEffect>("Torch");
+  Run(0.1);
+  std::set<float> intensities;
+  for (int frame = 0; frame < 60; ++frame, world.Step()) intensities.insert(light.intensity);
+  EXPECT_NEAR(static_cast<double>(intensities.size()), 12, 1);
+  EXPECT_THAT(intensities, testing::Each(testing::FloatNear(5.3f, 0.2f)));
 }
 
 }  // namespace
