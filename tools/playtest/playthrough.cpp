@@ -72,7 +72,10 @@ void Playthrough::AllowError(std::string text) {
 }
 
 void Playthrough::SaveShot(const std::filesystem::path& file) {
-  const std::filesystem::path target = (ProgramFolder() / ".." / "shots" / file).lexically_normal();
+  // One script may be running at several shapes of screen at once.
+  const bool isUsualShape = screenSize.x * 9 == screenSize.y * 16;
+  const std::string shape = isUsualShape ? "" : fmt::format("{}x{}", screenSize.x, screenSize.y);
+  const std::filesystem::path target = (ProgramFolder() / ".." / "shots" / shape / file).lexically_normal();
   std::filesystem::create_directories(target.parent_path());
   if (!camera) camera = std::make_unique<OffscreenCamera>(GetWorld());
   camera->SaveScreenshot(target);

@@ -20,8 +20,8 @@ void SceneService::Describe(Type<SceneService>& type) {
   type.Implements<ISceneService>()
       .Inject(&SceneService::world)
       .Inject(&SceneService::eventService)
-      .InjectOptional(&SceneService::loadingDoors, ILoadingScreen::kDoors)
-      .InjectOptional(&SceneService::loadingSplash, ILoadingScreen::kSplash)
+      .Inject(&SceneService::loadingDoors, ILoadingScreen::kDoors)
+      .Inject(&SceneService::loadingSplash, ILoadingScreen::kSplash)
       .Inject(&SceneService::operationFactory)
       .Inject(&SceneService::asyncExecutor)
       .Inject(&SceneService::blockade)
@@ -49,7 +49,6 @@ void SceneService::LoadScene(std::function<std::string()> sceneName, bool useDoo
 }
 
 IPromise<> SceneService::Animate(void (ILoadingScreen::*animation)(Callback<>)) {
-  if (!currentLoadingScreen) return Promise<>::Resolved();
   return Promise<>([&](auto resolve, auto) { (*currentLoadingScreen.*animation)([resolve] { resolve(); }); });
 }
 

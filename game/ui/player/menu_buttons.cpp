@@ -18,6 +18,11 @@ void FreeCoinsEnabled::Describe(Type<FreeCoinsEnabled>& type) {
 }
 
 void FreeCoinsEnabled::HandleCreated() {
+  gameFeatures->Subscribe({this, &FreeCoinsEnabled::Evaluate});
+  Evaluate();
+}
+
+void FreeCoinsEnabled::Evaluate() {
   Owner().SetActive(gameFeatures->enableFriendInvites || gameFeatures->enableRewardedAds);
 }
 

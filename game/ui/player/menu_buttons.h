@@ -16,7 +16,7 @@ class GlobalWorldConfig;
 class ILevelSelectionService;
 class ISceneService;
 
-// Hides its object unless some way to free coins is switched on.
+// Hides its object while no way to free coins is switched on.
 class FreeCoinsEnabled final : public Component {
  public:
   static void Describe(Type<FreeCoinsEnabled>& type);
@@ -25,6 +25,8 @@ class FreeCoinsEnabled final : public Component {
   void HandleCreated() override;
 
  private:
+  void Evaluate();
+
   Handle<GameFeatures> gameFeatures;
 };
 

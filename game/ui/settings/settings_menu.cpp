@@ -8,6 +8,7 @@
 #include "engine/application/application.h"
 #include "engine/core/types/type.h"
 #include "engine/scene/world.h"
+#include "game/model/blockade_type.h"
 #include "game/shell/events/app_events.h"
 #include "game/shell/scenes/scene_service.h"
 #include "game/widgets/controls/switches.h"
@@ -34,6 +35,7 @@ ORVANE_TYPE(SettingsMenu);
 void SettingsMenu::Describe(Type<SettingsMenu>& type) {
   type.Base<OVBehaviour>()
       .Inject(&SettingsMenu::authentication)
+      .Inject(&SettingsMenu::blockade)
       .Inject(&SettingsMenu::storage)
       .Inject(&SettingsMenu::reachability)
       .Inject(&SettingsMenu::sceneService)
@@ -100,6 +102,8 @@ void SettingsMenu::CopyUserID() {
 
 void SettingsMenu::SignOut() {
   Hide();
+  if (signingOut) return;
+  signingOut = blockade->Block(this, BlockadeType::Input);
   storage->Flush().Then(
       this, [this] { LeaveAccount(); }, [this](const std::exception_ptr&) { RefuseSignOut(); });
 }
@@ -107,6 +111,7 @@ void SettingsMenu::SignOut() {
 void SettingsMenu::CloseAndReturnToStart() {
   Hide();
   sceneService->LoadScene(startScene, false);
+  EndSignOut();
 }
 
 void SettingsMenu::HandleStarted() {
@@ -150,7 +155,8 @@ void SettingsMenu::LeaveAccount() {
 void SettingsMenu::SignInAsGuest() {
   // Nothing works without an account, so a lost connection is waited out.
   const auto retryWhenOnline = [this] {
-    if (!reachability->IsOnline()) eventService->Raise(CheckConnectivityEvent({this, &SettingsMenu::SignInAsGuest}));
+    if (reachability->IsOnline()) return EndSignOut();
+    eventService->Raise(CheckConnectivityEvent({this, &SettingsMenu::SignInAsGuest}));
   };
   const Backend::IAsyncOperation<> signIn = authentication->SignIn(Backend::SignInMethod::Guest);
   signIn->OnSuccess({this, &SettingsMenu::CloseAndReturnToStart});
@@ -158,6 +164,7 @@ void SettingsMenu::SignInAsGuest() {
 }
 
 void SettingsMenu::RefuseSignOut() {
+  EndSignOut();
   ShowModalDialogEvent dialog;
   dialog.bodyText = "Your latest progress could not be saved yet, so you are still signed in.";
   eventService->Raise(dialog);

@@ -2,9 +2,11 @@
 #pragma once
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "backend/foundation/bridge/ov_behaviour.h"
+#include "backend/foundation/utility/blockade.h"
 #include "backend/services/authentication/user.h"
 #include "backend/services/local/local_storage.h"
 #include "backend/services/notifications/local_provider.h"
@@ -65,8 +67,10 @@ class SettingsMenu final : public Backend::OVBehaviour {
   void LeaveAccount();
   void SignInAsGuest();
   void RefuseSignOut();
+  void EndSignOut() { std::exchange(signingOut, {}).Unblock(); }
 
   Handle<Backend::IAuthenticationService> authentication;
+  Handle<Backend::IBlockade> blockade;
   Handle<Backend::IStorageService> storage;
   Handle<Sdk::IReachability> reachability;
   Handle<ISceneService> sceneService;
@@ -89,6 +93,9 @@ class SettingsMenu final : public Backend::OVBehaviour {
   Handle<SceneObject> signOutButton;
   std::vector<ActionHandler> actionHandlers;
   CallList<> onShow;
+
+  // Holds the input meanwhile: a change of scene that a tap started would take the place of the way back to the start.
+  Backend::BlockadeToken signingOut;
 };
 
 }  // namespace Orvane::Solitaire

@@ -54,6 +54,12 @@ void SocialFriends::CollectReward() {
 void SocialFriends::AppRequest() { socialNetworkService->AppRequest(); }
 
 void SocialFriends::HandleCreated() {
+  // The player's canvas is made before remote configuration has answered.
+  features->Subscribe({this, &SocialFriends::OnFeaturesChanged});
+  OnFeaturesChanged();
+}
+
+void SocialFriends::OnFeaturesChanged() {
   invitesParentObject->SetActive(features->enableFriendInvites);
   socialFriendsButton->SetInteractable(features->enableFriendInvites);
 }

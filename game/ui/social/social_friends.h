@@ -35,6 +35,7 @@ class SocialFriends final : public Component {
   void HandleCreated() override;
 
  private:
+  void OnFeaturesChanged();
   void InitializePopup(const ActiveFriendsList& list);
   std::string UserID() const;
 

@@ -11,6 +11,10 @@ void ExpectSound(Playthrough& play, ScriptLine& line) {
   std::set<std::string>& heard = play.clipsHeard;
   do {
     const std::string clip = line.Word();
+    if (clip.starts_with('!')) {
+      if (heard.contains(clip.substr(1))) throw Failure(clip.substr(1) + " has played");
+      continue;
+    }
     play.WaitFor([&]() -> std::string {
       return heard.erase(clip) > 0 ? "" : fmt::format("{} has not played, only: {}", clip, fmt::join(heard, " "));
     });

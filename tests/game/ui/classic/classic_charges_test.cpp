@@ -1,45 +1,22 @@
-// What a play script cannot reach or see: nothing is charged, or counted, for what did not happen.
-#include <gtest/gtest.h>
-
-#include "engine/core/container.h"
-#include "engine/core/files.h"
+// Nothing is charged, or counted, for what did not happen.
 #include "game/match/classic/screen/undo_view.h"
 #include "game/shell/events/economy_events.h"
 #include "game/shell/events/progress_events.h"
 #include "game/shell/player/player_service.h"
 #include "game/shell/scenes/classic_modes_service.h"
 #include "game/ui/classic/classic_modes_popup_item.h"
-#include "tools/playtest/playthrough.h"
+#include "tests/game/ui/whole_game_test.h"
 
 namespace Orvane::Solitaire {
 namespace {
 
-class ClassicChargesTest : public testing::Test, public Object {
+class ClassicChargesTest : public WholeGameTest {
  protected:
   ClassicChargesTest() {
-    play.WaitFor([this] { return play.GetWorld().SceneName() == "FTUE" ? "" : "the game does not start"; });
     Get<Backend::IEventService>().AddListener<SpendSoftCurrencyEvent>(this, [this] { ++charges; });
     Get<Backend::IEventService>().AddListener<ClassicModeUnlockedEvent>(this, [this] { ++unlocks; });
   }
 
-  template <class T>
-  T& Get() {
-    return *play.GetWorld().RootContainer().Resolve<T>();
-  }
-
-  template <class T>
-  T& OpenSceneWith(const std::string& scene) {
-    play.GetWorld().LoadScene(scene);
-    Handle<T> found;
-    play.WaitFor([&] {
-      found = play.GetWorld().SceneRoot().GetComponentInChildren<T>(Search::IncludeInactive);
-      return found ? "" : "the scene lacks it";
-    });
-    return *found;
-  }
-
-  TemporaryFolder data;
-  Playtest::Playthrough play{{.dataFolder = data.Path(), .cheapPasswords = true}, {1280, 720}};
   int charges = 0;
   int unlocks = 0;
 };
