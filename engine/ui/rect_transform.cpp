@@ -1,5 +1,6 @@
 #include "engine/ui/rect_transform.h"
 
+#include <fmt/core.h>
 #include <nlohmann/json.hpp>
 
 #include "engine/core/types/serialization.h"

@@ -1,5 +1,6 @@
 #include "sdk/cloud/backend_connection.h"
 
+#include <fmt/core.h>
 #include <nlohmann/json.hpp>
 
 #include "engine/core/types/type.h"

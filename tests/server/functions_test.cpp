@@ -1,6 +1,8 @@
 #include <atomic>
 #include <thread>
 
+#include <fmt/core.h>
+
 #include "server/common/seed.h"
 #include "tests/server/server_fixture.h"
 

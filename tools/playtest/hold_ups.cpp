@@ -1,5 +1,7 @@
 #include "tools/playtest/hold_ups.h"
 
+#include <fmt/core.h>
+
 #include "backend/foundation/async/operation_executor.h"
 #include "backend/foundation/utility/blockade.h"
 #include "engine/core/container.h"

@@ -1,5 +1,6 @@
 #include "engine/graphics/text/font.h"
 
+#include <fmt/core.h>
 #include <freetype/freetype.h>
 #include <freetype/ftglyph.h>
 #include <freetype/ftstroke.h>

@@ -20,7 +20,6 @@ class InputField : public Control {
 
   const std::string& GetText() const { return text; }
   void SetText(const std::string& newText);
-  bool IsFocused() const { return focused; }
   void Focus();
 
   void OnPointerDown(const PointerEvent& event) override;

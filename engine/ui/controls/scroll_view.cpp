@@ -37,7 +37,6 @@ void ScrollView::Describe(Type<ScrollView>& type) {
 }
 
 float ScrollView::VerticalPosition() const { return horizontal ? 1 : 1 - Share(); }
-float ScrollView::HorizontalPosition() const { return horizontal ? Share() : 0; }
 
 void ScrollView::SetVerticalPosition(float position) {
   if (!horizontal) ScrollToShare(1 - position);

@@ -22,7 +22,6 @@ class ScrollView : public Component, public IPressHandler, public IDragHandler, 
   float VerticalPosition() const;
   void SetVerticalPosition(float position);
   // 0 shows the left end and 1 the right.
-  float HorizontalPosition() const;
   void SetHorizontalPosition(float position);
 
   void OnPointerDown(const PointerEvent& event) override;

@@ -59,11 +59,6 @@ void Slider::SetValueWithoutNotify(float newValue) {
   Show();
 }
 
-void Slider::SetMinValue(float min) {
-  minValue = min;
-  SetValue(value);
-}
-
 void Slider::SetMaxValue(float max) {
   maxValue = max;
   SetValue(value);

@@ -46,9 +46,7 @@ class Slider : public TrackControl {
   float NormalizedValue() const { return InverseLerp(minValue, maxValue, value); }
   void SetNormalizedValue(float share) { SetValue(Lerp(minValue, maxValue, share)); }
 
-  float MinValue() const { return minValue; }
   float MaxValue() const { return maxValue; }
-  void SetMinValue(float min);
   void SetMaxValue(float max);
 
   void OnPointerDown(const PointerEvent& event) override;

@@ -1,6 +1,7 @@
 // A world with a camera and an overlay canvas, and short ways to put things in it.
 #pragma once
 
+#include <fmt/core.h>
 #include <gmock/gmock.h>
 
 #include "engine/core/files.h"

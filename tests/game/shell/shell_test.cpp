@@ -1,5 +1,7 @@
 #include "tests/game/shell/shell_test.h"
 
+#include <nlohmann/json.hpp>
+
 #include "backend/services/reward/reward_service.h"
 #include "game/shell/config/world_config.h"
 #include "game/shell/feedback/feedback_service.h"

@@ -1,5 +1,6 @@
 #include "backend/foundation/events/event_service.h"
 
+#include <fmt/core.h>
 #include <gmock/gmock.h>
 
 #include "engine/core/types/type.h"

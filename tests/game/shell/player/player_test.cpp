@@ -1,3 +1,5 @@
+#include <nlohmann/json.hpp>
+
 #include "game/model/events/purchase_events.h"
 #include "game/shell/events/economy_events.h"
 #include "game/shell/player/adjust_inventory.h"

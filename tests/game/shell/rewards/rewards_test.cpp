@@ -1,3 +1,5 @@
+#include <nlohmann/json.hpp>
+
 #include "backend/services/reward/reward.h"
 #include "game/model/events/purchase_events.h"
 #include "game/shell/events/economy_events.h"

@@ -1,5 +1,7 @@
 #include "game/shell/scores/score_service.h"
 
+#include <nlohmann/json.hpp>
+
 #include "game/shell/scores/score_gateway.h"
 #include "tests/game/shell/shell_test.h"
 
