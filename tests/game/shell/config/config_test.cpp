@@ -1,3 +1,5 @@
+#include <nlohmann/json.hpp>
+
 #include "engine/application/application.h"
 #include "game/shell/config/global_match_setup_data.h"
 #include "game/shell/config/level_reward_config.h"

@@ -1,5 +1,7 @@
 #include "game/shell/scenes/level_selection_service.h"
 
+#include <nlohmann/json.hpp>
+
 #include "game/model/events/purchase_events.h"
 #include "game/shell/events/app_events.h"
 #include "game/shell/events/economy_events.h"

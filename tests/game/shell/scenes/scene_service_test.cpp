@@ -1,3 +1,5 @@
+#include <nlohmann/json.hpp>
+
 #include "game/shell/events/app_events.h"
 #include "game/shell/startup/version_check.h"
 #include "tests/game/shell/shell_test.h"
