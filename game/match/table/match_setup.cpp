@@ -6,6 +6,7 @@
 #include "engine/core/container.h"
 #include "engine/core/log.h"
 #include "engine/core/types/serialization.h"
+#include "engine/graphics/screen.h"
 #include "engine/scene/world.h"
 #include "game/match/cards/card_view.h"
 #include "game/match/cards/match_view_utility.h"
@@ -103,10 +104,13 @@ void MatchSetup::InitializeView() {
 
 void MatchSetup::SetupForIntro() {
   if (const auto track = Owner().GetComponent<IMovingTrack>()) return track->SetupForIntro();
+  // The cards wait out of sight, in a wide window too.
+  const Screen& screen = GetWorld().Get<Screen>();
+  const float distance = kScatterDistance * screen.Size().x / screen.Frame().Size().x;
   for (const CardModel* card : model->TablePile()) {
     SceneObject& object = lookupTable.At(*card).Owner();
     const Quat direction = FromEuler({0, 0, GetWorld().GetRandom().Range(0.f, 360.f)});
-    object.SetPosition(object.Position() + direction * Vec3(0, kScatterDistance, 0));
+    object.SetPosition(object.Position() + direction * Vec3(0, distance, 0));
   }
 }
 
