@@ -1,0 +1,218 @@
+// A signed-in player does their worst to a server that also holds somebody else's account.
+//
+// Each line of an input is a request for the Api, "METHOD PATH BODY", where the method WATCH asks for a stream. An
+// input that holds " HTTP/" is instead sent down a socket as it is. $ME, $OTHER, $TOKEN and $REFRESH stand for what the
+// player knows.
+
+#include <thread>
+
+#include <nlohmann/json.hpp>
+#include <sys/socket.h>
+
+#include "engine/core/files.h"
+#include "engine/core/text.h"
+#include "server/common/crypto.h"
+#include "server/database/sql.h"
+#include "server/functions/content.h"
+#include "server/http/api.h"
+#include "server/http/http_protocol.h"
+#include "tests/fuzz/target.h"
+
+namespace Orvane::Server {
+namespace {
+
+using Fuzz::Require;
+
+std::string TakeWord(std::string_view& line) {
+  const std::string_view word = line.substr(0, line.find(' '));
+  line.remove_prefix(std::min(word.size() + 1, line.size()));
+  return std::string(word);
+}
+
+// Everything that the server writes in answer to the bytes.
+std::string Converse(Api& api, std::string_view bytes) {
+  int ends[2];
+  if (socketpair(AF_UNIX, SOCK_STREAM, 0, ends) != 0) throw std::system_error(errno, std::generic_category());
+  const Descriptor client(ends[0]), server(ends[1]);
+  send(client.Get(), bytes.data(), bytes.size(), MSG_DONTWAIT);
+  shutdown(client.Get(), SHUT_WR);
+
+  std::jthread serving([&](std::stop_token stop) {
+    ServeHttp(api, server.Get(), stop);
+    shutdown(server.Get(), SHUT_RDWR);
+  });
+  std::string answer;
+  std::array<char, 4096> buffer;
+  for (ssize_t size; (size = recv(client.Get(), buffer.data(), buffer.size(), 0)) > 0;) {
+    answer.append(buffer.data(), size);
+    // A stream would go on for ever.
+    if (answer.find("\r\nevent: put\n") != std::string::npos) serving.request_stop();
+  }
+  return answer;
+}
+
+class ServerTarget : public Fuzz::Target {
+ public:
+  ServerTarget() {
+    database.Transact([&](Transaction& data) {
+      PublishSeeds(data, clock.Now());
+      data.Put(UserPath(other) / "PlayerData", {{"c", 777}, {"n", secret}});
+      data.Put(UserPath(other) / "mail", {{"m", {"theirs"}}});
+      data.Put("mail/theirs", {{"s", "nobody"}, {"r", other}, {"text", secret}});
+      data.Put("server/socialIds/bea", other);
+      untouched = OthersData(data);
+      for (const std::string& table : Tables(data)) {
+        data.Sql().exec(fmt::format("CREATE TEMP TABLE first_{0} AS SELECT * FROM {0}", table));
+        restore += fmt::format("DELETE FROM {0}; INSERT INTO {0} SELECT * FROM first_{0};", table);
+      }
+    });
+  }
+
+  std::vector<std::string> Seeds() const override {
+    return {R"(PATCH /solitaire/users/$ME/PlayerData.json {"/c":9500,"se":-1,"ss":0,"m":{"w":1,"c":0,"l":3}}
+PUT /solitaire/users/$ME/scores.json [[{"s":3},{"s":2}]]
+POST /functions/solitaire/play/level {"cost":500}
+POST /functions/solitaire/unlock/classic {"id":"golf","cost":4})",
+            R"(PUT /solitaire/users/$ME/a.json {"b":[1,{"c":2}]}
+POST /solitaire/users/$ME/a/b/1.json {"d":null}
+DELETE /solitaire/users/$ME/a/b/0.json
+GET /solitaire/users/$ME/a.json
+WATCH /solitaire/users/$ME.json)",
+            R"(POST /functions/solitaire/quests/list {}
+POST /functions/solitaire/quests/update {"u":"[{\"ct\":7,\"cst\":0,\"p\":3}]"}
+POST /functions/solitaire/quests/complete/0 {}
+PATCH /solitaire/users/$ME/PlayerQuestData.json {"/ql":[]})",
+            R"(POST /auth/link {"provider":"social","id":"ann","secret":"s","displayName":"Ann"}
+POST /functions/solitaire/facebook/save_player_id {"f":"ann","u":"$ME"}
+POST /functions/solitaire/facebook/get_active_friends {"f":["bea","friend-1"]}
+POST /functions/solitaire/facebook/collect_friends_bonus {}
+POST /functions/solitaire/account/link {})",
+            R"(PUT /solitaire/mail/gift.json {"s":"$ME","r":"$OTHER"}
+PUT /solitaire/mail/note.json {"s":"$ME","r":"$ME"}
+GET /solitaire/mail/note.json
+DELETE /solitaire/mail/note.json
+POST /solitaire/purchases/daily/2024/1/2.json {"uid":"$ME"})",
+            R"(POST /auth/create {"provider":"password","id":"ann@example.org","secret":"s"}
+POST /auth/sign-in {"provider":"social","id":"bea","secret":"s"}
+POST /auth/refresh {"refreshToken":"$REFRESH"}
+POST /auth/sign-out {"refreshToken":"$REFRESH"})",
+            R"(GET /storage/bundles/0
+GET /config
+POST /functions/solitaire/assets/check {"ts":0}
+POST /solitaire/feedback/$ME.json {"text":"Hello"})",
+            "POST /solitaire/users/$ME/a%20b.json?auth=$TOKEN HTTP/1.1\r\nX-HTTP-Method-Override: PATCH\r\n"
+            "Content-Length: 8\r\n\r\n{\"/c\":1}"
+            "GET /solitaire/users/$ME.json?auth=$TOKEN HTTP/1.1\r\nAccept: text/event-stream\r\n\r\n",
+            "POST /functions/solitaire/play/stars HTTP/1.1\r\nAuthorization: Bearer $TOKEN\r\nExpect: 100-continue\r\n"
+            "Transfer-Encoding: chunked\r\n\r\n2\r\n{}\r\n0\r\n\r\n"
+            "GET /health HTTP/1.0\r\nRange: bytes=0-5,7-\r\nConnection: close\r\n\r\n"};
+  }
+
+  std::vector<std::string> Dictionary() const override {
+    return Split(
+        "GET|PUT|POST|PATCH|DELETE|WATCH|HEAD|$ME|$OTHER|../$OTHER|users|mail|theirs|bea|stores|server|feedback|"
+        "purchases|succeeded|PlayerData|PlayerQuestData|UnlockableData|scores|placements|guest|user|c|i|m|s|r|"
+        "ql|se|ss|%00|%0A|%2F|%FF|%u20AC|\\u0000|Content-Length|Content-Type|multipart/form-data|gzip",
+        '|');
+  }
+
+  std::string Run(const std::string& input) override {
+    std::string text = ReplaceAll(ReplaceAll(input, "$ME", me), "$OTHER", other);
+    text = ReplaceAll(ReplaceAll(text, "$TOKEN", token), "$REFRESH", RequireText(session, "refreshToken"));
+    const std::set<std::string> outcomes = text.find(" HTTP/") != std::string::npos ? SendBytes(text) : SendLines(text);
+
+    Require(failure.empty(), failure);
+    database.Transact([&](Transaction& data) {
+      Require(OthersData(data) == untouched, "nobody else's data changes");
+      data.Sql().exec(restore);
+    });
+    return fmt::to_string(fmt::join(outcomes, "\n"));
+  }
+
+ private:
+  static std::vector<std::string> Tables(Transaction& data) {
+    std::vector<std::string> names;
+    auto rows = Query(data.Sql(), "SELECT name FROM sqlite_schema WHERE type = 'table'");
+    while (rows.executeStep()) names.push_back(rows.getColumn(0).getString());
+    return names;
+  }
+
+  Json OthersData(Transaction& data) const {
+    Json record = data.Read(UserPath(other));
+    // Anyone may add to the end of a mailbox.
+    if (Json& ids = record["mail"]["m"]; ids.size() > 1) ids.erase(ids.begin() + 1, ids.end());
+    Json all = {record, DescribeUser(data, other), FindCaller(data, RequireText(othersSession, "idToken")).has_value()};
+    for (const char* path : {"mail/theirs", "server/socialIds/bea", "stores"}) all.push_back(data.Read(path));
+    for (const char* list : {"server/players", "feedback", "purchases/succeeded", "purchases/failed"}) {
+      all.push_back(data.Read(Path(list) / other));
+    }
+    return all;
+  }
+
+  void CheckDiscretion(const std::string& answer) const {
+    Require(answer.find(secret) == std::string::npos, "nobody else's data is shown");
+  }
+
+  std::set<std::string> SendLines(const std::string& text) {
+    std::set<std::string> outcomes;
+    for (std::string_view line : Split(text, '\n')) {
+      const std::string method = TakeWord(line);
+      const std::string path = TakeWord(line);
+      const bool watch = method == "WATCH";
+      const Reply reply = api.Handle({watch ? "GET" : method, path, token, std::string(line), watch});
+      if (reply.stream) {
+        Require(reply.stream->Listener().uid == me, "nobody else's data is watched");
+        reply.stream->Close();
+      }
+      Require(reply.status < 500, "no request is answered with a 5xx. " + failure);
+      CheckDiscretion(reply.body);
+      // A success may hold ids and times, which would make every one look new.
+      outcomes.insert(reply.status == 200 ? fmt::format("{} {:.6}", method, reply.body) : reply.body);
+    }
+    return outcomes;
+  }
+
+  std::set<std::string> SendBytes(const std::string& bytes) {
+    const std::string answer = Converse(api, bytes);
+    CheckDiscretion(answer);
+    std::set<std::string> statusLines;
+    for (const std::string& line : Split(answer, '\n')) {
+      // A body runs straight into the next status line.
+      const std::size_t start = line.rfind("HTTP/1.1 ");
+      if (start == std::string::npos || !line.ends_with('\r')) continue;
+      Require(!line.substr(start).starts_with("HTTP/1.1 5"), "no request is answered with a 5xx. " + failure);
+      statusLines.insert(line.substr(start));
+    }
+    return statusLines;
+  }
+
+  TemporaryFolder folder;
+  std::string failure;
+  const ServerOptions options{.dataFolder = folder.Path(),
+                              .passwordCost = 4,
+                              .tokenLifetime = std::chrono::days(365),
+                              .reportError = [this](const std::string& message) { failure = message; }};
+  Server::Clock clock;
+  Database database{options.dataFolder};
+  Accounts accounts{database, clock, options.passwordCost, options.tokenLifetime};
+  Api api{options, clock, database, accounts};
+
+  const Json session = accounts.SignInAsGuest();
+  const std::string me = RequireText(session.at("user"), "uid");
+  const std::string token = RequireText(session, "idToken");
+
+  const std::string secret = RandomHex(16);
+  const Json othersSession = accounts.Create({{"provider", "social"}, {"id", "bea"}, {"secret", secret}});
+  const std::string other = RequireText(othersSession.at("user"), "uid");
+
+  Json untouched;
+  // The SQL that puts every table back as it first was.
+  std::string restore;
+};
+
+}  // namespace
+}  // namespace Orvane::Server
+
+std::unique_ptr<Orvane::Fuzz::Target> Orvane::Fuzz::MakeServerTarget() {
+  return std::make_unique<Server::ServerTarget>();
+}
