@@ -15,7 +15,6 @@ using Kind = Shape::Simple::Kind;
 std::optional<Scalar> ScalarOf(const Json& data, Kind kind) {
   if (kind == Kind::Bool && data.is_boolean()) return data.get<bool>();
   if (kind == Kind::Text && data.is_string()) return data.get<std::string>();
-  if (kind == Kind::Real && data.is_number()) return data.get<double>();
   if ((kind == Kind::Integer || kind == Kind::Enum) && data.is_number_integer()) return data.get<std::int64_t>();
   return std::nullopt;
 }
@@ -48,6 +47,10 @@ Json ToJSONValue(Value value) {
 void FromJSONValue(const Json& data, Value target) {
   const auto* shape = target.type->As<Shape::Simple>();
   if (!shape || data.is_null()) return target.type->reset(target.address);
+  if (shape->kind == Kind::Real && data.is_number()) {
+    ReadContext storedData;
+    return ReadValue(target, data, storedData);
+  }
   const auto scalar = ScalarOf(data, shape->kind);
   if (!scalar) {
     throw DataError(fmt::format("Cannot cast a {} to {}", data.is_number_float() ? "real number" : data.type_name(),

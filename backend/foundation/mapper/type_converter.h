@@ -15,7 +15,7 @@ bool IsPlainData(const ValueType& type);
 Json ToJSONValue(Value value);
 
 // Null stores the default. An integer that is too wide wraps, and one will do for a real; data of any other kind,
-// such as 5.0 for an integer, throws DataError.
+// such as 5.0 for an integer, throws DataError, as does a real too large for its float.
 void FromJSONValue(const Json& data, Value target);
 
 // The key of a dictionary from its text. Throws DataError for a malformed number or one out of the type's range; every

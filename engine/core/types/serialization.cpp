@@ -1,6 +1,7 @@
 #include "engine/core/types/serialization.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
@@ -49,6 +50,14 @@ std::int64_t ReadInteger(const Shape::Simple& simple, const Json& json) {
   return number;
 }
 
+double ReadReal(const Shape::Simple& simple, const Json& json) {
+  if (!json.is_number()) Expected("a number", json);
+  const auto number = json.get<double>();
+  // A float would hold it as infinity, which JSON cannot write back.
+  if (simple.bits == 32 && std::isfinite(number) && std::isinf(static_cast<float>(number))) Expected("a smaller number", json);
+  return number;
+}
+
 std::int64_t ReadEnum(const Shape::Simple& simple, const Json& json) {
   if (json.is_array()) {
     std::int64_t flags = 0;
@@ -72,8 +81,7 @@ Scalar ReadScalar(const Shape::Simple& simple, const Json& json, const ReadConte
     case Kind::Enum:
       return ReadEnum(simple, json);
     case Kind::Real:
-      if (!json.is_number()) Expected("a number", json);
-      return json.get<double>();
+      return ReadReal(simple, json);
     case Kind::Text:
       break;
   }

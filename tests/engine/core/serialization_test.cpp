@@ -87,6 +87,13 @@ TEST(Serialization, RefusesBadDataAndSaysWhere) {
   }
 }
 
+TEST(Serialization, RefusesANumberThatAFloatCannotHold) {
+  EXPECT_THROW(FromJson<float>(-1e39), DataError);
+  EXPECT_EQ(FromJson<double>(-1e39), -1e39);
+  // Its shortest text is a little above it.
+  EXPECT_EQ(FromJson<float>(ToJson(std::numeric_limits<float>::max())), std::numeric_limits<float>::max());
+}
+
 TEST(Serialization, ReadsShorthands) {
   EXPECT_EQ(FromJson<Color>("#FF000033"), (Color{1, 0, 0, 0.2f}));
   EXPECT_THROW(FromJson<Color>("#FF00GG"), DataError);

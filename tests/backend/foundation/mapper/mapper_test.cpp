@@ -135,6 +135,13 @@ TEST_F(Mapper, RefusesAClassThatItCannotStore) {
   EXPECT_THROW(inspectors.CreateTypeInspector(TypeOf<Ambiguous>()), std::invalid_argument);
 }
 
+TEST(TypeConverter, RefusesANumberThatAFloatCannotHold) {
+  float seconds = 0;
+  TypeConverter::FromJSONValue(2, ValueOf(seconds));
+  EXPECT_THROW(TypeConverter::FromJSONValue(1e39, ValueOf(seconds)), DataError);
+  EXPECT_EQ(seconds, 2);
+}
+
 TEST(TypeConverter, WidensValuesAndChecksKeys) {
   using namespace TypeConverter;
   EXPECT_EQ(ToJSONValue(ValueOf(std::uint8_t{200})), 200);
