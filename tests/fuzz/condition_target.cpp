@@ -31,7 +31,8 @@ class ConditionTarget : public Target {
     return {"true",
             "Hero.data.coins >= 150",
             "( Hero.data.coins - 5 ) * 3 / 2 % 7 == 1 + Hero.Copy.stars",
-            "-9223372036854775807 / 3 < 9223372036854775807 % -2",
+            "-9223372036854775808 / 3 < 9223372036854775807 % -2",
+            "7 % 0 - 7 / -1 > 0",
             "Hero.self.data.name != \"Ann Lee\"",
             "Hero.data.last.stars <= Hero.data.shared.times"};
   }

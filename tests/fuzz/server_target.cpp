@@ -96,6 +96,11 @@ POST /solitaire/purchases/daily/2024/1/2.json {"uid":"$ME"})",
 POST /auth/sign-in {"provider":"social","id":"bea","secret":"s"}
 POST /auth/refresh {"refreshToken":"$REFRESH"}
 POST /auth/sign-out {"refreshToken":"$REFRESH"})",
+            R"(GET /solitaire/users/$OTHER.json
+PATCH /solitaire/users/$OTHER/PlayerData.json {"/c":0}
+PATCH /solitaire/users.json {"/$OTHER/PlayerData/c":0}
+PUT /solitaire/mail/theirs.json {"s":"$ME","r":"$ME"}
+POST /functions/solitaire/facebook/save_player_id {"f":"bea","u":"$OTHER"})",
             R"(GET /storage/bundles/0
 GET /config
 POST /functions/solitaire/assets/check {"ts":0}

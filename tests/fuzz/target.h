@@ -13,7 +13,7 @@ class Target {
  public:
   virtual ~Target() = default;
 
-  // Sound inputs to start from.
+  // Well-formed inputs to start from.
   virtual std::vector<std::string> Seeds() const = 0;
   // Words that mean something to the code.
   virtual std::vector<std::string> Dictionary() const = 0;
