@@ -31,7 +31,8 @@ int main(int argc, char** argv) {
       fmt::print("{}\n", RunInput(*target, Orvane::ReadFile(replay).value()));
       return 0;
     }
-    fmt::print(stderr, "{}: a failing input will be left in {}\n", name, std::filesystem::absolute(campaign.findingFile).string());
+    fmt::print(stderr, "{}: a failing input will be left in {}\n", name,
+               std::filesystem::absolute(campaign.findingFile).string());
     const Tally tally = RunCampaign(*target, campaign);
     fmt::print("{}: {} inputs, {} different outcomes, no finding\n", name, tally.inputs, tally.outcomes);
     return 0;

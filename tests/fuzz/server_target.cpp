@@ -4,6 +4,7 @@
 // input that holds " HTTP/" is instead sent down a socket as it is. $ME, $OTHER, $TOKEN and $REFRESH stand for what the
 // player knows.
 
+#include <cctype>
 #include <thread>
 
 #include <nlohmann/json.hpp>
@@ -27,6 +28,12 @@ std::string TakeWord(std::string_view& line) {
   const std::string_view word = line.substr(0, line.find(' '));
   line.remove_prefix(std::min(word.size() + 1, line.size()));
   return std::string(word);
+}
+
+// How a body begins, without the ids and times that differ from one run to the next.
+std::string Outline(std::string body) {
+  std::erase_if(body, [](unsigned char c) { return std::isxdigit(c); });
+  return body.substr(0, 6);
 }
 
 // Everything that the server writes in answer to the bytes.
@@ -171,8 +178,7 @@ POST /solitaire/feedback/$ME.json {"text":"Hello"})",
       }
       Require(reply.status < 500, "no request is answered with a 5xx. " + failure);
       CheckDiscretion(reply.body);
-      // A success may hold ids and times, which would make every one look new.
-      outcomes.insert(reply.status == 200 ? fmt::format("{} {:.6}", method, reply.body) : reply.body);
+      outcomes.insert(reply.status == 200 ? method + Outline(reply.body) : reply.body);
     }
     return outcomes;
   }

@@ -54,7 +54,8 @@ double ReadReal(const Shape::Simple& simple, const Json& json) {
   if (!json.is_number()) Expected("a number", json);
   const auto number = json.get<double>();
   // A float would hold it as infinity, which JSON cannot write back.
-  if (simple.bits == 32 && std::isfinite(number) && std::isinf(static_cast<float>(number))) Expected("a smaller number", json);
+  if (simple.bits == 32 && std::isfinite(number) && std::isinf(static_cast<float>(number)))
+    Expected("a smaller number", json);
   return number;
 }
 
