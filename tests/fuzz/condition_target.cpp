@@ -2,6 +2,8 @@
 
 #include <bit>
 
+#include <fmt/core.h>
+
 #include "backend/services/placements/conditions/condition_parser.h"
 #include "backend/services/placements/placement_handler.h"
 #include "engine/core/text.h"

@@ -1,6 +1,7 @@
 // Stored data on its way into a record, through the mapper and as typed JSON. Each line of the input is one update of
 // the same record. Whatever state they leave it in, it must come back the same from being saved and loaded.
 
+#include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
 #include "backend/foundation/mapper/type_inspector.h"

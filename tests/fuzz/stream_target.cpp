@@ -1,5 +1,6 @@
 // The bytes of a change stream, on their way through the parser into the client's copy of the node.
 
+#include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
 #include "backend/services/database/event_stream_parser.h"
