@@ -46,6 +46,7 @@ int BackendServer::Port() const { return parts->listener.Port(); }
 void BackendServer::Stop() { parts->listener.Stop(); }
 void BackendServer::Start() { parts->listener.Start(); }
 bool BackendServer::IsRunning() const { return parts->listener.IsRunning(); }
+void BackendServer::SetLosingReplies(bool losing) { parts->api.losingReplies = losing; }
 
 std::int64_t BackendServer::Now() const { return parts->clock.Now(); }
 void BackendServer::SetClock(std::int64_t unixSeconds) { parts->clock.Set(unixSeconds); }

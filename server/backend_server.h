@@ -60,6 +60,8 @@ class BackendServer {
   // Listens again after Stop. Throws StartError.
   void Start();
   bool IsRunning() const;
+  // While set, each request is carried out and its connection then cut, so that the client never learns the outcome.
+  void SetLosingReplies(bool losing);
 
   // The time that functions see, in Unix seconds. It keeps running after a move. Tokens age by the real clock.
   std::int64_t Now() const;

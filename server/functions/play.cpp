@@ -15,11 +15,23 @@ std::optional<std::int64_t> AffordableCost(const Call& call, std::int64_t balanc
   return cost && *cost >= 0 && *cost <= balance ? cost : std::nullopt;
 }
 
+// A client that got no answer asks again under the same id, and must not pay twice.
+bool PayEntryFee(Call& call) {
+  const Json& id = Member(call.arguments, "id");
+  const Path lastPaid = call.player.Private("lastEntryFee");
+  if (id.is_string() && call.data.Read(lastPaid) == id) return true;
+
+  const auto cost = AffordableCost(call, call.player.Coins());
+  if (!cost) return false;
+  call.player.AddCoins(-*cost);
+  if (id.is_string()) call.data.Put(lastPaid, id);
+  return true;
+}
+
 // Free plays are the client's to use up; it only copies the count back from the reply.
 Json PlayLevel(Call& call) {
-  const auto cost = AffordableCost(call, call.player.Coins());
-  if (cost) call.player.AddCoins(-*cost);
-  return {{"s", cost.has_value()}, {"c", call.player.Coins()}, {"f", call.player.FreePlays()}};
+  const bool paid = PayEntryFee(call);
+  return {{"s", paid}, {"c", call.player.Coins()}, {"f", call.player.FreePlays()}};
 }
 
 Json CountStars(Call& call) { return {{"v", call.player.CountStars()}}; }

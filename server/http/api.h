@@ -1,6 +1,7 @@
 // The protocol without the sockets: one request in, one reply out, from any number of threads at once.
 #pragma once
 
+#include <atomic>
 #include <cstddef>
 #include <memory>
 #include <string>
@@ -41,6 +42,9 @@ class Api {
 
   // Every failure becomes an error reply.
   Reply Handle(const Request& request);
+
+  // For whoever carries the replies: see BackendServer::SetLosingReplies.
+  std::atomic<bool> losingReplies = false;
 
  private:
   Reply Route(const Request& request);

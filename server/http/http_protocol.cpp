@@ -123,6 +123,7 @@ class Codec : public httplib::Server {
     const Handler answer = [this, &api, stop](const httplib::Request& request, httplib::Response& response) {
       understood = true;
       Fill(response, api.Handle(Translate(request)), stop);
+      if (api.losingReplies) shutdown(socket.socket(), SHUT_RDWR);
     };
     Get(".*", answer).Post(".*", answer).Put(".*", answer).Patch(".*", answer).Delete(".*", answer);
     set_error_handler([this](const httplib::Request&, httplib::Response& response) {

@@ -42,6 +42,19 @@ std::string ObstacleInUi(const SceneObject& wanted, const SceneObject& hit) {
   return button && button->onClick.Calls().empty() && button->onClick.Empty() ? "is wired to nothing" : "";
 }
 
+}  // namespace
+
+std::optional<Rect> ScreenRectOf(const SceneObject& object) {
+  if (const auto rect = object.GetComponent<RectTransform>()) {
+    if (const Rect area = rect->ScreenRect(); !area.Empty()) return area;
+  }
+  if (const auto collider = object.GetComponent<BoxCollider>()) return Project(object, collider->Bounds());
+  if (const auto renderer = object.GetComponent<Renderer>()) return Project(object, renderer->Bounds());
+  return std::nullopt;
+}
+
+Vec2 FlipY(World& world, Vec2 point) { return {point.x, world.Get<Screen>().Size().y - point.y}; }
+
 std::string ObstacleAt(const SceneObject& wanted, Vec2 point) {
   World& world = wanted.GetWorld();
   if (!world.Get<Screen>().Bounds().Contains(point)) return "is off the screen";
@@ -55,19 +68,6 @@ std::string ObstacleAt(const SceneObject& wanted, Vec2 point) {
   if (!hit) return "lets the pointer through";
   return hit->collider->Owner().IsAtOrBelow(wanted) ? "" : "is covered by " + ExactPath(hit->collider->Owner());
 }
-
-}  // namespace
-
-std::optional<Rect> ScreenRectOf(const SceneObject& object) {
-  if (const auto rect = object.GetComponent<RectTransform>()) {
-    if (const Rect area = rect->ScreenRect(); !area.Empty()) return area;
-  }
-  if (const auto collider = object.GetComponent<BoxCollider>()) return Project(object, collider->Bounds());
-  if (const auto renderer = object.GetComponent<Renderer>()) return Project(object, renderer->Bounds());
-  return std::nullopt;
-}
-
-Vec2 FlipY(World& world, Vec2 point) { return {point.x, world.Get<Screen>().Size().y - point.y}; }
 
 Aim AimAt(SceneObject& object) {
   std::optional<Rect> area = ScreenRectOf(object);

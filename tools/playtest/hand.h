@@ -15,6 +15,9 @@ std::optional<Rect> ScreenRectOf(const SceneObject& object);
 // Scripts count pixels from the top left, as pictures do. This converts either way.
 Vec2 FlipY(World& world, Vec2 point);
 
+// Why a tap at the point would not work on the object; empty when it would.
+std::string ObstacleAt(const SceneObject& wanted, Vec2 point);
+
 struct Aim {
   Vec2 point{0};
   // Empty when a tap at the point would work.

@@ -9,8 +9,7 @@
 namespace Orvane::Playtest {
 namespace {
 
-int Play(const Solitaire::GameOptions& options, Vec2 screenSize, const std::filesystem::path& script) {
-  Playthrough play(options, screenSize);
+int Play(Playthrough& play, const std::filesystem::path& script) {
   try {
     play.Step();
     RunScript(play, script);
@@ -33,6 +32,7 @@ int main(int argc, char** argv) try {
   Solitaire::GameOptions options{.cheapPasswords = true};
   std::pair size{1280, 720};
   std::string script;
+  std::vector<std::string> allowedErrors;
   bool verbose = false;
 
   CLI::App program("Plays the game by a script, with no display.");
@@ -40,6 +40,7 @@ int main(int argc, char** argv) try {
   program.add_option("--data", options.dataFolder, "The data folder; a fresh temporary one by default");
   program.add_option("--size", size, "The screen, as WxH")->delimiter('x');
   program.add_option("--server", options.serverAddress, "A server to use in place of the game's own");
+  program.add_option("--allow-error", allowedErrors, "As the command, for errors before the first line")->allow_extra_args(false);
   program.add_flag("--verbose", verbose, "Show the whole log");
   program.add_option("script", script, "A file, or - for standard input")->required();
   CLI11_PARSE(program, argc, argv);
@@ -47,7 +48,8 @@ int main(int argc, char** argv) try {
   Log::SetConsoleLevel(verbose ? Log::Level::Info : Log::Level::Warning);
   const TemporaryFolder temporary;
   if (options.dataFolder.empty()) options.dataFolder = temporary.Path();
-  return Playtest::Play(options, {size.first, size.second}, script);
+  Playtest::Playthrough play(options, {size.first, size.second}, allowedErrors);
+  return Playtest::Play(play, script);
 } catch (const std::exception& error) {
   fmt::print("FAILED {}\n", error.what());
   return EXIT_FAILURE;

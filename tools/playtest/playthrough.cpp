@@ -6,17 +6,20 @@
 #include "engine/application/window.h"
 #include "engine/audio/audio_clip.h"
 #include "engine/audio/audio_system.h"
+#include "engine/core/container.h"
 #include "engine/graphics/screen.h"
 #include "engine/net/http_client.h"
+#include "sdk/auth.h"
 #include "server/backend_server.h"
 #include "tools/playtest/object_path.h"
 
 namespace Orvane::Playtest {
 
-Playthrough::Playthrough(Solitaire::GameOptions options, Vec2 screenSize)
+Playthrough::Playthrough(Solitaire::GameOptions options, Vec2 screenSize, std::vector<std::string> allowedErrors)
     : options(std::move(options)),
       screenSize(screenSize),
       chance(~this->options.world.seed),
+      allowedErrors(std::move(allowedErrors)),
       listener([this](Log::Level level, std::string_view message) { return Hear(level, message); }) {
   Launch();
 }
@@ -28,10 +31,24 @@ Server::BackendServer& Playthrough::OwnServer() {
   return *game->OwnServer();
 }
 
+std::string Playthrough::DatabasePath(const std::string& path) {
+  if (!path.starts_with('~')) return path;
+  const auto auth = GetWorld().RootContainer().Resolve<Sdk::IAuth>();
+  WaitFor([&]() -> std::string { return auth->CurrentUser() ? "" : "nobody is signed in"; });
+  return "users/" + auth->CurrentUser()->id + path.substr(1);
+}
+
+std::map<std::string, int> Playthrough::Tally() const {
+  std::map<std::string, int> counts;
+  for (const auto& [type, companion] : companions) companion->Tally(counts);
+  return counts;
+}
+
 void Playthrough::Step(int frames) {
   for (int i = 0; i < frames; ++i) {
     if (auto* server = game->OwnServer()) server->SetClock(GetWorld().GetClock().UnixSeconds());
     GetWorld().Step();
+    for (const auto& [type, companion] : companions) companion->AfterFrame();
     ThrowLoggedError();
   }
 }

@@ -3,10 +3,12 @@
 #pragma once
 
 #include <filesystem>
+#include <map>
 #include <memory>
 #include <mutex>
 #include <set>
 #include <string>
+#include <typeindex>
 #include <vector>
 
 #include "app/game.h"
@@ -19,12 +21,27 @@ class OffscreenCamera;
 
 namespace Orvane::Playtest {
 
+class Playthrough;
+
+// What a command leaves running beside the game. It lasts for the whole run, also through restarts.
+class Companion : public Object {
+ public:
+  explicit Companion(Playthrough& play) : play(play) {}
+
+  virtual void AfterFrame() {}
+  // Adds how often it has done what.
+  virtual void Tally(std::map<std::string, int>&) const {}
+
+ protected:
+  Playthrough& play;
+};
+
 class Playthrough {
  public:
   // Game seconds after which a wait fails.
   static constexpr double kPatience = 60;
 
-  Playthrough(Solitaire::GameOptions options, Vec2 screenSize);
+  Playthrough(Solitaire::GameOptions options, Vec2 screenSize, std::vector<std::string> allowedErrors = {});
   ~Playthrough();
 
   // False after a restart that failed.
@@ -33,6 +50,18 @@ class Playthrough {
   Server::BackendServer& OwnServer();
   // Apart from the game's, so that a script's choices do not change the deals.
   Random& Chance() { return chance; }
+
+  // A leading ~ stands for the folder of the player who is signed in, and waits for there to be one.
+  std::string DatabasePath(const std::string& path);
+
+  // Made at the first use.
+  template <std::derived_from<Companion> T>
+  T& Get() {
+    std::unique_ptr<Companion>& companion = companions[typeid(T)];
+    if (!companion) companion = std::make_unique<T>(*this);
+    return static_cast<T&>(*companion);
+  }
+  std::map<std::string, int> Tally() const;
 
   void Step(int frames = 1);
   // Steps until `obstacle` gives an empty text; its last answer is the failure's.
@@ -70,6 +99,7 @@ class Playthrough {
   std::string firstError;
   Log::Listener listener;
 
+  std::map<std::type_index, std::unique_ptr<Companion>> companions;
   std::unique_ptr<Solitaire::Game> game;
   std::unique_ptr<OffscreenCamera> camera;
 };

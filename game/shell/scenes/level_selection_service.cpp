@@ -3,14 +3,20 @@
 #include "backend/foundation/events/event_service.h"
 #include "backend/services/asset/asset_service.h"
 #include "backend/services/functions/async_call.h"
+#include "engine/core/digest.h"
 #include "engine/core/log.h"
 #include "game/model/blockade_type.h"
 #include "game/shell/events/app_events.h"
 #include "game/shell/events/economy_events.h"
 #include "game/shell/player/player_service.h"
 #include "game/shell/scenes/scene_service.h"
+#include "sdk/secrets.h"
 
 namespace Orvane::Solitaire {
+
+namespace {
+constexpr std::size_t kPaymentIdBytes = 12;
+}
 
 struct LevelSelectionService::PlayLevel : Backend::AsyncCall<PlayLevel> {
   static void Describe(Type<PlayLevel>& type) {
@@ -118,7 +124,7 @@ void LevelSelectionService::LoadSelectedLevel() {
 }
 
 void LevelSelectionService::LoadScene(const std::string& name, int entryFee, bool useDoors) {
-  const Start start{name, entryFee, useDoors};
+  const Start start{name, entryFee, useDoors, ToHex(Sdk::RandomBytes(kPaymentIdBytes))};
   if (playerService->GetPlayerData().FreePlays() > 0) {
     StartWithFreePlay(start);
   } else if (playerService->CanAfford(entryFee, true, false)) {
@@ -146,7 +152,7 @@ void LevelSelectionService::Charge(const Attempt& attempt) {
   if (attempt != loadOperation || (charge && !charge->IsSettled())) return;
   charge = callFactory->Create<PlayLevel>()
                ->Execute({this, [this, attempt](const PlayLevel& reply) { OnReply(attempt, reply); }})
-               ->Set("cost", attempt->entryFee);
+               ->Set("cost", attempt->entryFee)->Set("id", attempt->paymentId);
   charge->OnFail({this, [this, attempt] { OnChargeFailed(attempt); }});
 }
 

@@ -100,6 +100,8 @@ class LevelSelectionService final : public Object, public ILevelSelectionService
     std::string scene;
     int entryFee;
     bool useDoors;
+    // The same in every try, so that the server charges for one of them only.
+    std::string paymentId;
   };
   // Its address tells one attempt from the next.
   using Attempt = std::shared_ptr<const Start>;

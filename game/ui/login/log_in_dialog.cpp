@@ -3,6 +3,7 @@
 #include "engine/core/format.h"
 #include "engine/core/types/type.h"
 #include "engine/scene/scene_object.h"
+#include "engine/scene/world.h"
 #include "engine/ui/text.h"
 #include "game/model/blockade_type.h"
 #include "game/shell/events/app_events.h"
@@ -10,8 +11,13 @@
 #include "game/shell/player/player_service.h"
 #include "game/shell/scenes/scene_service.h"
 #include "game/ui/login/login_controller.h"
+#include "sdk/cloud_app.h"
 
 namespace Orvane::Solitaire {
+
+namespace {
+constexpr double kSecondsBetweenChecks = 1;
+}
 
 ORVANE_TYPE(LogInDialog);
 void LogInDialog::Describe(Type<LogInDialog>& type) {
@@ -19,6 +25,7 @@ void LogInDialog::Describe(Type<LogInDialog>& type) {
       .Inject(&LogInDialog::authenticationService)
       .Inject(&LogInDialog::blockade)
       .Inject(&LogInDialog::playerService)
+      .Inject(&LogInDialog::reachability)
       .Inject(&LogInDialog::sceneService)
       .Inject(&LogInDialog::flags)
       .Field("controller", &LogInDialog::controller)
@@ -41,6 +48,17 @@ void LogInDialog::CompleteLogin() {
 void LogInDialog::EnableSplashScreen() {
   playerService->GetPlayerData().WhenConnected({this, &LogInDialog::LoadScene});
   Owner().SetActive(false);
+  // Not one of this component's own routines, which have just ended with its object.
+  GetWorld().Routines().Start(*this, ReportOutagesUntilConnected());
+}
+
+Routine LogInDialog::ReportOutagesUntilConnected() {
+  for (bool online = true;;) {
+    co_yield WaitForRealSeconds{kSecondsBetweenChecks};
+    if (playerService->GetPlayerData().Connected()) co_return;
+    const bool wasOnline = std::exchange(online, reachability->IsOnline());
+    if (wasOnline && !online) eventService->Raise(CheckConnectivityEvent(Callback<>()));
+  }
 }
 
 Routine LogInDialog::CheckConnectivityWhenReady() {

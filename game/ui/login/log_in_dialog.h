@@ -20,6 +20,10 @@ class IAuthenticationService;
 class IBlockade;
 }  // namespace Orvane::Backend
 
+namespace Orvane::Sdk {
+class IReachability;
+}
+
 namespace Orvane::Solitaire {
 
 class IPlayerService;
@@ -40,11 +44,13 @@ class LogInDialog final : public Backend::OVBehaviour {
 
  private:
   Routine CheckConnectivityWhenReady();
+  Routine ReportOutagesUntilConnected();
   void LoadScene();
 
   Handle<Backend::IAuthenticationService> authenticationService;
   Handle<Backend::IBlockade> blockade;
   Handle<IPlayerService> playerService;
+  Handle<Sdk::IReachability> reachability;
   Handle<ISceneService> sceneService;
   Handle<Backend::LocalStorage<LocalPersistentData>> flags;
   Handle<LoginController> controller;

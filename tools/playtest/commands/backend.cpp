@@ -9,7 +9,6 @@
 #include "engine/core/format.h"
 #include "engine/graphics/screen.h"
 #include "engine/ui/text.h"
-#include "sdk/auth.h"
 #include "server/backend_server.h"
 #include "tools/playtest/object_path.h"
 #include "tools/playtest/script.h"
@@ -17,16 +16,8 @@
 namespace Orvane::Playtest {
 namespace {
 
-// A leading ~ stands for the folder of the player who is signed in, and waits for there to be one.
-std::string DatabasePath(Playthrough& play, const std::string& path) {
-  if (!path.starts_with('~')) return path;
-  const auto auth = play.GetWorld().RootContainer().Resolve<Sdk::IAuth>();
-  play.WaitFor([&]() -> std::string { return auth->CurrentUser() ? "" : "nobody is signed in"; });
-  return "users/" + auth->CurrentUser()->id + path.substr(1);
-}
-
 void ExpectData(Playthrough& play, ScriptLine& line) {
-  const std::string path = DatabasePath(play, line.Word());
+  const std::string path = play.DatabasePath(line.Word());
   const auto wanted = nlohmann::json::parse(line.Rest());
   play.WaitFor([&]() -> std::string {
     const nlohmann::json stored = play.OwnServer().Read(path);
@@ -37,7 +28,7 @@ void ExpectData(Playthrough& play, ScriptLine& line) {
 // For amounts that depend on the deal.
 void ExpectShown(Playthrough& play, ScriptLine& line) {
   const std::string labelPath = line.Word();
-  const std::string path = DatabasePath(play, line.Word());
+  const std::string path = play.DatabasePath(line.Word());
   play.WaitFor([&]() -> std::string {
     SceneObject* object = nullptr;
     if (std::string problem = FindOne(play.GetWorld(), labelPath, object); !object) return problem;
@@ -49,8 +40,14 @@ void ExpectShown(Playthrough& play, ScriptLine& line) {
   });
 }
 
+// As a line that another script can check it with.
+void PrintData(Playthrough& play, ScriptLine& line) {
+  const std::string path = play.DatabasePath(line.Word());
+  fmt::print("expect-data {} {}\n", path, play.OwnServer().Read(path).dump());
+}
+
 void SetData(Playthrough& play, ScriptLine& line) {
-  const std::string path = DatabasePath(play, line.Word());
+  const std::string path = play.DatabasePath(line.Word());
   play.OwnServer().Write(path, nlohmann::json::parse(line.Rest()));
   play.Step();
 }
@@ -76,14 +73,21 @@ void GiveReward(Playthrough& play, ScriptLine& line) {
   play.Step();
 }
 
+void GoOnline(Playthrough& play, ScriptLine&) {
+  play.OwnServer().SetLosingReplies(false);
+  if (!play.OwnServer().IsRunning()) play.OwnServer().Start();
+}
+
 const CommandTable kCommands{
     {"expect-data DATABASE_PATH JSON", ExpectData},
     {"expect-shown PATH DATABASE_PATH", ExpectShown},
+    {"print-data DATABASE_PATH", PrintData},
     {"set-data DATABASE_PATH JSON", SetData},
     {"set-config KEY JSON", SetConfig},
     {"give-reward NAME QUANTITY", GiveReward},
     {"offline", [](Playthrough& play, ScriptLine&) { play.OwnServer().Stop(); }},
-    {"online", [](Playthrough& play, ScriptLine&) { play.OwnServer().Start(); }},
+    {"online", GoOnline},
+    {"lose-replies", [](Playthrough& play, ScriptLine&) { play.OwnServer().SetLosingReplies(true); }},
     {"elsewhere FILE", PlayElsewhere},
     {"restart", [](Playthrough& play, ScriptLine&) { play.Restart(); }},
 };

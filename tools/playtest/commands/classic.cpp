@@ -124,14 +124,15 @@ class ClassicPlayer {
   bool dragged = false;
 };
 
-void PlayMoves(Playthrough& play, int length) {
+// False when no such moves are found.
+bool TryMoves(Playthrough& play, int length) {
   ClassicPlayer player(play);
   player.WaitForTable();
   ClassicPlanner planner(player.Model(), *FindFirst<ClassicMatchInstaller>(play), play.Chance());
   if (PositionOf(player.Model()) != PositionOf(planner.Copy()))
     throw Failure("the cards do not lie as they were dealt");
   const std::vector<ClassicMove> plan = planner.Plan(length);
-  if (plan.empty() && length > 0) throw Failure("no way was found through this deal");
+  if (plan.empty() && length > 0) return false;
 
   for (int number = 1; const ClassicMove& move : plan) {
     player.Make(move);
@@ -141,8 +142,13 @@ void PlayMoves(Playthrough& play, int length) {
     }
     ++number;
     player.WaitForTable();
-    if (FindFirst<KlondikeAutoCompleteButtonView>(play)) return;
+    if (FindFirst<KlondikeAutoCompleteButtonView>(play)) break;
   }
+  return true;
+}
+
+void PlayMoves(Playthrough& play, int length) {
+  if (!TryMoves(play, length)) throw Failure("no way was found through this deal");
 }
 
 // Whatever else draws on chance while the scene opens, the shuffle then starts from the seed.
@@ -167,6 +173,7 @@ const CommandTable kCommands{
     {"classic-open ID", OpenGame},
     {"classic-deal SEED", FixDeal},
     {"classic-moves N", [](Playthrough& play, ScriptLine& line) { PlayMoves(play, static_cast<int>(line.Number())); }},
+    {"classic-try N", [](Playthrough& play, ScriptLine& line) { TryMoves(play, static_cast<int>(line.Number())); }},
     {"classic-win", [](Playthrough& play, ScriptLine&) { PlayMoves(play, std::numeric_limits<int>::max()); }},
     {"classic-expect-deal", [](Playthrough& play, ScriptLine&) { PlayMoves(play, 0); }},
 };

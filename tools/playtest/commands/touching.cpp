@@ -1,10 +1,7 @@
 // Commands that go through the input system.
 
 #include "engine/core/text.h"
-#include "engine/graphics/screen.h"
 #include "engine/input/input.h"
-#include "engine/physics/box_collider.h"
-#include "engine/ui/controls/control.h"
 #include "tools/playtest/hand.h"
 #include "tools/playtest/script.h"
 
@@ -57,31 +54,6 @@ void PressKey(Playthrough& play, ScriptLine& line) {
   play.Step();
 }
 
-// Mostly on something that answers, since blind taps seldom get anywhere.
-Vec2 RandomPlace(Playthrough& play) {
-  World& world = play.GetWorld();
-  std::vector<Handle<Component>> targets;
-  for (const auto& control : world.FindComponents<Control>()) targets.emplace_back(control);
-  for (const auto& collider : world.FindComponents<BoxCollider>()) targets.emplace_back(collider);
-  play.Chance().Shuffle(targets);
-  if (play.Chance().Next(5) == 0) targets.clear();
-  for (const auto& target : targets) {
-    if (!target->IsRunning()) continue;
-    if (const Aim aim = AimAt(target->Owner()); aim.obstacle.empty()) return aim.point;
-  }
-  return world.Get<Screen>().Size() * Vec2{play.Chance().Value(), play.Chance().Value()};
-}
-
-void Monkey(Playthrough& play, ScriptLine& line) {
-  constexpr int kLongestPause = 30;
-  Hand hand(play);
-  for (double left = line.Number(); left > 0; --left) {
-    const Vec2 place = RandomPlace(play);
-    play.Chance().Next(5) == 0 ? hand.Drag(place, RandomPlace(play)) : hand.TapAt(place);
-    play.Step(play.Chance().Next(kLongestPause));
-  }
-}
-
 const CommandTable kCommands{
     {"tap PATH", [](Playthrough& play, ScriptLine& line) { Hand(play).Tap(line.Word()); }},
     {"tap-at X Y", TapAt},
@@ -89,7 +61,6 @@ const CommandTable kCommands{
     {"wheel PLACE NOTCHES", TurnWheel},
     {"type TEXT", TypeText},
     {"key NAME", PressKey},
-    {"monkey N", Monkey},
 };
 
 }  // namespace

@@ -118,6 +118,22 @@ TEST_P(OfflineStartTest, RetriesUntilTheLevelIsPaidForOnce) {
   EXPECT_EQ(Player().Coins(), 9'700 + GetParam());
 }
 
+TEST_F(LevelSelectionTest, AChargeWhoseReplyIsLostIsNotMadeAgain) {
+  const Log::Listener quiet([](auto, auto) { return true; });
+  Player().SetCoins(300);
+  device.Run(1);
+  server.SetLosingReplies(true);
+  levels.LoadSelectedLevel();
+  RunUntilInputIsFree();
+  ASSERT_EQ(Stored("PlayerData/c"), 0);
+
+  server.SetLosingReplies(false);
+  retries.at(0).connectivityRestoredCallback();
+  RunUntilInputIsFree();
+  EXPECT_EQ(loaded.size(), 1);
+  EXPECT_EQ(Stored("PlayerData/c"), 0);
+}
+
 TEST_F(LevelSelectionTest, AStartThatReplacesAnotherLeavesInputFreeAndOnlyPlayedGamesPaid) {
   for (int frames = 0; frames < 4; ++frames) {
     levels.LoadSelectedLevel();

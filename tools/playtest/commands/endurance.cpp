@@ -1,0 +1,75 @@
+// Commands for long random runs. scripts/soak puts them together.
+
+#include "tools/playtest/endurance/ledger.h"
+#include "tools/playtest/endurance/monkey.h"
+#include "tools/playtest/endurance/outages.h"
+#include "tools/playtest/endurance/receipts.h"
+#include "tools/playtest/hand.h"
+#include "tools/playtest/object_path.h"
+#include "tools/playtest/script.h"
+
+namespace Orvane::Playtest {
+namespace {
+
+void RunMonkey(Playthrough& play, ScriptLine& line) {
+  for (double left = line.Number(); left > 0; --left) play.Get<Monkey>().Act();
+}
+
+std::optional<Vec2> Reach(World& world, const std::string& path) {
+  for (SceneObject* object : ObjectsAt(world, path)) {
+    if (const Aim aim = AimAt(*object); aim.obstacle.empty()) return aim.point;
+  }
+  return std::nullopt;
+}
+
+void TapUntil(Playthrough& play, ScriptLine& line) {
+  constexpr int kFramesPerTry = 30;
+  // A tap that has already been taken may still lead away from the goal.
+  constexpr int kTriesAtTheGoal = 3;
+
+  const std::string goal = line.Word();
+  std::vector<std::string> ways;
+  while (!line.AtEnd()) ways.push_back(line.Word());
+
+  int atTheGoal = 0;
+  play.WaitFor([&]() -> std::string {
+    play.Step(kFramesPerTry);
+    atTheGoal = Reach(play.GetWorld(), goal) ? atTheGoal + 1 : 0;
+    if (atTheGoal > 0) return atTheGoal < kTriesAtTheGoal ? goal + " does not stay within reach" : "";
+    for (const std::string& way : ways) {
+      const auto point = Reach(play.GetWorld(), way);
+      if (!point) continue;
+      Hand(play).TapAt(*point);
+      return fmt::format("tapping {} does not lead to {}", way, goal);
+    }
+    return "there is no way to " + goal;
+  });
+}
+
+void SwitchOutages(Playthrough& play, ScriptLine& line) {
+  const std::string state = line.Word();
+  if (state != "on" && state != "off") throw Failure("outages are on or off");
+  play.Get<Outages>().SetEnabled(state == "on");
+}
+
+void ExpectLedger(Playthrough& play, ScriptLine&) {
+  play.WaitFor([&] { return play.Get<Ledger>().Discrepancy(); });
+}
+
+void PrintTally(Playthrough& play, ScriptLine&) {
+  for (const auto& [what, count] : play.Tally()) fmt::print("tally {} {}\n", count, what);
+}
+
+const CommandTable kCommands{
+    {"monkey N", RunMonkey},
+    {"monkey-avoid PATH", [](Playthrough& play, ScriptLine& line) { play.Get<Monkey>().Avoid(line.Word()); }},
+    {"tap-until GOAL PATH...", TapUntil},
+    {"outages on|off", SwitchOutages},
+    {"open-ledger", [](Playthrough& play, ScriptLine&) { play.Get<Ledger>().Open(); }},
+    {"expect-ledger", ExpectLedger},
+    {"receipts FILE", [](Playthrough& play, ScriptLine& line) { play.Get<Receipts>().ContinueFrom(line.Word()); }},
+    {"tally", PrintTally},
+};
+
+}  // namespace
+}  // namespace Orvane::Playtest

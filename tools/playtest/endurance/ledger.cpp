@@ -1,0 +1,60 @@
+#include "tools/playtest/endurance/ledger.h"
+
+#include <cmath>
+
+#include <nlohmann/json.hpp>
+
+#include "backend/foundation/events/event_service.h"
+#include "engine/core/container.h"
+#include "game/model/events/match_events.h"
+#include "game/model/events/purchase_events.h"
+#include "game/shell/events/economy_events.h"
+#include "game/shell/player/player_service.h"
+#include "game/shell/scenes/scene_names.h"
+#include "server/backend_server.h"
+
+namespace Orvane::Playtest {
+
+using namespace Solitaire;
+
+void Ledger::Open() {
+  balance = CoinsOnDevice();
+  AfterFrame();
+}
+
+std::string Ledger::Discrepancy() const {
+  const nlohmann::json stored = play.OwnServer().Read(play.DatabasePath("~/PlayerData/c"));
+  if (stored == balance && CoinsOnDevice() == balance) return {};
+  return fmt::format("the ledger says {}, the device {} and the server {}", balance, CoinsOnDevice(), stored.dump());
+}
+
+void Ledger::AfterFrame() {
+  // A restart brings a new event service.
+  if (events) return;
+  events = play.GetWorld().RootContainer().Resolve<Backend::IEventService>();
+  events->AddListener<GainSoftCurrencyEvent>(this, [this](const GainSoftCurrencyEvent& event) {
+    if (event.itemID == kCoins) Enter("rewards", std::llround(event.amount));
+  });
+  events->AddListener<SpendSoftCurrencyEvent>(this, [this](const SpendSoftCurrencyEvent& event) {
+    if (event.itemID == kCoins) Enter("payments", -std::llround(event.amount));
+  });
+  // A level's prize is announced as a gain too; a classic game's is not.
+  events->AddListener<MatchRewardEvent>(this, [this](const MatchRewardEvent& event) {
+    if (play.GetWorld().SceneName() == kClassicLevelScene) Enter("rewards", event.quantity);
+  });
+  events->AddListener<MatchEndEvent>(this, [this](const MatchEndEvent& event) {
+    ++entries[fmt::format("matches {} in {}", event.failed ? "lost" : "won", play.GetWorld().SceneName())];
+  });
+}
+
+std::int64_t Ledger::CoinsOnDevice() const {
+  return play.GetWorld().RootContainer().Resolve<IPlayerService>()->GetPlayerData().Coins();
+}
+
+void Ledger::Enter(const char* kind, std::int64_t amount) {
+  ++entries[kind];
+  balance += amount;
+  Log::Info("Ledger: {:+} makes {}", amount, balance);
+}
+
+}  // namespace Orvane::Playtest
