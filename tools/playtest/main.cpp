@@ -40,7 +40,8 @@ int main(int argc, char** argv) try {
   program.add_option("--data", options.dataFolder, "The data folder; a fresh temporary one by default");
   program.add_option("--size", size, "The screen, as WxH")->delimiter('x');
   program.add_option("--server", options.serverAddress, "A server to use in place of the game's own");
-  program.add_option("--allow-error", allowedErrors, "As the command, for errors before the first line")->allow_extra_args(false);
+  program.add_option("--allow-error", allowedErrors, "As the command, for errors before the first line")
+      ->allow_extra_args(false);
   program.add_flag("--verbose", verbose, "Show the whole log");
   program.add_option("script", script, "A file, or - for standard input")->required();
   CLI11_PARSE(program, argc, argv);

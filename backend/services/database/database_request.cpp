@@ -7,7 +7,6 @@ namespace Orvane::Backend {
 namespace {
 
 constexpr int kUnauthorized = 401;
-constexpr int kFirstServerError = 500;
 
 IPromise<std::string> BodyOf(const HttpResponse& response, IUser& user) {
   if (response.IsSuccess()) return Promise<std::string>::Resolved(response.body);

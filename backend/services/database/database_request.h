@@ -9,6 +9,9 @@
 
 namespace Orvane::Backend {
 
+// From this HTTP status on, the same request may succeed later.
+inline constexpr int kFirstServerError = 500;
+
 // The database answered, and said no.
 class DatabaseRefusal final : public std::runtime_error {
  public:

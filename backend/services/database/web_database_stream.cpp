@@ -109,8 +109,10 @@ void WebDatabaseStream::OnData(std::string_view bytes) {
 }
 
 void WebDatabaseStream::OnEnd(const HttpStreamEnd& end) {
-  if (end.reason == HttpStreamEnd::Reason::HttpError) return HandleEvent({"cancel", end.error});
-  if (end.reason == HttpStreamEnd::Reason::NetworkError && !std::exchange(outageLogged, true)) {
+  // A server's own failure, or a proxy's whose server is away, passes like any outage.
+  if (end.reason == HttpStreamEnd::Reason::HttpError && end.status < kFirstServerError)
+    return HandleEvent({"cancel", end.error});
+  if (end.reason != HttpStreamEnd::Reason::EndOfContent && !std::exchange(outageLogged, true)) {
     Log::Error("Lost the database's stream: {}", end.error);
   }
   Reconnect();

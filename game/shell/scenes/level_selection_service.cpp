@@ -152,7 +152,8 @@ void LevelSelectionService::Charge(const Attempt& attempt) {
   if (attempt != loadOperation || (charge && !charge->IsSettled())) return;
   charge = callFactory->Create<PlayLevel>()
                ->Execute({this, [this, attempt](const PlayLevel& reply) { OnReply(attempt, reply); }})
-               ->Set("cost", attempt->entryFee)->Set("id", attempt->paymentId);
+               ->Set("cost", attempt->entryFee)
+               ->Set("id", attempt->paymentId);
   charge->OnFail({this, [this, attempt] { OnChargeFailed(attempt); }});
 }
 

@@ -9,6 +9,8 @@
 #include "game/shell/events/app_events.h"
 #include "game/shell/player/player_service.h"
 #include "game/shell/scenes/load_scene_operation.h"
+#include "game/shell/scenes/outage_report.h"
+#include "sdk/cloud_app.h"
 
 namespace Orvane::Solitaire {
 
@@ -25,6 +27,7 @@ void SceneService::Describe(Type<SceneService>& type) {
       .Inject(&SceneService::operationFactory)
       .Inject(&SceneService::asyncExecutor)
       .Inject(&SceneService::blockade)
+      .Inject(&SceneService::reachability)
       .Inject(&SceneService::updatableServices)
       .Inject(&SceneService::playerService);
 }
@@ -88,7 +91,9 @@ Routine SceneService::ResolveWhenQuiet(Promise<> quiet) {
 
 IPromise<> SceneService::SynchronisePlayerData() {
   const Promise<> connected;
-  playerService->GetPlayerData().WhenConnected([connected] { connected.Resolve(); });
+  PlayerData& record = playerService->GetPlayerData();
+  record.WhenConnected([connected] { connected.Resolve(); });
+  world->Routines().Start(*this, ReportOutagesUntilConnected(record, *reachability, *eventService));
   return connected;
 }
 

@@ -26,6 +26,10 @@ class IEventService;
 class IUpdatableService;
 }  // namespace Orvane::Backend
 
+namespace Orvane::Sdk {
+class IReachability;
+}
+
 namespace Orvane::Solitaire {
 
 class IPlayerService;
@@ -84,6 +88,7 @@ class SceneService final : public Object, public ISceneService {
   Handle<Backend::AsyncOperationFactory> operationFactory;
   Handle<Backend::IAsyncOperationExecutor> asyncExecutor;
   Handle<Backend::IBlockade> blockade;
+  Handle<Sdk::IReachability> reachability;
   std::vector<Handle<Backend::IUpdatableService>> updatableServices;
   Handle<IPlayerService> playerService;
 

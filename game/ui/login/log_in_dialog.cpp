@@ -9,15 +9,12 @@
 #include "game/shell/events/app_events.h"
 #include "game/shell/player/player_data.h"
 #include "game/shell/player/player_service.h"
+#include "game/shell/scenes/outage_report.h"
 #include "game/shell/scenes/scene_service.h"
 #include "game/ui/login/login_controller.h"
 #include "sdk/cloud_app.h"
 
 namespace Orvane::Solitaire {
-
-namespace {
-constexpr double kSecondsBetweenChecks = 1;
-}
 
 ORVANE_TYPE(LogInDialog);
 void LogInDialog::Describe(Type<LogInDialog>& type) {
@@ -46,19 +43,11 @@ void LogInDialog::CompleteLogin() {
 }
 
 void LogInDialog::EnableSplashScreen() {
-  playerService->GetPlayerData().WhenConnected({this, &LogInDialog::LoadScene});
+  PlayerData& record = playerService->GetPlayerData();
+  record.WhenConnected({this, &LogInDialog::LoadScene});
   Owner().SetActive(false);
   // Not one of this component's own routines, which have just ended with its object.
-  GetWorld().Routines().Start(*this, ReportOutagesUntilConnected());
-}
-
-Routine LogInDialog::ReportOutagesUntilConnected() {
-  for (bool online = true;;) {
-    co_yield WaitForRealSeconds{kSecondsBetweenChecks};
-    if (playerService->GetPlayerData().Connected()) co_return;
-    const bool wasOnline = std::exchange(online, reachability->IsOnline());
-    if (wasOnline && !online) eventService->Raise(CheckConnectivityEvent(Callback<>()));
-  }
+  GetWorld().Routines().Start(*this, ReportOutagesUntilConnected(record, *reachability, *eventService));
 }
 
 Routine LogInDialog::CheckConnectivityWhenReady() {

@@ -44,7 +44,6 @@ class LogInDialog final : public Backend::OVBehaviour {
 
  private:
   Routine CheckConnectivityWhenReady();
-  Routine ReportOutagesUntilConnected();
   void LoadScene();
 
   Handle<Backend::IAuthenticationService> authenticationService;

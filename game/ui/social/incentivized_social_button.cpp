@@ -4,6 +4,7 @@
 #include "backend/services/storage/storage_service.h"
 #include "engine/core/types/type.h"
 #include "engine/scene/scene_object.h"
+#include "engine/scene/world.h"
 #include "engine/ui/controls/button.h"
 #include "game/ui/settings/show_settings_event.h"
 #include "sdk/auth.h"
@@ -12,6 +13,7 @@ namespace Orvane::Solitaire {
 namespace {
 
 constexpr char kKey[] = "incentivizedFacebookLogin";
+constexpr double kSecondsBetweenClaims = 5;
 
 struct AccountLinkCall : Backend::AsyncCall<AccountLinkCall> {
   std::string GetCallURL() const override { return "account/link"; }
@@ -52,9 +54,22 @@ void IncentivizedSocialButton::OnAccountLinked(const Backend::AccountLinkedEvent
   if (event.provider != Sdk::kSocialProvider) return;
   Owner().SetActive(false);
   UpdateFlag();
-  // A save that was still waiting would write the old balance over the reward. There is no later chance to ask, though.
-  const auto claim = [this] { callFactory->Create<AccountLinkCall>()->Execute(); };
-  storage->Flush().Then(this, claim, [claim](const std::exception_ptr&) { claim(); });
+  ClaimReward(futureUser->Value()->ID());
+}
+
+// The server pays once however often it is asked, so a claim that gets no answer is made again.
+void IncentivizedSocialButton::ClaimReward(const std::string& userId) {
+  if (futureUser->Value()->ID() != userId) return;
+  // A save that was still waiting would write the old balance over the reward.
+  storage->Flush()
+      .Then(this, [this] { return callFactory->Create<AccountLinkCall>()->Send(); })
+      .Catch(this,
+             [this, userId](const std::exception_ptr&) { GetWorld().Routines().Start(*this, ClaimLater(userId)); });
+}
+
+Routine IncentivizedSocialButton::ClaimLater(std::string userId) {
+  co_yield WaitForRealSeconds{kSecondsBetweenClaims};
+  ClaimReward(userId);
 }
 
 void IncentivizedSocialButton::UpdateFlag() {

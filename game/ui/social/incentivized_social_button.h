@@ -29,6 +29,8 @@ class IncentivizedSocialButton final : public Backend::OVBehaviour {
   void OnButtonClick();
   void OnUserChanged();
   void OnAccountLinked(const Backend::AccountLinkedEvent& event);
+  void ClaimReward(const std::string& userId);
+  Routine ClaimLater(std::string userId);
   void UpdateFlag();
 
   Handle<Backend::UserFuture> futureUser;

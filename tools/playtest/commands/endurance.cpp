@@ -1,5 +1,7 @@
 // Commands for long random runs. scripts/soak puts them together.
 
+#include <fmt/format.h>
+
 #include "tools/playtest/endurance/ledger.h"
 #include "tools/playtest/endurance/monkey.h"
 #include "tools/playtest/endurance/outages.h"

@@ -42,8 +42,9 @@ bool Monkey::IsAvoided(Vec2 point) const {
   World& world = play.GetWorld();
   const SceneObject* hit = world.Get<EventSystem>().ObjectAt(point);
   return hit && std::ranges::any_of(avoided, [&](const std::string& path) {
-    return std::ranges::any_of(ObjectsAt(world, path), [&](const SceneObject* top) { return hit->IsAtOrBelow(*top); });
-  });
+           return std::ranges::any_of(ObjectsAt(world, path),
+                                      [&](const SceneObject* top) { return hit->IsAtOrBelow(*top); });
+         });
 }
 
 Vec2 Monkey::ChoosePlace() {

@@ -14,14 +14,20 @@ namespace {
 
 using namespace Backend;
 
-// Answers each connection with the next of its scripts, and those after the last with a refusal.
+// Answers each connection with the next of its scripts, and those after the last with a refusal. An empty script is
+// a proxy that cannot reach the database.
 class ScriptedDatabase {
  public:
   explicit ScriptedDatabase(std::vector<std::string> scripts) {
     http.Get(".*", [this, scripts](const httplib::Request&, httplib::Response& response) {
       const std::size_t turn = connections++;
-      if (turn < scripts.size()) return response.set_content(scripts[turn], "text/event-stream");
-      response.status = 403;
+      if (turn >= scripts.size()) {
+        response.status = 403;
+      } else if (scripts[turn].empty()) {
+        response.status = 502;
+      } else {
+        response.set_content(scripts[turn], "text/event-stream");
+      }
     });
     url = "http://127.0.0.1:" + std::to_string(http.bind_to_any_port("127.0.0.1")) + "/node";
     thread = std::jthread([this] { http.listen_after_bind(); });
@@ -71,6 +77,16 @@ TEST_F(WebDatabaseStreamTest, SkipsBadEventsReconnectsAtTheEndAndStopsAtARefusal
   device.Run(10);
   EXPECT_EQ(heard, "b=1 b=2 b=null ");
   EXPECT_EQ(database.connections, 3U);
+  Disconnect();
+}
+
+TEST_F(WebDatabaseStreamTest, WaitsOutAServerError) {
+  const ExpectedLog lost("Lost the database's stream"), refused("ended its stream");
+  const ScriptedDatabase database({"", "", Put("/", R"({"a":5})")});
+  Watch(database);
+  Listen("a");
+  device.Run(10);
+  EXPECT_EQ(heard, "a=5 ");
   Disconnect();
 }
 
