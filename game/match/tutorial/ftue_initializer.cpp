@@ -12,6 +12,7 @@
 #include "game/shell/loading/loading_screen.h"
 #include "game/shell/player/player_service.h"
 #include "game/shell/scenes/level_selection_service.h"
+#include "game/shell/scenes/scene_service.h"
 
 namespace Orvane::Solitaire {
 namespace {
@@ -33,6 +34,7 @@ void FTUEInitializer::Describe(Type<FTUEInitializer>& type) {
       .Inject(&FTUEInitializer::levelSelectionService)
       .Inject(&FTUEInitializer::loadingScreen)
       .Inject(&FTUEInitializer::playerService)
+      .Inject(&FTUEInitializer::sceneService)
       .Field("labAnimator", &FTUEInitializer::labAnimator)
       .Field("matchContainer", &FTUEInitializer::matchContainer)
       .Field("skipButton", &FTUEInitializer::skipButton)
@@ -104,6 +106,8 @@ void FTUEInitializer::TimeWarp() {
 
 void FTUEInitializer::EndTutorial() {
   SelectLevel(0);
+  // The lesson is over and its buttons are gone, so there is no staying here.
+  if (!levelSelectionService->CheckHasEntryFee()) return sceneService->LoadScene(kWorldSelectionScene, false);
   levelSelectionService->EnterWorld();
   loadingScreen->SetMaterial(kFirstWorldsDoors);
   levelSelectionService->LoadSelectedLevel();

@@ -17,6 +17,7 @@ namespace Orvane::Solitaire {
 
 class ILevelSelectionService;
 class IPlayerService;
+class ISceneService;
 class LoadingScreen;
 struct MVCCardActionEvent;
 
@@ -53,6 +54,7 @@ class FTUEInitializer : public Backend::OVBehaviour, public IContentCheck {
   Handle<ILevelSelectionService> levelSelectionService;
   Handle<LoadingScreen> loadingScreen;
   Handle<IPlayerService> playerService;
+  Handle<ISceneService> sceneService;
 
   Handle<Animator> labAnimator;
   Handle<SceneObject> matchContainer;
