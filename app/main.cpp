@@ -1,9 +1,7 @@
 #include <cstdlib>
 #include <random>
 
-#include "app/game.h"
-#include "engine/application/window.h"
-#include "engine/audio/audio_system.h"
+#include "app/windowed_game.h"
 #include "engine/core/log.h"
 
 namespace Orvane::Solitaire {
@@ -20,11 +18,8 @@ void Play() {
   const std::filesystem::path dataFolder = UserDataFolder("Orvane", kTitle);
   Log::AlsoWriteTo(dataFolder / "solitaire.log");
 
-  Game game({.dataFolder = dataFolder, .world = {.seed = FreshSeed(), .unixStartMilliseconds = std::nullopt}});
-  Window window(game.GetWorld(), kTitle);
-  game.GetWorld().Get<AudioSystem>().OpenDevice();
-  game.Start();
-  window.Run();
+  WindowedGame game({.dataFolder = dataFolder, .world = {.seed = FreshSeed(), .unixStartMilliseconds = std::nullopt}}, kTitle);
+  game.Run();
 }
 
 }  // namespace

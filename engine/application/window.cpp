@@ -93,8 +93,11 @@ bool Window::RunFrame(double realSeconds) {
   const bool preloading = display->Sprites().Update();
   const bool drew = !paused && display->Present();
   if (drew || preloading) quietFrames = 0;
+  if (drew) pictureShown();
   return drew;
 }
+
+void Window::Invalidate() { display->Invalidate(); }
 
 Vec2 Window::ToScreenPoint(Vec2 windowPoint) const {
   glm::ivec2 size(1);

@@ -33,6 +33,8 @@ class Window : public Object {
   void Run();
   // One turn of that loop, without the waiting: events, a step, and a picture if anything changed. True if it did.
   bool RunFrame(double realSeconds);
+  // Has the next frame drawn even if nothing has changed.
+  void Invalidate();
 
   // From the coordinates of a mouse event to a screen point.
   Vec2 ToScreenPoint(Vec2 windowPoint) const;
@@ -40,6 +42,7 @@ class Window : public Object {
 
   // Every event, before the frame that follows it.
   Event<const SDL_Event&> eventReceived;
+  Event<> pictureShown;
 
  private:
   void HandleEvent(const SDL_Event& event);

@@ -47,7 +47,7 @@ std::map<std::string, int> Playthrough::Tally() const {
 void Playthrough::Step(int frames) {
   for (int i = 0; i < frames; ++i) {
     if (auto* server = game->OwnServer()) server->SetClock(GetWorld().GetClock().UnixSeconds());
-    GetWorld().Step();
+    runFrame ? runFrame() : GetWorld().Step();
     for (const auto& [type, companion] : companions) companion->AfterFrame();
     ThrowLoggedError();
   }

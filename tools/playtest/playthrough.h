@@ -82,6 +82,8 @@ class Playthrough {
   std::vector<std::filesystem::path> scripts;
   // The clips that have started to play, by name.
   std::set<std::string> clipsHeard;
+  // Takes the place of World::Step(), for whoever shows or times the frames.
+  Callback<> runFrame;
 
  private:
   void Launch();

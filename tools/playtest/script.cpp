@@ -14,6 +14,17 @@ std::map<std::string_view, CommandTable::Command>& Commands() {
   return commands;
 }
 
+const CommandTable kCommands{
+    {"include FILE",
+     [](Playthrough& play, ScriptLine& line) { RunScript(play, play.scripts.back().parent_path() / line.Word()); }},
+};
+
+}  // namespace
+
+CommandTable::CommandTable(std::initializer_list<Command> commands) {
+  for (const Command& command : commands) Commands().emplace(command.usage.substr(0, command.usage.find(' ')), command);
+}
+
 void RunLine(Playthrough& play, ScriptLine line) {
   if (line.AtEnd()) return;
   const auto command = Commands().find(line.Word());
@@ -24,17 +35,6 @@ void RunLine(Playthrough& play, ScriptLine line) {
   }
   command->second.run(play, line);
   if (!line.AtEnd()) throw Failure(fmt::format("too many arguments for {}", command->second.usage));
-}
-
-const CommandTable kCommands{
-    {"include FILE",
-     [](Playthrough& play, ScriptLine& line) { RunScript(play, play.scripts.back().parent_path() / line.Word()); }},
-};
-
-}  // namespace
-
-CommandTable::CommandTable(std::initializer_list<Command> commands) {
-  for (const Command& command : commands) Commands().emplace(command.usage.substr(0, command.usage.find(' ')), command);
 }
 
 void RunScript(Playthrough& play, const std::filesystem::path& file) {

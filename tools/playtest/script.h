@@ -10,6 +10,7 @@
 
 namespace Orvane::Playtest {
 
+void RunLine(Playthrough& play, ScriptLine line);
 // Runs a file, or standard input for "-". What it throws names the file and the line.
 void RunScript(Playthrough& play, const std::filesystem::path& file);
 

@@ -1,0 +1,139 @@
+// game_benchmark [start|memory|frames|rest]... prints the figures of those groups, or of all, against their goals. It
+// starts itself again for each trial, as game_benchmark --trial NAME FOLDER LEVEL.
+
+#include <cstdio>
+
+#include "benchmarks/game/gauges.h"
+#include "benchmarks/game/trials.h"
+#include "engine/application/window.h"
+#include "engine/core/files.h"
+#include "engine/core/log.h"
+
+namespace Orvane::Bench {
+namespace {
+
+Figures RunTrial(std::string_view name, const std::filesystem::path& folder, int level) {
+  Log::SetConsoleLevel(Log::Level::Error);
+  if (name == "prepare") return Prepare(folder / "player");
+  if (name == "start") return StartUp(folder / "player");
+  if (name == "memory") return PlayOn();
+  if (name == "updates") return TimeUpdates(level);
+  if (name == "frames") return TimeFrames(level, folder);
+  if (name == "stalls") return FindStalls();
+  if (name == "rest") return Rest(level);
+  throw std::invalid_argument(fmt::format("there is no trial '{}'", name));
+}
+
+// Runs a program of this one's folder. Its figures gain "startedAt".
+Figures Launch(std::string_view program, std::string_view arguments = {}) {
+  const std::string command = fmt::format("exec '{}' {}", (ProgramFolder() / program).string(), arguments);
+  const double start = Milliseconds();
+  FILE* pipe = popen(command.c_str(), "r");
+  std::string output;
+  for (int letter; pipe && (letter = std::fgetc(pipe)) != EOF;) output += static_cast<char>(letter);
+  if (!pipe || pclose(pipe) != 0) throw std::runtime_error(fmt::format("{} failed: {}", command, output));
+  Figures figures = Figures::parse(output);
+  figures["startedAt"] = start;
+  return figures;
+}
+
+double TimeUntil(const Figures& figures, const char* moment) {
+  return figures[moment].get<double>() - figures["startedAt"].get<double>();
+}
+
+void Print(std::string_view what, double figure, double most, std::string_view unit, std::string_view detail = {}) {
+  fmt::print("{:<38}{:>8.4g} {:<6} at most {:<5}{:<7}{}\n", what, std::round(figure * 100) / 100, unit, most,
+             figure <= most ? "met" : "MISSED", detail);
+  std::fflush(stdout);
+}
+
+class Report {
+ public:
+  Report() { level = Trial("prepare")["busiestLevel"]; }
+
+  void Start() const {
+    constexpr int kStarts = 5;
+    std::vector<double> bare, picture, tappable;
+    for (int i = 0; i < kStarts; ++i) {
+      bare.push_back(TimeUntil(Launch("bare_window"), "firstPictureAt"));
+      const Figures game = Trial("start");
+      picture.push_back(TimeUntil(game, "firstPictureAt"));
+      tappable.push_back(TimeUntil(game, "tappableAt"));
+    }
+    PrintRatio("First picture", Percentile(picture, 50), Percentile(bare, 50), 1.5);
+    Print("World selection takes a tap", Percentile(tappable, 50) / 1000, 2, "s");
+  }
+
+  void Memory() const {
+    const double bare = Launch("bare_window")["resident"];
+    const std::vector<double> resident = Trial("memory")["resident"];
+    Print("Memory in a level, above bare", std::ranges::max(resident) - bare, 70, "MiB",
+          fmt::format("the most of {} levels; median {:.1f}, bare {:.1f}", resident.size(),
+                      Percentile(resident, 50) - bare, bare));
+    Print("Growth, 10th to 100th level", resident.at(99) - resident.at(9), 5, "MiB",
+          fmt::format("{:.1f} to {:.1f}", resident[9], resident[99]));
+  }
+
+  void Frames() const {
+    const std::vector<double> updates = Trial("updates")["times"];
+    Print("Update and draw list, median", Percentile(updates, 50), 1, "ms",
+          fmt::format("{} frames of level {}, the busiest", updates.size(), level + 1));
+    Print("Update and draw list, 99th percentile", Percentile(updates, 99), 4, "ms");
+
+    const double frame = Percentile(Trial("frames")["times"], 50);
+    PrintRatio("Whole frame, median", frame, Launch("bare_window", QuotedFolder())["medianFrame"], 1.3);
+
+    const Figures watched = Trial("stalls");
+    const std::vector<double> stalls = watched["stalls"];
+    Print(fmt::format("Frames stalled beyond {} ms", kLongestFrame), static_cast<double>(stalls.size()), 0, "",
+          fmt::format("of {}", watched["frames"].get<int>()) +
+              (stalls.empty() ? "" : fmt::format("; the longest {:.1f} ms", std::ranges::max(stalls))));
+  }
+
+  void Rest() const {
+    const Figures rest = Trial("rest");
+    Print("Pictures drawn at rest", rest["pictures"], 0, "",
+          fmt::format("from {:.0f} s after the last tap", rest["secondsToRest"].get<double>()));
+    Print("Share of a core at rest", 100 * rest["shareOfCore"].get<double>(), 2, "%", "with music and the server");
+  }
+
+ private:
+  static void PrintRatio(std::string_view what, double game, double bare, double most) {
+    Print(what, game / bare, most, "x bare", fmt::format("{:.1f} ms against {:.1f}", game, bare));
+  }
+
+  std::string QuotedFolder() const { return fmt::format("'{}'", folder.Path().string()); }
+  Figures Trial(std::string_view name) const {
+    return Launch("game_benchmark", fmt::format("--trial {} {} {}", name, QuotedFolder(), level));
+  }
+
+  TemporaryFolder folder;
+  int level = 0;
+};
+
+void PrintReport(std::vector<std::string> groups) {
+  const std::map<std::string, void (Report::*)() const> known{
+      {"start", &Report::Start}, {"memory", &Report::Memory}, {"frames", &Report::Frames}, {"rest", &Report::Rest}};
+  if (groups.empty()) groups = {"start", "frames", "rest", "memory"};
+  const Report report;
+  for (const std::string& group : groups) {
+    if (!known.contains(group)) throw std::invalid_argument(fmt::format("there is no group '{}'", group));
+    (report.*known.at(group))();
+  }
+}
+
+}  // namespace
+}  // namespace Orvane::Bench
+
+int main(int argc, char** argv) try {
+  using namespace Orvane::Bench;
+  const std::vector<std::string> arguments(argv + 1, argv + argc);
+  if (arguments.size() == 4 && arguments[0] == "--trial") {
+    fmt::print("{}\n", RunTrial(arguments[1], arguments[2], std::stoi(arguments[3])).dump());
+  } else {
+    PrintReport(arguments);
+  }
+} catch (const std::exception& error) {
+  fmt::print(stderr, "FAILED {}\n", error.what());
+  return EXIT_FAILURE;
+}

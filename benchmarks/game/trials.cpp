@@ -1,0 +1,226 @@
+#include "benchmarks/game/trials.h"
+
+#include "app/windowed_game.h"
+#include "benchmarks/game/frame_recorder.h"
+#include "benchmarks/game/gauges.h"
+#include "engine/application/application.h"
+#include "engine/audio/audio_system.h"
+#include "engine/core/files.h"
+#include "engine/graphics/stage.h"
+#include "engine/net/http_client.h"
+#include "tools/playtest/hand.h"
+#include "tools/playtest/object_path.h"
+#include "tools/playtest/script.h"
+
+namespace Orvane::Bench {
+namespace {
+
+constexpr char kTitle[] = "Solitaire benchmark";
+constexpr int kLevelsInCity = 10;
+constexpr int kCitiesInWorld = 2;
+constexpr int kLevels = 60;
+
+// A rich guest in the world selection, played by lines of script.
+class Guest : public Object {
+ public:
+  explicit Guest(const std::filesystem::path& dataFolder = {})
+      : play({.dataFolder = dataFolder.empty() ? temporary.Path() : dataFolder}, {1280, 720}) {}
+
+  World& GetWorld() { return play.GetWorld(); }
+  Window& OpenWindow() {
+    window.emplace(GetWorld(), kTitle);
+    GetWorld().Get<AudioSystem>().OpenDevice();
+    return *window;
+  }
+
+  void Do(std::string_view line) { Playtest::RunLine(play, Playtest::ScriptLine(line)); }
+  void Arrive() {
+    Do(R"(set-data ~/PlayerData/l {"w": 0, "c": 0, "l": 0})");
+    Do("wait-scene WorldSelection");
+    Do("wait-gone Splash");
+    Do("set-data ~/PlayerData/c 10000000");
+    Do("seconds 1");
+  }
+  void Enter(int level) {
+    const int city = level / kLevelsInCity;
+    Do(fmt::format("enter-level {} {} {}", city / kCitiesInWorld, city % kCitiesInWorld, level % kLevelsInCity));
+  }
+  // As in the real game, these frames do not wait for the server.
+  void DoFreely(std::string_view line, Callback<> runFrame) {
+    const Callback<> usual = std::exchange(play.runFrame, runFrame);
+    GetWorld().Get<HttpClient>().SetLockstep(false);
+    Do(line);
+    GetWorld().Get<HttpClient>().SetLockstep(true);
+    play.runFrame = usual;
+  }
+
+  // Skipping pictures gets through the game quickly, and still loads what they show.
+  void DrawEvery(int frames) {
+    play.runFrame = [this, frames] {
+      GetWorld().GetClock().Frame() % frames == 0 ? void(window->RunFrame(World::kFrameSeconds)) : GetWorld().Step();
+    };
+  }
+  void Quit() { play.Quit(); }
+
+ private:
+  TemporaryFolder temporary;
+  Playtest::Playthrough play;
+  std::optional<Window> window;
+};
+
+// Going backwards keeps the tips for new levels away.
+int LevelInTurn(int turn) { return kLevels - 1 - turn % kLevels; }
+
+bool CanTap(World& world, std::string_view path) {
+  const std::vector<SceneObject*> found = Playtest::ObjectsAt(world, path);
+  return found.size() == 1 && Playtest::AimAt(*found.front()).obstacle.empty();
+}
+
+}  // namespace
+
+Figures Prepare(const std::filesystem::path& dataFolder) {
+  Guest guest(dataFolder);
+  guest.Arrive();
+  std::vector<std::size_t> shapes(kLevels);
+  for (int turn = 0; turn < kLevels; ++turn) {
+    guest.Enter(LevelInTurn(turn));
+    shapes[LevelInTurn(turn)] = guest.GetWorld().Get<Stage>().Arrange().size();
+  }
+  guest.Quit();
+  return {{"busiestLevel", std::ranges::max_element(shapes) - shapes.begin()}};
+}
+
+Figures StartUp(const std::filesystem::path& dataFolder) {
+  constexpr double kPatience = 30;
+  Solitaire::WindowedGame game({.dataFolder = dataFolder}, kTitle);
+  World& world = game.GetWorld();
+  Figures figures;
+  game.GetWindow().pictureShown += [&] {
+    figures.emplace("firstPictureAt", Milliseconds());
+    if (CanTap(world, "Carousel/Play")) figures.emplace("tappableAt", Milliseconds());
+  };
+  world.On(Phase::Input, [&] {
+    if (figures.contains("tappableAt") || world.GetClock().RealTime() > kPatience) world.Get<Application>().Quit();
+  });
+  game.Run();
+  if (!figures.contains("tappableAt")) throw std::runtime_error("the world selection never takes a tap");
+  return figures;
+}
+
+Figures PlayOn() {
+  constexpr int kTurns = 100;
+  constexpr int kFramesPerPicture = 40;
+  Guest guest;
+  guest.OpenWindow();
+  guest.DrawEvery(kFramesPerPicture);
+  guest.Arrive();
+  std::vector<double> resident;
+  for (int turn = 0; turn < kTurns; ++turn) {
+    guest.Enter(LevelInTurn(turn));
+    guest.Do("play-level 10");
+    resident.push_back(ResidentMebibytes());
+    guest.Do("play-level");
+    guest.Do("seconds 5");
+  }
+  return {{"resident", resident}};
+}
+
+Figures TimeUpdates(int level) {
+  Guest guest;
+  guest.Arrive();
+  guest.Enter(level);
+  World& world = guest.GetWorld();
+  DrawList list;
+  std::vector<double> times;
+  guest.DoFreely("play-level", [&] {
+    times.push_back(MillisecondsTaken([&] {
+      world.Step();
+      world.Get<Stage>().Paint(list);
+    }));
+  });
+  return {{"times", times}};
+}
+
+Figures TimeFrames(int level, const std::filesystem::path& recording) {
+  constexpr int kFramesPerRecord = 15;
+  Guest guest;
+  Window& window = guest.OpenWindow();
+  guest.DrawEvery(10);
+  guest.Arrive();
+  guest.Enter(level);
+  std::vector<double> times;
+  std::vector<DrawList> samples;
+  guest.DoFreely("play-level", [&] {
+    const double start = Milliseconds();
+    if (!window.RunFrame(World::kFrameSeconds)) return;
+    times.push_back(Milliseconds() - start);
+    if (times.size() % kFramesPerRecord == 0) guest.GetWorld().Get<Stage>().Paint(samples.emplace_back());
+  });
+  FrameRecorder recorder(recording);
+  for (const DrawList& list : samples) recorder.Add(list);
+  recorder.Save();
+  return {{"times", times}};
+}
+
+Figures FindStalls() {
+  Guest guest;
+  Window& window = guest.OpenWindow();
+  guest.DrawEvery(4);
+  guest.Arrive();
+  int frames = 0;
+  std::vector<double> stalls;
+  const auto watchedFrame = [&] {
+    ++frames;
+    const double time = MillisecondsTaken([&] { window.RunFrame(World::kFrameSeconds); });
+    if (time <= kLongestFrame) return;
+    window.Invalidate();
+    const double drawing = MillisecondsTaken([&] { window.RunFrame(0); });
+    // A picture that is slow in itself has stalled only if its first showing lost a whole frame more.
+    if (drawing <= kLongestFrame * 0.75 || time - drawing > kLongestFrame) stalls.push_back(time);
+    if (getenv("DBG")) fmt::print(stderr, "frame {} {:.1f} again {:.1f}\n", frames, time, drawing);
+  };
+  for (int level = kLevels - 1; level >= 0; level -= kLevelsInCity + 1) {
+    guest.Enter(level);
+    guest.DoFreely("play-level", watchedFrame);
+    guest.DoFreely("seconds 5", watchedFrame);
+  }
+  return {{"frames", frames}, {"stalls", stalls}};
+}
+
+Figures Rest(int level) {
+  constexpr double kPatience = 25'000;
+  constexpr double kStillness = 1500;
+  constexpr double kWatch = 5000;
+  Guest guest;
+  Window& window = guest.OpenWindow();
+  guest.DrawEvery(10);
+  guest.Arrive();
+  guest.Enter(level);
+  guest.Do("play-level 1");
+  World& world = guest.GetWorld();
+  world.Get<HttpClient>().SetLockstep(false);
+
+  int pictures = 0;
+  double lastPicture = Milliseconds();
+  window.pictureShown += [&] {
+    ++pictures;
+    lastPicture = Milliseconds();
+  };
+  Figures figures;
+  const auto watch = [&]() -> Routine {
+    const double left = Milliseconds();
+    while (Milliseconds() < std::min(lastPicture + kStillness, left + kPatience)) co_yield NextFrame();
+    figures["secondsToRest"] = (lastPicture - left) / 1000;
+    pictures = 0;
+    const double start = Milliseconds(), used = ProcessorMilliseconds();
+    while (Milliseconds() < start + kWatch) co_yield NextFrame();
+    figures["pictures"] = pictures;
+    figures["shareOfCore"] = (ProcessorMilliseconds() - used) / (Milliseconds() - start);
+    world.Get<Application>().Quit();
+  };
+  world.Routines().Start(guest, watch());
+  window.Run();
+  return figures;
+}
+
+}  // namespace Orvane::Bench

@@ -1,0 +1,32 @@
+// The measurements of the whole game. Each wants a process of its own, so that it starts as cold and as small as a
+// player's does. Times are milliseconds and memory is mebibytes; those that end in "At" are readings of Milliseconds().
+// A level is named by its number in the game, from 0. They throw when the game cannot be played.
+#pragma once
+
+#include <filesystem>
+
+#include <nlohmann/json.hpp>
+
+namespace Orvane::Bench {
+
+using Figures = nlohmann::json;
+
+// Leaves a player who is past the tutorial in the folder, and finds the level that draws the most: "busiestLevel".
+Figures Prepare(const std::filesystem::path& dataFolder);
+// Starts the game on that folder: "firstPictureAt" and "tappableAt".
+Figures StartUp(const std::filesystem::path& dataFolder);
+// Plays a hundred levels in a row, and gives the memory in each: "resident".
+Figures PlayOn();
+// The step and the draw list of each frame of play, with no window: "times".
+Figures TimeUpdates(int level);
+// The frames of play that are drawn: "times". Records some of them in the folder.
+Figures TimeFrames(int level, const std::filesystem::path& recording);
+// Every frame from the first tap to the results, in a level of each city: "frames", their count, and "stalls", what
+// each one that was too long took beyond drawing the same picture again.
+Figures FindStalls();
+// Leaves a table alone: "secondsToRest", and from then on "pictures" and "shareOfCore".
+Figures Rest(int level);
+
+constexpr double kLongestFrame = 16;
+
+}  // namespace Orvane::Bench
