@@ -18,7 +18,8 @@ void Play() {
   const std::filesystem::path dataFolder = UserDataFolder("Orvane", kTitle);
   Log::AlsoWriteTo(dataFolder / "solitaire.log");
 
-  WindowedGame game({.dataFolder = dataFolder, .world = {.seed = FreshSeed(), .unixStartMilliseconds = std::nullopt}}, kTitle);
+  WindowedGame game({.dataFolder = dataFolder, .world = {.seed = FreshSeed(), .unixStartMilliseconds = std::nullopt}},
+                    kTitle);
   game.Run();
 }
 

@@ -109,7 +109,7 @@ Figures StartUp(const std::filesystem::path& dataFolder) {
 
 Figures PlayOn() {
   constexpr int kTurns = 100;
-  constexpr int kFramesPerPicture = 40;
+  constexpr int kFramesPerPicture = 100;
   Guest guest;
   guest.OpenWindow();
   guest.DrawEvery(kFramesPerPicture);
@@ -177,7 +177,6 @@ Figures FindStalls() {
     const double drawing = MillisecondsTaken([&] { window.RunFrame(0); });
     // A picture that is slow in itself has stalled only if its first showing lost a whole frame more.
     if (drawing <= kLongestFrame * 0.75 || time - drawing > kLongestFrame) stalls.push_back(time);
-    if (getenv("DBG")) fmt::print(stderr, "frame {} {:.1f} again {:.1f}\n", frames, time, drawing);
   };
   for (int level = kLevels - 1; level >= 0; level -= kLevelsInCity + 1) {
     guest.Enter(level);

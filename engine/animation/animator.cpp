@@ -1,5 +1,6 @@
 #include "engine/animation/animator.h"
 
+#include "engine/animation/ambience.h"
 #include "engine/animation/playback.h"
 #include "engine/core/container.h"
 #include "engine/core/log.h"
@@ -28,6 +29,7 @@ void Animator::Describe(Type<Animator>& type) {
       .Field("controller", &Animator::controller)
       .Field("speed", &Animator::speed)
       .Field("realTime", &Animator::realTime)
+      .Field("ambient", &Animator::ambient)
       .Method("SetTrigger", &Animator::SetTrigger)
       .Method("ResetTrigger", &Animator::ResetTrigger)
       .Method("SetBoolOn", &Animator::SetBoolOn)
@@ -125,6 +127,7 @@ bool AnimationSystem::IsBusy() const {
 
 void AnimationSystem::Step() {
   const Clock& clock = world.GetClock();
+  const float pace = world.Get<Ambience>().Pace();
   std::erase_if(animators, [](const Handle<Animator>& animator) { return !animator; });
   for (int round = 0, stepped = 1; round < kRoundsPerFrame && stepped > 0; ++round) {
     stepped = 0;
@@ -135,7 +138,8 @@ void AnimationSystem::Step() {
       if (std::exchange(animator->steppedFrame, clock.Frame()) == clock.Frame()) continue;
       ++stepped;
       Log::Guard("An animator", [&] {
-        animator->Advance(animator->speed * (animator->realTime ? clock.RealDeltaTime() : clock.DeltaTime()));
+        const float speed = animator->speed * (pace < 1 && animator->ambient && !animator->IsBusy() ? pace : 1);
+        animator->Advance(speed * (animator->realTime ? clock.RealDeltaTime() : clock.DeltaTime()));
       });
     }
   }

@@ -55,6 +55,8 @@ class Animator : public Component, public IContentCheck {
   float speed = 1;
   // Ignores the time scale.
   bool realTime = false;
+  // Its loops are decoration, and follow the Ambience's pace.
+  bool ambient = false;
 
  protected:
   void HandleCreated() override;

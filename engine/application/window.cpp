@@ -4,6 +4,9 @@
 #include <thread>
 
 #include <SDL.h>
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
 
 #include "engine/application/application.h"
 #include "engine/application/input_feed.h"
@@ -34,6 +37,16 @@ std::string TakeText(char* text) {
   return text ? text : "";
 }
 
+// Left to itself, glibc learns from the first picture that is freed to keep such blocks in its heaps, which then stay
+// as large as they ever were.
+void ReturnPicturesToTheSystem() {
+#ifdef __GLIBC__
+  mallopt(M_MMAP_THRESHOLD, 256 << 10);
+  // Enough for what a software renderer takes and frees in each frame.
+  mallopt(M_TRIM_THRESHOLD, 4 << 20);
+#endif
+}
+
 void OpenWebPage(const std::string& url) {
   // The desktop would just as readily open a file or start a program.
   if (!url.starts_with("https://") && !url.starts_with("http://")) return Log::Warning("Not a web address: {}", url);
@@ -56,6 +69,7 @@ void ShowErrorBox(const std::string& title, const std::string& message) {
 
 Window::Window(World& world, const std::string& title)
     : world(world), display(std::make_unique<Display>(world, Display::Kind::Visible, title)) {
+  ReturnPicturesToTheSystem();
   world.Get<Screen>().SetSize(display->PixelSize());
   Application& application = world.Get<Application>();
   application.openUrl = {this, &OpenWebPage};
@@ -90,9 +104,8 @@ bool Window::RunFrame(double realSeconds) {
   world.Get<Screen>().SetSize(display->PixelSize());
   // Even while minimised, so that saves and requests go on.
   world.Step(realSeconds);
-  const bool preloading = display->Sprites().Update();
   const bool drew = !paused && display->Present();
-  if (drew || preloading) quietFrames = 0;
+  if (drew || display->IsPreloading()) quietFrames = 0;
   if (drew) pictureShown();
   return drew;
 }

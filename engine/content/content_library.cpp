@@ -67,6 +67,21 @@ std::shared_ptr<Asset> ContentLibrary::LoadAsset(const std::string& id) {
   return LoadFrom(archive, id);
 }
 
+void ContentLibrary::LetGo(std::shared_ptr<Template> asset) {
+  DestroyUnheldTemplates();
+  for (auto& [archive, assets] : loaded) {
+    if (std::erase_if(assets, [&](const auto& known) { return known.second.asset == asset; })) leaving.push_back(asset);
+  }
+}
+
+void ContentLibrary::DestroyUnheldTemplates() {
+  std::erase_if(leaving, [](const std::shared_ptr<Template>& asset) {
+    if (asset.use_count() > 1) return false;
+    asset->Root().Destroy();
+    return true;
+  });
+}
+
 std::shared_ptr<Archive> ContentLibrary::OpenArchive(const std::filesystem::path& file) {
   auto& archive = archives[std::filesystem::absolute(file).lexically_normal()];
   if (!archive) archive = Archive::OpenZip(file);

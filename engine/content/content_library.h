@@ -68,6 +68,10 @@ class ContentLibrary : public Object {
   }
   SceneObject& LoadTemplate(const std::string& id) { return Load<Template>(id)->Root(); }
 
+  // For a large template that nothing else refers to: it is read anew when it is next asked for, and a later call
+  // destroys its objects once nobody holds the asset.
+  void LetGo(std::shared_ptr<Template> asset);
+
   // For Bundle and the content build.
 
   // One archive per file, however often it is opened.
@@ -93,12 +97,14 @@ class ContentLibrary : public Object {
 
   [[noreturn]] static void RefuseClass(const std::string& id, const std::type_info& wanted);
   std::shared_ptr<Archive> BuiltInWith(const std::string& id) const;
+  void DestroyUnheldTemplates();
 
   World& world;
   ContentSettings settings;
   std::vector<std::shared_ptr<Archive>> builtIn;
   std::map<std::filesystem::path, std::shared_ptr<Archive>> archives;
   std::map<std::shared_ptr<Archive>, std::map<std::string, Loaded>> loaded;
+  std::vector<std::shared_ptr<Template>> leaving;
 };
 
 }  // namespace Orvane

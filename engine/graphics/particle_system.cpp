@@ -2,6 +2,7 @@
 
 #include <glm/gtc/matrix_transform.hpp>
 
+#include "engine/animation/ambience.h"
 #include "engine/core/types/type.h"
 #include "engine/graphics/sprite.h"
 #include "engine/scene/world.h"
@@ -29,6 +30,7 @@ void ParticleSystem::Describe(Type<ParticleSystem>& type) {
       .Field("prewarm", &Self::prewarm)
       .Field("destroyWhenDone", &Self::destroyWhenDone)
       .Field("leaveBehind", &Self::leaveBehind)
+      .Field("ambient", &Self::ambient)
       .Field("area", &Self::area)
       .Field("lifetime", &Self::lifetime)
       .Field("speed", &Self::speed)
@@ -113,7 +115,8 @@ void ParticleSystem::Simulate(float seconds) {
 }
 
 void ParticleSystem::Draw(Painter& painter) const {
-  if (particles.empty()) return;
+  const float presence = ambient ? GetWorld().Get<Ambience>().Pace() : 1;
+  if (particles.empty() || presence == 0) return;
   painter.SetBlend(blend);
   const Vec2 shape = sprite && sprite->size.x > 0 ? sprite->size / sprite->size.x : Vec2(1);
   Mat4 frame = PixelsToWorld(Owner());
@@ -123,7 +126,7 @@ void ParticleSystem::Draw(Painter& painter) const {
     painter.SetTransform(
         glm::rotate(glm::translate(frame, Vec3(particle.position, 0)), glm::radians(particle.angle), Vec3(0, 0, 1)));
     painter.Picture(sprite, Rect::Around(Vec2(0), shape * particle.size * sizeOverLife.Evaluate(life)),
-                    color * particle.color * Color().WithAlpha(alphaOverLife.Evaluate(life)));
+                    color * particle.color * Color().WithAlpha(presence * alphaOverLife.Evaluate(life)));
   }
 }
 

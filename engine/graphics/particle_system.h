@@ -42,6 +42,8 @@ class ParticleSystem : public Renderer {
   bool destroyWhenDone = false;
   // Particles stay where they were thrown when the object moves on.
   bool leaveBehind = false;
+  // Decoration, which fades away as the Ambience comes to rest.
+  bool ambient = false;
 
   // The size of the box in which they are born.
   Vec2 area{0};

@@ -74,7 +74,9 @@ void SceneObject::RefreshComponents() {
 }
 
 void SceneObject::Destroy() {
-  if (!parent || IsTemplate()) throw std::logic_error("A root or a template cannot be destroyed: " + Path());
+  if (!parent || (IsTemplate() && parent != world.templates.get())) {
+    throw std::logic_error("A root or a part of a template cannot be destroyed: " + Path());
+  }
   if (!std::exchange(doomed, true)) world.doomedObjects.emplace_back(this);
 }
 

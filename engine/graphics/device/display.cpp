@@ -13,6 +13,9 @@ namespace {
 
 constexpr int kSmallestWidth = 480;
 constexpr int kSmallestHeight = 270;
+// The area of a picture, such as a splash screen's, that is not worth holding through all the scenes that never show
+// it.
+constexpr float kTooLargeToKeepReady = 1920 * 1080;
 
 SdlPtr<SDL_Window> OpenWindow(Display::Kind kind, const std::string& title, glm::ivec2 size) {
   const bool visible = kind == Display::Kind::Visible;
@@ -63,6 +66,7 @@ Display::Display(World& world, Kind kind, const std::string& title)
   if (kind == Kind::Offscreen) return;
   world.Get<Stage>().preloadWanted +=
       {this, [this](const std::shared_ptr<Sprite>& sprite) { Sprites().Preload(sprite); }};
+  world.On(Phase::Layout, {this, [this] { preloading = Sprites().Update(); }});
 }
 
 Vec2 Display::PixelSize() const {
@@ -101,7 +105,14 @@ void Display::HandleSceneLoaded() {
   Invalidate();
   const Stage& stage = world.Get<Stage>();
   stage.Preload(world.SceneRoot());
-  stage.Preload(world.PersistentRoot());
+
+  std::vector<std::shared_ptr<Sprite>> lasting;
+  for (const auto& each : world.PersistentRoot().GetComponentsInChildren<Renderer>(Search::IncludeInactive)) {
+    each->ListSprites(lasting);
+  }
+  for (const auto& sprite : lasting) {
+    if (sprite && sprite->size.x * sprite->size.y < kTooLargeToKeepReady) stage.Preload(sprite);
+  }
 }
 
 }  // namespace Orvane

@@ -39,6 +39,7 @@ class Display : public Object {
   Screenshot Capture();
 
   SpriteTextures& Sprites() { return rasterizer.Sprites(); }
+  bool IsPreloading() const { return preloading; }
 
  private:
   class Video {
@@ -57,6 +58,7 @@ class Display : public Object {
   SdlPtr<SDL_Renderer> renderer;
   Rasterizer rasterizer;
   DrawList shown, next;
+  bool preloading = false;
 };
 
 }  // namespace Orvane

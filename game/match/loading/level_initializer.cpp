@@ -2,9 +2,10 @@
 
 #include "backend/foundation/async/operations.h"
 #include "engine/animation/animator.h"
-#include "engine/content/template.h"
+#include "engine/content/content_library.h"
 #include "engine/core/container.h"
 #include "engine/scene/instantiate.h"
+#include "engine/scene/world.h"
 #include "game/match/table/match_setup.h"
 #include "game/match/track/moving_track.h"
 #include "game/model/level/modifier_configs.h"
@@ -72,6 +73,8 @@ void LevelInitializer::InstantiateLevel() {
   const auto setup = Instantiate(*container, RootOf(levelLoad), matchContainer).GetComponent<MatchSetup>();
   setup->tablePileMods = Loaded(tableModsLoad);
   setup->stockPileMods = Loaded(stockModsLoad);
+  // Or every level that was ever played would stay in memory.
+  GetWorld().Get<ContentLibrary>().LetGo(Loaded(levelLoad));
 }
 
 }  // namespace Orvane::Solitaire

@@ -4,6 +4,7 @@
 
 #include "engine/animation/animator.h"
 #include "engine/core/task.h"
+#include "engine/graphics/stage.h"
 #include "engine/net/http_client.h"
 #include "engine/ui/text.h"
 #include "tools/playtest/object_path.h"
@@ -71,6 +72,17 @@ void Settle(Playthrough& play, ScriptLine&) {
   }
 }
 
+void WaitUntilStill(Playthrough& play, ScriptLine&) {
+  constexpr int kFramesPerLook = 50;
+  DrawList before, now;
+  play.WaitFor([&]() -> std::string {
+    play.Step(kFramesPerLook);
+    std::swap(before, now);
+    play.GetWorld().Get<Stage>().Paint(now);
+    return now == before ? "" : "the picture still changes";
+  });
+}
+
 void AdvanceClock(Playthrough& play, ScriptLine& line) {
   play.GetWorld().GetClock().Skip(line.Number());
   play.Step();
@@ -81,6 +93,7 @@ const CommandTable kCommands{
     {"wait PATH", WaitForObject},
     {"wait-gone PATH", WaitUntilGone},
     {"settle", Settle},
+    {"wait-still", WaitUntilStill},
     {"frames N", [](Playthrough& play, ScriptLine& line) { play.Step(std::lround(line.Number())); }},
     {"seconds N",
      [](Playthrough& play, ScriptLine& line) { play.Step(std::lround(line.Number() / World::kFrameSeconds)); }},
