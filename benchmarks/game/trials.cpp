@@ -178,7 +178,7 @@ Figures FindStalls() {
     // A picture that is slow in itself has stalled only if its first showing lost a whole frame more.
     if (drawing <= kLongestFrame * 0.75 || time - drawing > kLongestFrame) stalls.push_back(time);
   };
-  for (int level = kLevels - 1; level >= 0; level -= kLevelsInCity + 1) {
+  for (int level = kLevels - 1; level >= 0; level -= kCitiesInWorld * kLevelsInCity + 1) {
     guest.Enter(level);
     guest.DoFreely("play-level", watchedFrame);
     guest.DoFreely("seconds 5", watchedFrame);

@@ -21,7 +21,7 @@ Figures PlayOn();
 Figures TimeUpdates(int level);
 // The frames of play that are drawn: "times". Records some of them in the folder.
 Figures TimeFrames(int level, const std::filesystem::path& recording);
-// Every frame from the first tap to the results, in a level of each city: "frames", their count, and "stalls", the
+// Every frame from the first tap to the results, in a level of each world: "frames", their count, and "stalls", the
 // times of those that were too long for some other reason than their picture.
 Figures FindStalls();
 // Leaves a table alone: "secondsToRest", and from then on "pictures" and "shareOfCore".
