@@ -56,8 +56,10 @@ Vec2 Monkey::ChoosePlace() {
 std::optional<Vec2> Monkey::BotsMove() {
   const auto setup = play.GetWorld().SceneRoot().GetComponentInChildren<Solitaire::MatchSetup>();
   const auto* card = setup && setup->Model() ? Solitaire::Bot::ChooseMove(*setup->Model()) : nullptr;
-  if (!card) return std::nullopt;
-  const Aim aim = AimAt(setup->LookupTable().At(*card).Owner());
+  // The rules make a new card some frames before the table shows it.
+  const Solitaire::CardView* view = card ? setup->LookupTable().Find(*card) : nullptr;
+  if (!view) return std::nullopt;
+  const Aim aim = AimAt(view->Owner());
   return aim.obstacle.empty() ? std::optional(aim.point) : std::nullopt;
 }
 
