@@ -32,7 +32,6 @@ class Animator : public Component, public IContentCheck {
   void ResetTrigger(const std::string& name);
   void SetBool(const std::string& name, bool value);
   void SetInteger(const std::string& name, int value);
-  bool GetBool(const std::string& name) const { return GetInteger(name) != 0; }
   int GetInteger(const std::string& name) const;
   bool HasParameter(const std::string& name) const;
 

@@ -8,8 +8,6 @@ namespace Orvane {
 
 Input::Input(World& world) { world.On(Phase::Input, {this, &Input::BeginFrame}); }
 
-bool Input::KeyPressed(Key key) const { return std::ranges::find(keystrokes, Keystroke(key)) != keystrokes.end(); }
-
 void Input::MovePointer(Vec2 to, int fingerId) { reports.push_back({TouchPhase::Moved, to, fingerId}); }
 void Input::PressPointer(Vec2 at, int fingerId) { reports.push_back({TouchPhase::Began, at, fingerId}); }
 void Input::ReleasePointer(Vec2 at, int fingerId) { reports.push_back({TouchPhase::Ended, at, fingerId}); }

@@ -40,11 +40,9 @@ class Input : public Object {
   bool PointerWentDown() const { return phase == TouchPhase::Began; }
   bool PointerWentUp() const { return phase == TouchPhase::Ended; }
   bool PointerHeld() const { return phase != TouchPhase::None && phase != TouchPhase::Ended; }
-  int FingerId() const { return finger; }
   // Notches of the wheel; positive y is away from the player.
   Vec2 Wheel() const { return wheel; }
   const std::vector<Keystroke>& Keystrokes() const { return keystrokes; }
-  bool KeyPressed(Key key) const;
 
   // For the host. While one finger is down, the others are ignored.
 

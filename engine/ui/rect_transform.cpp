@@ -119,11 +119,6 @@ Rect RectTransform::ParentRect() const {
   return outer ? outer->LocalRect() : Rect();
 }
 
-void RectTransform::SetRectInParent(const Rect& area) {
-  SetSize(area.Size());
-  SetAnchoredPosition(area.min + area.Size() * pivot - AnchorPoint());
-}
-
 Rect RectTransform::ScreenRect() const {
   return Canvas::ProjectionOf(Owner()).ToScreen(LocalRect(), PixelsToWorld(Owner()));
 }

@@ -43,8 +43,6 @@ class RectTransform : public Component, public IParentListener {
   Rect LocalRect() const;
   // The nearest rectangle above, in the parent's space; empty when there is none.
   Rect ParentRect() const;
-  // Moves and sizes it to an area of the parent's space, keeping anchors and pivot.
-  void SetRectInParent(const Rect& area);
 
   // The upright box round it on the screen.
   Rect ScreenRect() const;

@@ -122,7 +122,7 @@ class Type {
   template <class V, class C>
   Type& Field(std::string name, V C::*field) {
     Member& member = AddMember<V>(std::move(name));
-    member.isField = member.stored = true;
+    member.stored = true;
     member.getter = Detail::MemberPointer(field);
     member.read = member.write = [](const Member& member, void* self, Member::Visitor visit) {
       visit(ValueOf(Self(self).*member.getter.As<V C::*>()));

@@ -32,7 +32,6 @@ class Member {
   using Visitor = FunctionRef<void(Value)>;
 
   const ValueType& Type() const { return valueType(); }
-  bool IsField() const { return isField; }
   bool IsWritable() const { return write != nullptr; }
   bool HasMark(std::string_view mark) const;
 
@@ -57,7 +56,6 @@ class Member {
   using Access = void (*)(const Member& member, void* self, Visitor visit);
 
   const ValueType& (*valueType)() = nullptr;
-  bool isField = false;
   std::vector<std::string> marks;
   Detail::MemberPointer getter, setter, notifier;
   Access read = nullptr;
