@@ -18,11 +18,12 @@ include_directories(${PROJECT_SOURCE_DIR})
 add_compile_definitions(FMT_SHARED GTEST_HAS_PTHREAD=1 _DEFAULT_SOURCE _REENTRANT _XOPEN_SOURCE=600)
 link_libraries(Threads::Threads)
 
+# Not all of fmt or JSON: their templates would be instantiated again in every file, at a second each.
 set(COMMON_HEADERS
     <algorithm> <any> <array> <cmath> <coroutine> <cstdint> <deque> <filesystem> <functional> <map> <memory>
     <optional> <ranges> <set> <span> <stdexcept> <string> <string_view> <typeindex> <unordered_map>
     <unordered_set> <utility> <variant> <vector>
-    <fmt/format.h> <glm/glm.hpp> <glm/gtc/quaternion.hpp> <nlohmann/json.hpp>)
+    <fmt/core.h> <glm/glm.hpp> <glm/gtc/quaternion.hpp> <nlohmann/json_fwd.hpp>)
 add_precompiled(common_headers ${COMMON_HEADERS})
 
 # The .cpp files in and below the folders, without any main.cpp.

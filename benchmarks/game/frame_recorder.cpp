@@ -1,5 +1,7 @@
 #include "benchmarks/game/frame_recorder.h"
 
+#include <fmt/core.h>
+
 #include "engine/core/files.h"
 #include "engine/graphics/sprite.h"
 #include "engine/graphics/text/glyph_atlas.h"
