@@ -2,8 +2,10 @@
 
 #include <atomic>
 #include <ctime>
+#include <mutex>
 #include <set>
 
+#include <fmt/format.h>
 #include <nlohmann/json.hpp>
 #include <zip.h>
 
@@ -24,32 +26,57 @@ const fs::path kBundleCatalog = "Backend/BundleCache.json";
 // 1 January 2020 as zip files write it. With one date for every entry, equal content gives an equal checksum.
 constexpr zip_uint16_t kEntryDate = (2020 - 1980) << 9 | 1 << 5 | 1;
 
-// Entries are stored as they are: most of the bytes are pictures, which are compressed already.
-void WriteZip(const fs::path& file, const PlannedBundle& bundle, const Items& items) {
-  std::unique_ptr<zip_t, decltype(&zip_discard)> zip(zip_open(file.c_str(), ZIP_CREATE | ZIP_TRUNCATE, nullptr),
-                                                     zip_discard);
-  if (!zip) throw std::runtime_error("cannot write " + file.string());
-  const auto refuse = [&] {
-    throw std::runtime_error("cannot write " + file.string() + ": " + zip_strerror(zip.get()));
+// Entries are stored as they are: most of the bytes are pictures, which are compressed already. The archive is made in
+// memory, so that a bundle's file appears only once its checksum is known. Packing in several threads at once, libzip
+// 1.7 now and then refuses an archive as read-only, so one is packed at a time.
+std::string ZipBytes(const std::string& name, const PlannedBundle& bundle, const Items& items) {
+  static std::mutex oneAtATime;
+  const std::scoped_lock lock(oneAtATime);
+  zip_error_t error;
+  zip_error_init(&error);
+  const auto fail = [&](std::string_view reason) {
+    const std::string message = fmt::format("cannot pack bundle {}: {}", name, reason);
+    zip_error_fini(&error);
+    throw std::runtime_error(message);
   };
-  const auto add = [&](const std::string& name, zip_source_t* source) {
-    const zip_int64_t index = source ? zip_file_add(zip.get(), name.c_str(), source, ZIP_FL_ENC_UTF_8) : -1;
+
+  const std::unique_ptr<zip_source_t, decltype(&zip_source_free)> memory(
+      zip_source_buffer_create(nullptr, 0, 0, &error), zip_source_free);
+  if (!memory) fail(zip_error_strerror(&error));
+  std::unique_ptr<zip_t, decltype(&zip_discard)> zip(zip_open_from_source(memory.get(), ZIP_TRUNCATE, &error),
+                                                     zip_discard);
+  if (!zip) fail(zip_error_strerror(&error));
+  // The archive took our reference; keep one to read the bytes from once it is closed.
+  zip_source_keep(memory.get());
+
+  const auto add = [&](const std::string& entry, zip_source_t* source) {
+    const zip_int64_t index = source ? zip_file_add(zip.get(), entry.c_str(), source, ZIP_FL_ENC_UTF_8) : -1;
     if (index < 0) {
       zip_source_free(source);
-      refuse();
+      fail(zip_strerror(zip.get()));
     }
     zip_set_file_compression(zip.get(), index, ZIP_CM_STORE, 0);
     zip_file_set_dostime(zip.get(), index, 0, kEntryDate, 0);
     zip_file_set_external_attributes(zip.get(), index, 0, ZIP_OPSYS_DOS, 0);
   };
-
   for (const std::string& id : bundle.ids) {
     const Item& item = items.at(id);
     add(Archive::DocumentEntry(id), zip_source_buffer(zip.get(), item.json.data(), item.json.size(), 0));
     if (!item.file.empty()) add(Archive::BytesEntry(id), zip_source_file(zip.get(), item.file.c_str(), 0, 0));
   }
-  if (zip_close(zip.get()) != 0) refuse();
+  if (zip_close(zip.get()) != 0) fail(zip_strerror(zip.get()));
   static_cast<void>(zip.release());
+
+  zip_stat_t size;
+  if (zip_source_stat(memory.get(), &size) != 0 || zip_source_open(memory.get()) != 0) {
+    fail(zip_error_strerror(zip_source_error(memory.get())));
+  }
+  std::string bytes(size.size, '\0');
+  const zip_int64_t read = zip_source_read(memory.get(), bytes.data(), bytes.size());
+  zip_source_close(memory.get());
+  if (read != static_cast<zip_int64_t>(bytes.size())) fail("the archive could not be read back");
+  zip_error_fini(&error);
+  return bytes;
 }
 
 std::string HashOf(const PlannedBundle& bundle, const Items& items) {
@@ -124,10 +151,9 @@ class Writer {
     const auto previous = previousBundles.value(name, nlohmann::json::object());
     std::string checksum = previous.value("c", "");
     if (previous.value("h", "") != hash || !fs::is_regular_file(folder / checksum)) {
-      const fs::path unfinished = folder / (hash + ".unfinished");
-      WriteZip(unfinished, bundle, items);
-      checksum = ToHex(Sha256(ReadFile(unfinished).value()));
-      fs::rename(unfinished, folder / checksum);
+      const std::string bytes = ZipBytes(name, bundle, items);
+      checksum = ToHex(Sha256(bytes));
+      Publish(folder / checksum, bytes);
       ++written;
     }
     return {{"n", name},
