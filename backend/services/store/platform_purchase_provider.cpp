@@ -51,10 +51,14 @@ class PurchaseProductOperation final : public AsyncOperation<> {
   void Abort(const std::string& message) override {
     Log::Guard("Purchase", [&] { Fail(message); });
   }
+  // The player said no: the callers hear of it as of a failure, but it is no fault to log.
+  void Decline(const std::string& message) {
+    Log::Guard("Purchase", [&] { Cancel(message); });
+  }
 
  private:
   Routine Run() override {
-    while (!completed) co_yield NextFrame{};
+    while (IsRunning() && !completed) co_yield NextFrame{};
     Complete();
   }
 
@@ -155,7 +159,13 @@ void PlatformPurchaseProvider::OnPurchaseFailed(const Sdk::StoreProduct& storePr
   RaiseFlow(reason == Sdk::PurchaseFailure::UserCancelled ? PurchaseFlow::Canceled : PurchaseFlow::Failed, *product);
   RaiseComplete(product, reason);
   if (wasAwaited) {
-    TakeHead()->Abort(fmt::format("Failed to purchase '{0}': {1}", product->GenericID(), EnumName(reason)));
+    const std::string message = fmt::format("Failed to purchase '{0}': {1}", product->GenericID(), EnumName(reason));
+    const auto head = TakeHead();
+    if (reason == Sdk::PurchaseFailure::UserCancelled) {
+      head->Decline(message);
+    } else {
+      head->Abort(message);
+    }
     StartNextPurchase();
   }
 }

@@ -120,9 +120,15 @@ TEST_F(StoreServiceTest, RunsPurchasesOneAtATimeOnceTheStoreIsReady) {
   LoadCatalog();
   RecordEvents();
 
-  const ExpectedLog failure("Failed to purchase");
+  // Saying no to the store is no fault, and logs no error; the buyer hears of it as of a failure.
   const IAsyncOperation<> declined = Buy("small", false);
+  bool toldOfFailure = false;
+  declined->OnFail({&listener, [&] { toldOfFailure = true; }});
   EXPECT_EQ(Finish(Buy("sale"))->State(), OperationState::Completed);
+  EXPECT_EQ(declined->State(), OperationState::Canceled);
+  EXPECT_TRUE(toldOfFailure);
+  device.Run(2);
+  EXPECT_EQ(device.Get<IAsyncOperationExecutor>().AllOperationsCount(), 0);
   EXPECT_EQ(declined->ErrorMessage(), "Failed to purchase 'small': UserCancelled");
   EXPECT_THAT(heard, ElementsAre("Initiated small", "Initiated sale", "Canceled small", "UserCancelled",
                                  "Completed sale", "200", "30", "Redeemed sale", "bought"));
