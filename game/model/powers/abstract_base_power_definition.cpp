@@ -59,7 +59,8 @@ void AbstractBasePowerDefinition::OnPlayerTouchedCard(CardModel& card) {
   if (Contains(RelevantCards(), card)) {
     handler(card);
   } else {
-    Log::Error("Touched an irrelevant card, ignoring.");
+    // An ordinary slip, and no fault: the power stays on for the next touch.
+    Log::Info("Touched an irrelevant card, ignoring.");
   }
 }
 

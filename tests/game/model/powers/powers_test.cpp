@@ -1,6 +1,5 @@
 #include "game/model/events/power_events.h"
 #include "tests/game/model/level_fixture.h"
-#include "tests/support/expected_log.h"
 
 namespace Orvane::Solitaire {
 namespace {
@@ -61,7 +60,6 @@ TEST_F(PowersTest, APowerStaysOnAfterAWrongTouchAndDoesNotOutliveItsButton) {
   auto button = std::make_unique<Object>();
   defuse->IsRelevantForThisPlay(Match());
   defuse->ToggleOn(events, {button.get(), [&] { heard.emplace_back("charged"); }});
-  const Testing::ExpectedLog wrong("Touched an irrelevant card, ignoring.");
   Touch(0);
   Touch(1);
   EXPECT_THAT(heard, ElementsAre("PowerHighlightEvent", "charged"));
