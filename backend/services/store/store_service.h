@@ -22,7 +22,8 @@ class IStoreService {
 
   // By GenericID; null when there is none.
   virtual std::shared_ptr<const IProduct> FindProduct(const std::string& sku) const = 0;
-  // Succeeds after the product has been awarded. It may have failed already; its message is written for the player.
+  // Succeeds after the product has been awarded, and is canceled when the player declines. It may have ended already.
+  // Its message says what happened for the log; what the player reads is the caller's to word.
   virtual IAsyncOperation<> Purchase(const std::string& sku) = 0;
   // Has the store report again what was paid for but never awarded, as it does by itself at every start.
   virtual void RestorePurchases() = 0;

@@ -3,6 +3,7 @@
 #include "backend/services/asset/asset_service.h"
 #include "backend/services/store/store_service.h"
 #include "backend/services/store/store_sku.h"
+#include "engine/core/log.h"
 #include "engine/scene/scene_object.h"
 #include "engine/ui/controls/button.h"
 #include "engine/ui/text.h"
@@ -30,6 +31,8 @@ void MatchPurchaseButton::Describe(Type<MatchPurchaseButton>& type) {
       .Field("coinCostFormat", &MatchPurchaseButton::coinCostFormat)
       .Field("storeCostFormat", &MatchPurchaseButton::storeCostFormat)
       .Field("inventoryCostFormat", &MatchPurchaseButton::inventoryCostFormat)
+      .Field("declinedMessage", &MatchPurchaseButton::declinedMessage)
+      .Field("failedMessage", &MatchPurchaseButton::failedMessage)
       .Field("inventoryType", &MatchPurchaseButton::inventoryType)
       .Field("inventoryQuantityText", &MatchPurchaseButton::inventoryQuantityText)
       .Field("inventoryChildren", &MatchPurchaseButton::inventoryChildren)
@@ -91,7 +94,9 @@ void MatchPurchaseButton::PurchaseFromStore() {
 }
 
 void MatchPurchaseButton::OnStoreFailure(const Backend::AsyncOperation<>& operation) {
-  ShowMessage(operation.ErrorMessage());
+  const bool declined = operation.State() == Backend::OperationState::Canceled;
+  Log::Info("The booster's purchase ended: {}", operation.ErrorMessage());
+  ShowMessage(declined ? declinedMessage : failedMessage);
   button->SetInteractable(true);
 }
 
