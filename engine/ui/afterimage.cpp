@@ -30,9 +30,14 @@ void Afterimage::HandleDisabled() {
 }
 
 void Afterimage::LeaveCopy() const {
+  // A canvas of its own is copied at the top of the scene, where it outlives whatever switched off its parent. Any
+  // other part needs the canvas and the rectangle above it, so its copy takes its place among its siblings.
+  SceneObject* parent = Owner().GetComponent<Canvas>() ? nullptr : Owner().Parent();
+  if (parent && (!parent->ActiveInHierarchy() || parent->IsBeingDestroyed())) return;
   // The holder is inactive until the logic is gone, so that none of it ever wakes.
-  SceneObject& holder = GetWorld().CreateObject("Afterimage");
+  SceneObject& holder = parent ? parent->AddChild("Afterimage") : GetWorld().CreateObject("Afterimage");
   holder.SetActive(false);
+  if (parent) holder.SetSiblingIndex(Owner().SiblingIndex() + 1);
   SceneObject& copy = Instantiate(Owner(), holder);
   for (const Handle<Component>& part : copy.GetComponentsInChildren<Component>(Search::IncludeInactive)) {
     if (!part.As<Visual>() && !part.As<RectTransform>()) part->DestroyImmediately();

@@ -1,6 +1,6 @@
-// Lets a popup be seen leaving although the game switches it off, or destroys it, at once. A copy of its looks, which
-// takes no touches and holds none of its logic, stays behind until the exit clip has played. It belongs beside a
-// Canvas.
+// Lets a popup, or any part of a canvas, be seen leaving although the game switches it off, or destroys it, at once. A
+// copy of its looks, which takes no touches and holds none of its logic, stays behind until the exit clip has played:
+// at the top of the scene for an object with a Canvas, else beside the object, under the same parent.
 #pragma once
 
 #include <memory>

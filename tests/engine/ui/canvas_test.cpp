@@ -1,4 +1,8 @@
+#include <nlohmann/json.hpp>
+
 #include "engine/scene/instantiate.h"
+#include "engine/ui/afterimage.h"
+#include "engine/ui/controls/button.h"
 #include "tests/engine/graphics/scene_fixture.h"
 
 namespace Orvane {
@@ -55,6 +59,30 @@ TEST_F(CanvasTest, ARectangleFollowsItsParentAndSurvivesBeingMovedCopiedAndAdopt
   corner.Owner().SetParent(&panel.Owner(), Keep::LocalPose);
   world.Step();
   EXPECT_THAT(corner.ScreenRect().max, IsNear(1255, 835));
+}
+
+TEST_F(CanvasTest, APartOfACanvasLeavesItsLooksInItsOwnPlaceUntilTheExitHasPlayed) {
+  struct Authored : ReadContext {
+    bool IsContent() const override { return true; }
+  } context;
+  RectTransform& panel = AddRect(canvas, R"({"size": [400, 400]})");
+  RectTransform& part = AddRect(panel.Owner(), R"({"anchor": "top_right", "at": [-10, -10], "size": 20})");
+  part.Owner().AddComponent<Button>();
+  ReadMembers(InstanceOf(part.Owner().AddComponent<Afterimage>()),
+              ParseJson(R"({"exit": {"states": {"Leave": {"tracks": {"scale": [[0, 1], [0.2, 0.5]]}}}}})"), context);
+  world.Step();
+  part.Owner().SetActive(false);
+  world.Step();
+
+  SceneObject* copy = panel.Owner().Find("Afterimage/Rect");
+  ASSERT_NE(copy, nullptr);
+  EXPECT_EQ(copy->Parent()->SiblingIndex(), part.Owner().SiblingIndex() + 1);
+  EXPECT_THAT(copy->GetComponent<RectTransform>()->ScreenRect().max, IsNear(1150, 730));
+  EXPECT_FALSE(copy->GetComponent<Button>());
+  // The panel, and not the copy over it.
+  EXPECT_THAT(Under({1140, 720}), ElementsAre("Rect"));
+  for (int frame = 0; frame < 30; ++frame) world.Step();
+  EXPECT_EQ(panel.Owner().Find("Afterimage"), nullptr);
 }
 
 TEST_F(CanvasTest, ACameraCanvasStaysOnItsCamerasFrame) {
