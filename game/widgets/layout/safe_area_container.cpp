@@ -20,19 +20,35 @@ void SafeAreaContainer::Describe(Type<SafeAreaContainer>& type) {
 
 Rect SafeAreaContainer::GetSafeArea() const {
   const Screen& screen = GetWorld().Get<Screen>();
-  return {screen.SafeArea().min / screen.Size(), screen.SafeArea().max / screen.Size()};
+  const SceneObject* parent = Owner().Parent();
+  const auto above = parent ? parent->GetComponentInParent<RectTransform>() : Handle<RectTransform>();
+  const Rect within = above ? above->ScreenRect() : screen.Bounds();
+  if (within.Empty()) return {Vec2(0), Vec2(1)};
+  return {(screen.SafeArea().min - within.min) / within.Size(), (screen.SafeArea().max - within.min) / within.Size()};
 }
 
 void SafeAreaContainer::AnchorTo(const Rect& safeArea) {
   RectTransform& rectTransform = RectTransform::Of(Owner());
-  Rect anchors{rectTransform.AnchorMin(), rectTransform.AnchorMax()};
+  if (!authored) authored = Rect{rectTransform.AnchorMin(), rectTransform.AnchorMax()};
+  Rect anchors = *authored;
   for (const int axis : {0, 1}) {
     if (!enableAxis[axis]) continue;
-    const float inset = std::max(safeArea.min[axis], 1 - safeArea.max[axis]);
-    anchors.min[axis] = applySymmetry[axis] ? inset : safeArea.min[axis];
-    anchors.max[axis] = applySymmetry[axis] ? 1 - inset : safeArea.max[axis];
+    // How far the area reaches past the parent on its narrower side; less than 0 for an inset.
+    const float reach = std::min(-safeArea.min[axis], safeArea.max[axis] - 1);
+    const float low = applySymmetry[axis] ? -reach : safeArea.min[axis];
+    const float high = applySymmetry[axis] ? 1 + reach : safeArea.max[axis];
+    anchors.min[axis] = low + authored->min[axis] * (high - low);
+    anchors.max[axis] = low + authored->max[axis] * (high - low);
   }
-  rectTransform.SetAnchors(anchors.min, anchors.max);
+  if (anchors.min != rectTransform.AnchorMin() || anchors.max != rectTransform.AnchorMax()) {
+    rectTransform.SetAnchors(anchors.min, anchors.max);
+  }
+}
+
+// Cheap enough for every frame, and it leaves the rectangle alone while nothing changes.
+void SafeAreaContainer::HandleLateUpdate() {
+  const Rect safeArea = GetSafeArea();
+  if (std::exchange(adjustedTo, safeArea) != safeArea) AnchorTo(safeArea);
 }
 
 }  // namespace Orvane::Solitaire

@@ -1,5 +1,10 @@
-// Anchors its rectangle to the part of the screen that no notch covers, once, when it is created.
+// Lays its rectangle out against the part of the real screen that no notch covers, in place of the 16:9 frame that the
+// canvas keeps to: its anchors, read as parts of its parent's rectangle, are read as parts of that area instead. So a
+// counter anchored top_left keeps to the screen's corner however wide the window, and a `fill` rectangle covers the
+// whole area. It follows the screen as the window changes.
 #pragma once
+
+#include <optional>
 
 #include "engine/core/math.h"
 #include "engine/scene/component.h"
@@ -19,7 +24,7 @@ class SafeAreaContainer : public Component {
 
   static void Describe(Type<SafeAreaContainer>& type);
 
-  // From 0 to 1 on each axis.
+  // As parts of the parent's rectangle on the screen: beyond 0 and 1 where the screen is larger than that.
   Rect GetSafeArea() const;
   void AdjustContainer() { AnchorTo(GetSafeArea()); }
   void AnchorTo(const Rect& safeArea);
@@ -29,7 +34,12 @@ class SafeAreaContainer : public Component {
   AxisFlags applySymmetry;
 
  protected:
-  void HandleCreated() override { AdjustContainer(); }
+  void HandleLateUpdate() override;
+
+ private:
+  // The anchors as they were written, before the first adjustment.
+  std::optional<Rect> authored;
+  std::optional<Rect> adjustedTo;
 };
 
 }  // namespace Orvane::Solitaire

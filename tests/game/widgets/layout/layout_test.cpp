@@ -40,11 +40,24 @@ TEST_F(LayoutWidgetTest, APaginatorShowsOnePageOrNone) {
 }
 
 TEST_F(LayoutWidgetTest, ASymmetricSafeAreaTakesTheLargerInsetAndLeavesTheOtherAxis) {
-  const auto& rect = Add<RectTransform>("Safe");
+  auto& rect = Add<RectTransform>("Safe");
+  rect.SetAnchors(Vec2(0), Vec2(1));
   Add<SafeAreaContainer>("Safe", R"({"enableAxis": {"x": true}, "applySymmetry": {"x": true}})")
       .AnchorTo({{0.125f, 0.25f}, {1, 1}});
-  EXPECT_EQ(rect.AnchorMin(), Vec2(0.125f, 0.5f));
-  EXPECT_EQ(rect.AnchorMax(), Vec2(0.875f, 0.5f));
+  EXPECT_EQ(rect.AnchorMin(), Vec2(0.125f, 0));
+  EXPECT_EQ(rect.AnchorMax(), Vec2(0.875f, 1));
+}
+
+// The screen of a wide window reaches past the 16:9 frame on both sides, and a corner follows it there.
+TEST_F(LayoutWidgetTest, ACornerOfTheSafeAreaIsTheScreensCornerBeyondTheFrame) {
+  auto& rect = Add<RectTransform>("Corner");
+  rect.SetAnchors(Vec2(1), Vec2(1));
+  auto& corner = Add<SafeAreaContainer>("Corner", R"({"enableAxis": {"x": true, "y": true}})");
+  corner.AnchorTo({{-0.25f, 0}, {1.25f, 1}});
+  EXPECT_EQ(rect.AnchorMax(), Vec2(1.25f, 1));
+  // Read from what was written, not from where the last screen put it.
+  corner.AnchorTo({{0, -0.5f}, {1, 1.5f}});
+  EXPECT_EQ(rect.AnchorMin(), Vec2(1, 1.5f));
 }
 
 TEST_F(LayoutWidgetTest, AShuffleFillsEveryContainerBeforeAnyGetsASecondElement) {
