@@ -23,7 +23,8 @@ ORVANE_TYPE(ServerChoice);
 Game::Game(const GameOptions& options) : world(std::make_unique<World>(options.world)) {
   auto& application = world->Get<Application>();
   application.persistentDataPath = options.dataFolder;
-  application.streamingAssetsPath = ProgramFolder() / ContentLibrary::kFolderName;
+  application.streamingAssetsPath =
+      ProgramFolder() / (options.contentFolder.empty() ? ContentLibrary::kFolderName : options.contentFolder);
   world->Get<EventSystem>();
 
   auto& library = world->Get<ContentLibrary>();

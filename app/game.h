@@ -22,6 +22,9 @@ struct GameOptions {
   WorldSettings world;
   // Makes the own server's password hashes quick and weak, for throw-away accounts.
   bool cheapPasswords = false;
+  // The folder of the content build's streaming assets beside the program, if not the player's: scripted play reads the
+  // tests' own.
+  std::string contentFolder;
 };
 
 class Game {

@@ -45,10 +45,11 @@ struct ContentSettings {
 
 class ContentLibrary : public Object {
  public:
-  // The two folders that the content build makes beside the programs: the game's streaming assets, and the on-demand
-  // bundles for the server to hand out.
+  // The folders that the content build makes beside the programs: the game's streaming assets, the on-demand bundles
+  // for the server to hand out, and the streaming assets of scripted play, which also hold what only tests use.
   static constexpr std::string_view kFolderName = "StreamingAssets";
   static constexpr std::string_view kServerFolderName = "ServerBundles";
+  static constexpr std::string_view kTestingFolderName = "TestingAssets";
   static constexpr std::string_view kProjectId = "project";
 
   explicit ContentLibrary(World& world);

@@ -64,6 +64,7 @@ class Checker {
   Checker(const Items& items, const BundlePlan& plan, const ContentSettings& settings, Faults& faults)
       : items(items),
         plan(plan),
+        settings(settings),
         faults(faults),
         names{{NameKind::Asset, {"asset", KeysOf(items)}},
               {NameKind::Bundle, {"bundle", KeysOf(plan)}},
@@ -99,6 +100,7 @@ class Checker {
         Try(id, *fields, [&, &id = id] { CheckHiddenModifiers(id, assets); });
       }
     }
+    if (faults.Empty()) CheckWithoutTests();
   }
 
  private:
@@ -106,6 +108,39 @@ class Checker {
     std::string noun;
     std::vector<std::string> sorted;
   };
+
+  // The game's own content is loaded once more, as the player's build has it: without what is there for tests.
+  void CheckWithoutTests() {
+    std::set<std::string> forTests;
+    for (const auto& [name, bundle] : plan) {
+      if (bundle.testOnly) forTests.insert(bundle.ids.begin(), bundle.ids.end());
+    }
+    if (forTests.empty()) return;
+
+    World shipped;
+    auto& without = shipped.Get<ContentLibrary>();
+    const auto refuse = [&](const std::string& id) {
+      if (forTests.contains(id)) throw DataError("'" + id + "' is only in the tests' content");
+    };
+    without.checkName = [&](NameKind kind, const std::string& name) {
+      if (kind == NameKind::Asset) refuse(name);
+      if (kind == NameKind::Scene && settings.scenes.contains(name)) refuse(settings.scenes.at(name));
+    };
+    without.onFault = [this](const std::string& id, const DataError& error) {
+      faults.Add(items.at(id).document.Locate(error), error.Problem(), id);
+    };
+    std::map<std::string, std::shared_ptr<Archive>> archives;
+    for (const auto& [name, bundle] : plan) {
+      if (bundle.testOnly) continue;
+      archives[name] = std::make_shared<DraftArchive>(bundle, items);
+      if (!bundle.onDemand) without.AddBuiltIn(archives[name]);
+    }
+    for (const auto& [name, archive] : archives) {
+      for (const std::string& id : plan.at(name).ids) {
+        Try(id, items.at(id).document, [&, &archive = archive] { without.LoadFrom(archive, id); });
+      }
+    }
+  }
 
   void CheckName(NameKind kind, const std::string& name) const {
     const auto& [noun, sorted] = names.at(kind);
@@ -185,6 +220,7 @@ class Checker {
 
   const Items& items;
   const BundlePlan& plan;
+  const ContentSettings& settings;
   Faults& faults;
   std::map<NameKind, Names> names;
   std::set<std::string> misread;

@@ -67,7 +67,8 @@ Report Build(const Options& options) {
   // Inside the output, so that deleting that is enough to have it made again.
   const fs::path stampFile = options.output / ContentLibrary::kFolderName / ".stamp";
   const std::string stamp = StampOf(options.content);
-  if (ReadFile(stampFile) == stamp && fs::exists(options.output / ContentLibrary::kServerFolderName)) {
+  if (ReadFile(stampFile) == stamp && fs::exists(options.output / ContentLibrary::kServerFolderName) &&
+      fs::exists(options.output / ContentLibrary::kTestingFolderName)) {
     return {.upToDate = true};
   }
 

@@ -2,6 +2,7 @@
 
 #include <CLI/CLI.hpp>
 
+#include "engine/content/content_library.h"
 #include "engine/core/files.h"
 #include "tools/playtest/hold_ups.h"
 #include "tools/playtest/script.h"
@@ -29,7 +30,8 @@ int Play(Playthrough& play, const std::filesystem::path& script) {
 
 int main(int argc, char** argv) try {
   using namespace Orvane;
-  Solitaire::GameOptions options{.cheapPasswords = true};
+  Solitaire::GameOptions options{.cheapPasswords = true,
+                                 .contentFolder = std::string(ContentLibrary::kTestingFolderName)};
   std::pair size{1280, 720};
   std::string script;
   std::vector<std::string> allowedErrors;

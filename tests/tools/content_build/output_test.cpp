@@ -9,6 +9,9 @@
 namespace Orvane::ContentBuild {
 namespace {
 
+using testing::ElementsAre;
+using testing::HasSubstr;
+
 class OutputTest : public ContentTest {
  protected:
   OutputTest() {
@@ -112,6 +115,31 @@ TEST_F(OutputTest, AnOnDemandBundleLoadsByNameAndClass) {
 
   reopened->UnloadAll();
   EXPECT_NE(LoadFrom<Template>(*Bundle::OpenAsync(*world, GiftsFile()).Result(), "extra/gift"), gift);
+}
+
+TEST_F(OutputTest, WhatIsForTestsIsLeftOutOfTheGamesOwnContent) {
+  Write("trials/easy.yaml", "type: Tuning\nlives: 9");
+  Write("scenes/trial.yaml", "name: Trial\nWidget: {tuning: trials/easy}");
+  Write("bundles.yaml", "trials: {folders: [trials, scenes/trial], testOnly: true}");
+  BuildAndOpen();
+  EXPECT_FALSE(Library().Contains("trials/easy"));
+  EXPECT_FALSE(Library().Settings().scenes.contains("Trial"));
+  EXPECT_FALSE(Catalog("AssetCache.json")["values"].contains("trials/easy"));
+
+  Library().Open(options.output / ContentLibrary::kTestingFolderName);
+  EXPECT_EQ(Library().Load<Tuning>("trials/easy")->lives, 9);
+  EXPECT_TRUE(Library().Settings().scenes.contains("Trial"));
+  // The two share the files of the rest.
+  for (const auto& file : FilesIn(Assets() / "AssetBundles")) {
+    EXPECT_TRUE(std::filesystem::equivalent(
+        file, options.output / ContentLibrary::kTestingFolderName / "AssetBundles" / file.filename()));
+  }
+
+  // The game's own content cannot lean on it, directly or by name.
+  Write("extra/gift.yaml", "Widget: {tuning: trials/easy}");
+  Write("config/hard.yaml", "type: Tuning\nlives: 1\nlater: trials/easy");
+  EXPECT_THAT(Build(options).faults, ElementsAre(HasSubstr("config/hard.yaml:3: 'trials/easy' is only in the tests'"),
+                                                 HasSubstr("extra/gift.yaml:1: 'trials/easy' is only in the tests'")));
 }
 
 TEST_F(OutputTest, ADamagedBundleIsAnError) {

@@ -27,8 +27,11 @@ BundlePlan PlanBundles(const Node& written, const Items& items, Faults& faults) 
     for (const Node& entry : bundle.items) {
       if (entry.key == "onDemand") {
         planned.onDemand = entry.IsTrue();
+      } else if (entry.key == "testOnly") {
+        planned.testOnly = entry.IsTrue();
       } else if (entry.key != "folders") {
-        faults.Add(entry.where, "a bundle has no '" + entry.key + "'" + DidYouMean(entry.key, {"folders", "onDemand"}));
+        faults.Add(entry.where,
+                   "a bundle has no '" + entry.key + "'" + DidYouMean(entry.key, {"folders", "onDemand", "testOnly"}));
       } else {
         for (const Node& folder : entry.AsList()) {
           const auto first = items.lower_bound(folder.text + '/');
@@ -41,6 +44,8 @@ BundlePlan PlanBundles(const Node& written, const Items& items, Faults& faults) 
         }
       }
     }
+    // The server hands out the same bundles to the game and to the tests.
+    if (planned.onDemand && planned.testOnly) faults.Add(bundle.keyWhere, "a bundle for tests cannot be on demand");
   }
   for (const auto& [id, item] : items) plan[BundleOf(id, byFolder)].ids.push_back(id);
   return plan;

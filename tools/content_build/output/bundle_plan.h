@@ -11,6 +11,8 @@ namespace Orvane::ContentBuild {
 
 struct PlannedBundle {
   bool onDemand = false;
+  // Only the tests' copy of the content holds it, never the player's.
+  bool testOnly = false;
   std::vector<std::string> ids;
 };
 

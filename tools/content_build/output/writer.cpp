@@ -2,6 +2,7 @@
 
 #include <atomic>
 #include <ctime>
+#include <map>
 #include <mutex>
 #include <set>
 
@@ -100,10 +101,18 @@ void Publish(const fs::path& file, std::string_view contents) {
   fs::permissions(file, fs::perms::group_read | fs::perms::others_read, fs::perm_options::add);
 }
 
+// A file that another tree holds already is linked, or else copied, rather than packed again.
+void Share(const fs::path& file, const fs::path& copy) {
+  std::error_code linking;
+  fs::create_hard_link(file, copy, linking);
+  if (linking) fs::copy_file(file, copy, fs::copy_options::overwrite_existing);
+}
+
 class Writer {
  public:
-  Writer(const fs::path& output, const Items& items)
-      : assets(output / ContentLibrary::kFolderName), served(output / ContentLibrary::kServerFolderName), items(items) {
+  // One tree of streaming assets. The bundles of `shared`, a tree written just before, are not packed again.
+  Writer(fs::path assetFolder, fs::path servedFolder, const Items& items, const Writer* shared = nullptr)
+      : assets(std::move(assetFolder)), served(std::move(servedFolder)), items(items), shared(shared) {
     fs::create_directories(assets / kBundleFolder);
     fs::create_directories(served);
     const auto catalog = nlohmann::json::parse(ReadFile(assets / kBundleCatalog).value_or(""), nullptr, false);
@@ -124,7 +133,9 @@ class Writer {
       const auto& [name, bundle] = bundles[i];
       const std::string checksum = entries[i].at("c");
       bundleValues[name] = entries[i];
+      hashes[name] = entries[i].at("h");
       files.insert(FolderOf(bundle) / checksum);
+      made[name] = FolderOf(bundle) / checksum;
       if (!bundle.onDemand) settings.bundleFiles[name] = kBundleFolder / checksum;
       for (const std::string& id : bundle.ids) assetValues[id] = {{"g", id}, {"n", id}, {"b", name}};
     }
@@ -151,10 +162,15 @@ class Writer {
     const auto previous = previousBundles.value(name, nlohmann::json::object());
     std::string checksum = previous.value("c", "");
     if (previous.value("h", "") != hash || !fs::is_regular_file(folder / checksum)) {
-      const std::string bytes = ZipBytes(name, bundle, items);
-      checksum = ToHex(Sha256(bytes));
-      Publish(folder / checksum, bytes);
-      ++written;
+      if (const fs::path* donor = SharedFile(name, hash)) {
+        checksum = donor->filename().string();
+        if (*donor != folder / checksum) Share(*donor, folder / checksum);
+      } else {
+        const std::string bytes = ZipBytes(name, bundle, items);
+        checksum = ToHex(Sha256(bytes));
+        Publish(folder / checksum, bytes);
+        ++written;
+      }
     }
     return {{"n", name},
             {"h", hash},
@@ -162,6 +178,13 @@ class Writer {
             {"s", fs::file_size(folder / checksum)},
             {"b", !bundle.onDemand},
             {"d", nlohmann::json::array()}};
+  }
+
+  // The other tree's file of that bundle, if it holds the same.
+  const fs::path* SharedFile(const std::string& name, const std::string& hash) const {
+    if (!shared) return nullptr;
+    const auto file = shared->made.find(name);
+    return file != shared->made.end() && shared->hashes.at(name) == hash ? &file->second : nullptr;
   }
 
   void WriteCatalog(const fs::path& file, std::int64_t buildTime, nlohmann::json values) const {
@@ -173,6 +196,10 @@ class Writer {
   fs::path assets;
   fs::path served;
   const Items& items;
+  const Writer* shared;
+  // By bundle name, once written: the file, and the hash of what it holds.
+  std::map<std::string, fs::path> made;
+  std::map<std::string, std::string> hashes;
   nlohmann::json previousBundles = nlohmann::json::object();
   std::int64_t previousTime = 0;
   std::atomic<int> written = 0;
@@ -181,7 +208,21 @@ class Writer {
 }  // namespace
 
 int WriteOutput(const fs::path& output, const Items& items, const BundlePlan& plan, ContentSettings settings) {
-  return Writer(output, items).Write(plan, std::move(settings));
+  const fs::path served = output / ContentLibrary::kServerFolderName;
+  Writer everything(output / ContentLibrary::kTestingFolderName, served, items);
+  const int written = everything.Write(plan, settings);
+
+  BundlePlan shipped;
+  std::set<std::string> leftOut;
+  for (const auto& [name, bundle] : plan) {
+    if (bundle.testOnly) {
+      leftOut.insert(bundle.ids.begin(), bundle.ids.end());
+    } else {
+      shipped.emplace(name, bundle);
+    }
+  }
+  std::erase_if(settings.scenes, [&](const auto& scene) { return leftOut.contains(scene.second); });
+  return written + Writer(output / ContentLibrary::kFolderName, served, items, &everything).Write(shipped, settings);
 }
 
 }  // namespace Orvane::ContentBuild
