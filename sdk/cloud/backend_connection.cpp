@@ -3,6 +3,7 @@
 #include <fmt/core.h>
 #include <nlohmann/json.hpp>
 
+#include "engine/core/log.h"
 #include "engine/core/types/type.h"
 #include "engine/net/http_client.h"
 #include "engine/scene/world.h"
@@ -18,7 +19,11 @@ constexpr std::chrono::seconds kProbeTimeout{4};
 bool IsGatewayError(int status) { return status >= 502 && status <= 504; }
 
 BackendReply ReadReply(const Task<HttpResponse>& sent) {
-  if (!sent.Succeeded()) return BackendReply::Failure("The server cannot be reached: " + sent.ErrorMessage());
+  // The transport's own words are for the log; the failure's message may well reach the player.
+  if (!sent.Succeeded()) {
+    Log::Warning("The server cannot be reached: {}", sent.ErrorMessage());
+    return BackendReply::Failure("The server cannot be reached right now.");
+  }
   const HttpResponse& response = sent.Result();
   if (response.IsSuccess()) return {response.body};
   try {

@@ -162,7 +162,9 @@ TEST_F(CloudTest, ACallThatCannotSucceedFails) {
   SignInAsGuest();
   EXPECT_TRUE(device.Finish(device.Get<IFunctions>().Call("solitaire/nothing", Json::object())).IsFaulted());
   server.Stop();
-  EXPECT_THAT(device.Finish(Play(1)).ErrorMessage(), HasSubstr("cannot be reached"));
+  // The player may read it, so it says nothing of the transport; the log has that.
+  const Testing::ExpectedLog transport("The server cannot be reached: ");
+  EXPECT_EQ(device.Finish(Play(1)).ErrorMessage(), "The server cannot be reached right now.");
 }
 
 TEST_F(CloudTest, WhatAFunctionWritesArrivesOnTheStreamBeforeItsReply) {
