@@ -24,7 +24,7 @@ std::string StoreIdOf(const ProductDefinition& product) {
 
 Question AskToBuy(const ProductDefinition& product) {
   const std::string price = product.price > 0 ? fmt::format(" for ${:.2f}", product.price) : "";
-  return {"App Store", fmt::format("Buy this item{}?\nThis is simulated: no money is charged.", price), "Buy"};
+  return {"Store", fmt::format("Buy this item{}?\nThis is simulated:\nno money is charged.", price), "Buy"};
 }
 
 }  // namespace
@@ -68,7 +68,7 @@ void SimulatedStore::InitiatePurchase(const StoreProduct& product) {
 void SimulatedStore::RestoreTransactions() { Later({this, &SimulatedStore::ReportUnfinished}); }
 
 void SimulatedStore::Open() {
-  prompt.Ask({"App Store", "Thank you for rating Solitaire!\nThis is simulated: nothing is published.", "Okay", ""});
+  prompt.Ask({"Store", "Thank you for rating Solitaire!\nThis is simulated:\nnothing is published.", "Okay", ""});
 }
 
 void SimulatedStore::Later(Callback<> action) { loop.Post(std::move(action)); }
