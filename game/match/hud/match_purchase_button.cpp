@@ -31,6 +31,7 @@ void MatchPurchaseButton::Describe(Type<MatchPurchaseButton>& type) {
       .Field("coinCostFormat", &MatchPurchaseButton::coinCostFormat)
       .Field("storeCostFormat", &MatchPurchaseButton::storeCostFormat)
       .Field("inventoryCostFormat", &MatchPurchaseButton::inventoryCostFormat)
+      .Field("purchasedMessage", &MatchPurchaseButton::purchasedMessage)
       .Field("declinedMessage", &MatchPurchaseButton::declinedMessage)
       .Field("failedMessage", &MatchPurchaseButton::failedMessage)
       .Field("inventoryType", &MatchPurchaseButton::inventoryType)
@@ -101,7 +102,7 @@ void MatchPurchaseButton::OnStoreFailure(const Backend::AsyncOperation<>& operat
 }
 
 void MatchPurchaseButton::CompleteStorePurchase() {
-  ShowMessage("Your purchase was successful.");
+  ShowMessage(purchasedMessage);
   RecordAsItem();
   button->SetInteractable(true);
 }

@@ -89,7 +89,8 @@ class MatchPurchaseButton : public MatchHudPart {
   std::string coinCostFormat = "{0}";
   std::string storeCostFormat = "{0}";
   std::string inventoryCostFormat = "{0}";
-  // Shown when a purchase for money does not go through; the store's own reason goes to the log.
+  // What a purchase for money ends with. When it does not go through, the store's own reason goes to the log.
+  std::string purchasedMessage = "Your purchase was successful.";
   std::string declinedMessage = "The purchase was cancelled.";
   std::string failedMessage = "The purchase could not be made. Please try again later.";
 
