@@ -5,6 +5,7 @@
 
 #include "backend/services/database/database_request.h"
 #include "backend/services/storage/object_snapshot.h"
+#include "backend/services/storage/unanswered_writes.h"
 #include "engine/core/log.h"
 
 namespace Orvane::Backend {
@@ -29,14 +30,17 @@ struct PersistentObjectState::Trees {
   Json writeBuffer;
   // What an empty record still lacks.
   Json upload;
+  // The unanswered changes as they were last handed over.
+  Json kept;
 };
 
 PersistentObjectState::PersistentObjectState(IPersistentObject& target, TypeInspectorFactory& inspectors,
-                                             DatabaseWriteQueue& writeQueue)
+                                             DatabaseWriteQueue& writeQueue, UnansweredWrites& unanswered)
     : target(&target),
       subject(InstanceOf(target)),
       inspector(inspectors.CreateTypeInspector(*subject.type)),
       writeQueue(&writeQueue),
+      unanswered(&unanswered),
       trees(std::make_unique<Trees>()) {
   target.SetStorageAdapter(this);
 }
@@ -67,12 +71,25 @@ void PersistentObjectState::DropWrites() {
   dropping = true;
   held = overdue = false;
   failures = 0;
-  trees->inFlight = trees->writeBuffer = trees->upload = nullptr;
+  trees->inFlight = trees->writeBuffer = trees->upload = trees->kept = nullptr;
   writeQueue->Remove(Sender());
 
   const std::exception_ptr failure = Failure("The account changed before the save was answered.");
   if (const std::unique_ptr<Write> dropped = std::move(write)) Settle(dropped->waiters, failure);
   Settle(std::exchange(waiters, {}), failure);
+}
+
+void PersistentObjectState::Restore(const Json& changes) {
+  if (changes.is_null() || changes.empty()) return;
+  Json older = changes;
+  Merge(older, trees->writeBuffer);
+  trees->writeBuffer = std::move(older);
+  if (target->Connected()) {
+    writeQueue->Enqueue(Sender());
+  } else {
+    held = true;
+  }
+  KeepUnanswered();
 }
 
 void PersistentObjectState::Save() {
@@ -91,6 +108,7 @@ void PersistentObjectState::Save() {
   } else if (!changes.is_null()) {
     held = true;
   }
+  KeepUnanswered();
 }
 
 IPromise<> PersistentObjectState::Flush() {
@@ -109,6 +127,7 @@ void PersistentObjectState::OnValueChanged(const Json& value) {
   // What has been echoed is the database's to change again, even while the answer is still on its way.
   DropConfirmed(trees->inFlight, value);
   DropStored(trees->upload, value);
+  KeepUnanswered();
 
   Merge(trees->lastKnownState, value);
   Merge(trees->lastKnownState, trees->inFlight);
@@ -151,6 +170,15 @@ void PersistentObjectState::ApplySnapshot() {
   if (std::exchange(saveDeferred, false)) Save();
 }
 
+void PersistentObjectState::KeepUnanswered() {
+  if (dropping) return;
+  Json changes = trees->inFlight;
+  Merge(changes, trees->writeBuffer);
+  if (changes == trees->kept) return;
+  trees->kept = changes;
+  unanswered->Keep(target->StoredTypeName(), changes);
+}
+
 void PersistentObjectState::TakeSnapshot() { inspector.ReadInto(trees->lastKnownState, subject); }
 
 void PersistentObjectState::ChangeTarget(FunctionRef<void()> change) {
@@ -185,6 +213,7 @@ void PersistentObjectState::Send() {
 
 void PersistentObjectState::OnWritten() {
   const std::unique_ptr<Write> answered = EndWrite();
+  KeepUnanswered();
   if (overdue) Send();
   Settle(answered->waiters);
 }
@@ -202,6 +231,7 @@ void PersistentObjectState::OnWriteFailed(const std::exception_ptr& failure) {
   } else {
     Log::Error("Could not save {}: {}", target->StoredTypeName(), Log::MessageOf(failure));
     failed = EndWrite();
+    KeepUnanswered();
     if (overdue) writeQueue->Enqueue(Sender(), 0);
   }
   // Those who asked later were waiting for these changes too.

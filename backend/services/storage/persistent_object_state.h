@@ -6,7 +6,8 @@
 //  - Unanswered changes are laid over whatever arrives from the database, so the object never steps back.
 //  - An empty record is filled from the object, but only where nobody else has filled it meanwhile.
 //
-// Unanswered changes live in memory only, and belong to the account: DropWrites() ends them.
+// Unanswered changes belong to the account: DropWrites() ends them. They are also kept on this device, in case the game
+// ends before the backend answers, and Restore() brings them back at the next start.
 #pragma once
 
 #include <memory>
@@ -19,9 +20,12 @@
 
 namespace Orvane::Backend {
 
+class UnansweredWrites;
+
 class PersistentObjectState final : public Object, public IStorageAdapter {
  public:
-  PersistentObjectState(IPersistentObject& target, TypeInspectorFactory& inspectors, DatabaseWriteQueue& writeQueue);
+  PersistentObjectState(IPersistentObject& target, TypeInspectorFactory& inspectors, DatabaseWriteQueue& writeQueue,
+                        UnansweredWrites& unanswered);
   ~PersistentObjectState() override;
 
   IPersistentObject& Target() const { return *target; }
@@ -31,6 +35,8 @@ class PersistentObjectState final : public Object, public IStorageAdapter {
   void SetStream(std::shared_ptr<IDatabaseStream> newStream);
   // Also for the saves that are made from now until the next SetStream().
   void DropWrites();
+  // Lays changes that an earlier run left unanswered beneath those saved since; they leave once the record has come.
+  void Restore(const Json& changes);
 
   void Save() override;
   IPromise<> Flush() override;
@@ -51,6 +57,7 @@ class PersistentObjectState final : public Object, public IStorageAdapter {
   void ApplySnapshot();
   void TakeSnapshot();
   void ChangeTarget(FunctionRef<void()> change);
+  void KeepUnanswered();
 
   Json WaitingDelta() const;
   Callback<> Sender() { return {this, &PersistentObjectState::Send}; }
@@ -64,6 +71,7 @@ class PersistentObjectState final : public Object, public IStorageAdapter {
   const TypeInspector& inspector;
   Handle<DatabaseWriteQueue> writeQueue;
   std::shared_ptr<IDatabaseStream> stream;
+  Handle<UnansweredWrites> unanswered;
 
   std::unique_ptr<Trees> trees;
   std::unique_ptr<Write> write;

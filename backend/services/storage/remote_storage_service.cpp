@@ -3,11 +3,14 @@
 #include <algorithm>
 
 #include <fmt/core.h>
+#include <nlohmann/json.hpp>
 
 #include "backend/foundation/bridge/engine_event_notifier.h"
 #include "backend/services/database/web_database_adapter.h"
+#include "backend/services/local/local_directory.h"
 #include "backend/services/storage/download_file_operation.h"
 #include "backend/services/storage/persistent_object_state.h"
+#include "backend/services/storage/unanswered_writes.h"
 #include "engine/application/application.h"
 #include "engine/scene/world.h"
 
@@ -38,6 +41,7 @@ void RemoteStorageService::Describe(Type<RemoteStorageService>& type) {
       .Inject(&RemoteStorageService::inspectors)
       .Inject(&RemoteStorageService::databaseAdapter)
       .Inject(&RemoteStorageService::writeQueue)
+      .Inject(&RemoteStorageService::persistentData, kPersistentDirectory)
       // Last, since these may use the service while they are made.
       .Inject(&RemoteStorageService::persistentObjects)
       .Inject(&RemoteStorageService::SaveBeforeLeaving);
@@ -123,25 +127,31 @@ void RemoteStorageService::SaveBeforeLeaving(World& world, IEngineEventNotifier&
 }
 
 void RemoteStorageService::BindPersistentObjects() {
+  unanswered = std::make_unique<UnansweredWrites>(*persistentData);
   for (const Handle<IPersistentObject>& object : persistentObjects) {
-    states.push_back(std::make_unique<PersistentObjectState>(*object, *inspectors, *writeQueue));
+    states.push_back(std::make_unique<PersistentObjectState>(*object, *inspectors, *writeQueue, *unanswered));
   }
 }
 
 void RemoteStorageService::OnUserChanged() {
   if (states.empty()) BindPersistentObjects();
   const std::string userId = FutureUser().Value()->ID();
-  if (std::exchange(boundUserId, userId) == userId) {
+  const bool sameAccount = std::exchange(boundUserId, userId) == userId;
+  Json leftUnanswered;
+  if (sameAccount) {
     Flush();
   } else {
+    // What is dropped here stays in the old account's file.
+    leftUnanswered = unanswered->Bind(userId);
     for (const auto& state : states) state->DropWrites();
   }
 
   databaseAdapter->Disconnect();
   if (userId.empty()) return;
   for (const auto& state : states) {
-    state->SetStream(
-        databaseAdapter->GetStream(fmt::format("users/{0}/{1}", userId, state->Target().StoredTypeName())));
+    const std::string name = state->Target().StoredTypeName();
+    state->SetStream(databaseAdapter->GetStream(fmt::format("users/{0}/{1}", userId, name)));
+    if (!sameAccount) state->Restore(leftUnanswered.value(name, Json()));
   }
 }
 

@@ -1,6 +1,7 @@
 // Storage over the backend. Every set of the user future with a signed-in user reloads all persistent objects; their
 // unanswered saves survive that only if it is the same account. After a sign-out they keep their values, but no longer
-// save.
+// save. Unanswered saves are also kept on this device, and sent at the account's next sign-in, in this run or a later
+// one.
 #pragma once
 
 #include <map>
@@ -20,10 +21,12 @@ namespace Orvane::Backend {
 
 class DatabaseWriteQueue;
 class IEngineEventNotifier;
+class ILocalDirectory;
 class IPersistentObject;
 class PersistentObjectState;
 class RemoteStorageServiceConfig;
 class TypeInspectorFactory;
+class UnansweredWrites;
 class WebDatabaseAdapter;
 
 class RemoteStorageService final : public AbstractCloudService<RemoteStorageServiceConfig>, public IStorageService {
@@ -59,8 +62,10 @@ class RemoteStorageService final : public AbstractCloudService<RemoteStorageServ
   Handle<TypeInspectorFactory> inspectors;
   Handle<WebDatabaseAdapter> databaseAdapter;
   Handle<DatabaseWriteQueue> writeQueue;
+  Handle<ILocalDirectory> persistentData;
   std::vector<Handle<IPersistentObject>> persistentObjects;
 
+  std::unique_ptr<UnansweredWrites> unanswered;
   // Empty until the first user is known.
   std::vector<std::unique_ptr<PersistentObjectState>> states;
   // Empty while nobody is signed in.

@@ -1,3 +1,5 @@
+#include <filesystem>
+
 #include <nlohmann/json.hpp>
 
 #include "backend/services/database/web_database_stream.h"
@@ -54,6 +56,15 @@ class PersistentObjectTest : public ServicesTest {
   WriteTap& Tap() { return device.Get<WriteTap>(); }
   std::string Path(const std::string& below = "") const { return "users/" + userId + "/Wallet" + below; }
   Tree Stored(const std::string& member) const { return server.Read(Path("/" + member)); }
+
+  // The files in which the unanswered saves are kept, by account.
+  std::vector<std::filesystem::path> UnansweredFiles() const {
+    std::vector<std::filesystem::path> files;
+    const std::filesystem::path folder = device.DataFolder() / "Backend/Unanswered";
+    if (!std::filesystem::exists(folder)) return files;
+    for (const auto& entry : std::filesystem::directory_iterator(folder)) files.push_back(entry.path());
+    return files;
+  }
 
   std::string userId;
 };
@@ -321,6 +332,73 @@ TEST_F(PersistentObjectTest, AStartWithoutNetworkConnectsLaterAndKeepsWhatWasSav
   device.RunUntil([&] { return Stored("items/wild") == 1; });
   EXPECT_EQ(Stored("coins"), 800);
   EXPECT_EQ(Local().coins, 800);
+}
+
+TEST_F(PersistentObjectTest, SavesThatWereNeverAnsweredOutliveACrashAndLeaveAtTheNextStart) {
+  const ExpectedLog lost(kStreamLost);
+  // One write is carried out but its answer never comes; the next never leaves.
+  const Promise<> arrival;
+  Tap().arrival = arrival;
+  Local().SetCoins(100);
+  device.Run(1);
+  EXPECT_EQ(Stored("coins"), 100);
+  server.Stop();
+  Local().items["wild"] = 3;
+  Local().history = {7};
+  Local().SetCoins(70);
+  device.Run(1);
+  EXPECT_EQ(UnansweredFiles().size(), 1U);
+
+  device.Restart();
+  device.Run(1);
+  // Saved after the crash, so it lies over what was left.
+  Local().items["wild"] = 4;
+  Local().Save();
+  server.Start();
+  Synchronize(device);
+  EXPECT_EQ(server.Read(Path()), (Tree{{"coins", 70}, {"gems", 0}, {"history", {7}}, {"items", {{"wild", 4}}}}));
+  EXPECT_EQ(Local().coins, 70);
+  EXPECT_TRUE(UnansweredFiles().empty());
+}
+
+TEST_F(PersistentObjectTest, SavesLeftUnansweredGoOnlyToTheirOwnAccount) {
+  const ExpectedLog lost(kStreamLost), retry(kWillRetry);
+  userId = SignIn(SignInMethod::Email, "ann@example.org", "a password");
+  server.Stop();
+  Local().SetCoins(100);
+  device.Run(1);
+  device.Restart();
+  device.Run(1);
+  device.Get<IAuthenticationService>().SignOut();
+  server.Start();
+
+  const std::string guest = SignIn();
+  EXPECT_EQ(server.Read("users/" + guest + "/Wallet/coins"), Wallet::kFirstCoins);
+  EXPECT_EQ(Stored("coins"), Wallet::kFirstCoins);
+  device.Get<IAuthenticationService>().SignOut();
+  SignIn(SignInMethod::Email, "ann@example.org", "a password");
+  EXPECT_EQ(Stored("coins"), 100);
+  EXPECT_EQ(server.Read("users/" + guest + "/Wallet/coins"), Wallet::kFirstCoins);
+}
+
+TEST_F(PersistentObjectTest, ADamagedOrForeignFileOfUnansweredSavesIsSetAside) {
+  const ExpectedLog lost(kStreamLost), retry(kWillRetry);
+  server.Stop();
+  Local().SetCoins(100);
+  device.Run(1);
+  const std::filesystem::path file = UnansweredFiles().at(0);
+  const std::string foreign = R"({"user": "somebody else", "records": {"Wallet": {"coins": 5}}})";
+  for (const std::string& contents : {std::string(R"({"user": ")"), foreign}) {
+    SCOPED_TRACE(contents);
+    SaveFile(file, contents);
+    const ExpectedLog damaged("Setting aside the damaged file");
+    device.Restart();
+    server.Start();
+    Synchronize(device);
+    EXPECT_EQ(Stored("coins"), Wallet::kFirstCoins);
+    EXPECT_TRUE(std::filesystem::exists(file.string() + ".corrupt"));
+    server.Stop();
+  }
 }
 
 }  // namespace
