@@ -22,22 +22,45 @@ void Receipts::ContinueFrom(std::filesystem::path receiptFile) {
   if (const auto text = ReadFile(receiptFile)) {
     const auto receipt = nlohmann::json::parse(*text);
     if (receipt["player"] != play.DatabasePath("~")) throw Failure("this is not the player of " + *text);
-    if (number < receipt["number"] || record.StarsEarned() < receipt["stars"]) {
+    // Receipts from before the saved number was noted have only the acknowledged one.
+    if (number < receipt.value("saved", receipt["number"]) || record.StarsEarned() < receipt["stars"]) {
       throw Failure(fmt::format("write {} and {} stars fall short of {}", number, record.StarsEarned(), *text));
     }
   }
   file = std::move(receiptFile);
+  saved = number;
 }
 
 void Receipts::AfterFrame() {
   if (file.empty() || std::exchange(unanswered, true)) return;
   Solitaire::PlayerData& record = RecordOf(play);
   record.SetName(std::to_string(++number));
-  const nlohmann::json receipt{{"player", play.DatabasePath("~")}, {"number", number}, {"stars", record.StarsEarned()}};
-  record.Flush().Then(this, [this, text = receipt.dump()] {
-    SaveFile(file, text);
-    unanswered = false;
-  });
+  saved = number;
+  const int stars = record.StarsEarned();
+  Note(-1, stars);
+  // A failed attempt is repeated by the game; this goes on with the next number meanwhile.
+  record.Flush().Then(
+      this,
+      [this, acknowledged = number, stars] {
+        Note(acknowledged, stars);
+        unanswered = false;
+      },
+      [this](const std::exception_ptr&) { unanswered = false; });
+}
+
+void Receipts::Note(int acknowledged, int stars) {
+  const auto text = ReadFile(file);
+  nlohmann::json receipt = text ? nlohmann::json::parse(*text) : nlohmann::json::object();
+  receipt["player"] = play.DatabasePath("~");
+  receipt["saved"] = saved;
+  if (acknowledged >= 0) {
+    receipt["number"] = acknowledged;
+    receipt["stars"] = stars;
+  } else if (!receipt.contains("number")) {
+    receipt["number"] = 0;
+    receipt["stars"] = 0;
+  }
+  SaveFile(file, receipt.dump());
 }
 
 }  // namespace Orvane::Playtest
