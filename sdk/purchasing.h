@@ -65,6 +65,8 @@ class IPurchasing {
   virtual std::optional<StoreProduct> FindProduct(const std::string& id) const = 0;
   // Ends in ProcessPurchase() or OnPurchaseFailed().
   virtual void InitiatePurchase(const StoreProduct& product) = 0;
+  // Finishes one purchase that ProcessPurchase() left pending; the store then stops reporting it.
+  virtual void ConfirmPendingPurchase(const StoreProduct& product) = 0;
   // Reports the unfinished purchases again.
   virtual void RestoreTransactions() = 0;
 };

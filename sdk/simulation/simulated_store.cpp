@@ -65,6 +65,8 @@ void SimulatedStore::InitiatePurchase(const StoreProduct& product) {
   prompt.Ask(AskToBuy(*definition)).ContinueWith({this, onAnswer});
 }
 
+void SimulatedStore::ConfirmPendingPurchase(const StoreProduct& product) { Finish(product.storeSpecificId); }
+
 void SimulatedStore::RestoreTransactions() { Later({this, &SimulatedStore::ReportUnfinished}); }
 
 void SimulatedStore::Open() {
@@ -111,8 +113,13 @@ void SimulatedStore::Report(const std::string& storeId) {
   if (const auto found = std::ranges::find(catalog, storeId, StoreIdOf); found != catalog.end()) {
     product = {found->id, storeId, true};
   }
-  if (!listener || listener->ProcessPurchase(product) != PurchaseProcessing::Finished) return;
-  unfinished.erase(std::ranges::find(unfinished, storeId));
+  if (listener && listener->ProcessPurchase(product) == PurchaseProcessing::Finished) Finish(storeId);
+}
+
+void SimulatedStore::Finish(const std::string& storeId) {
+  const auto found = std::ranges::find(unfinished, storeId);
+  if (found == unfinished.end()) return;
+  unfinished.erase(found);
   SaveUnfinished();
 }
 

@@ -21,6 +21,7 @@ class SimulatedStore : public Object, public IPurchasing, public IStorePage {
   void Initialize(Handle<IPurchaseListener> newListener, std::vector<ProductDefinition> newCatalog) override;
   std::optional<StoreProduct> FindProduct(const std::string& id) const override;
   void InitiatePurchase(const StoreProduct& product) override;
+  void ConfirmPendingPurchase(const StoreProduct& product) override;
   void RestoreTransactions() override;
   void Open() override;
 
@@ -35,6 +36,7 @@ class SimulatedStore : public Object, public IPurchasing, public IStorePage {
   void Refuse(const StoreProduct& product, PurchaseFailure reason);
   void ReportUnfinished();
   void Report(const std::string& storeId);
+  void Finish(const std::string& storeId);
   bool SaveUnfinished() const;
 
   MainLoop& loop;

@@ -60,6 +60,12 @@ TEST_F(StoreTest, APurchaseIsReportedAfterEveryStartUntilItIsFinished) {
   EXPECT_THAT(Initialize(), ElementsAre("ready", "paid g.small", "paid g.small"));
   device.Restart();
   EXPECT_THAT(Initialize(), ElementsAre("ready"));
+
+  till.processing = PurchaseProcessing::Pending;
+  EXPECT_THAT(Buy(), ElementsAre("paid g.small"));
+  Store().ConfirmPendingPurchase(Store().FindProduct("small").value());
+  device.Restart();
+  EXPECT_THAT(Initialize(), ElementsAre("ready"));
 }
 
 TEST_F(StoreTest, EveryFailureHasItsReasonAndLeavesNothingBehind) {

@@ -10,6 +10,9 @@
 namespace Orvane::Backend {
 namespace {
 
+// Between attempts to have an award acknowledged, while the backend cannot be reached.
+constexpr double kFinishRetrySeconds = 2;
+
 constexpr const char* kInvalidProductId = "Invalid product ID specified";
 constexpr const char* kProductUnavailable =
     "Unable to purchase '{0}'; either the product could not be found, or it is unavailable.";
@@ -72,6 +75,7 @@ void PlatformPurchaseProvider::Describe(Type<PlatformPurchaseProvider>& type) {
       .Inject(&PlatformPurchaseProvider::store)
       .Inject(&PlatformPurchaseProvider::eventService)
       .Inject(&PlatformPurchaseProvider::operationFactory)
+      .Inject(&PlatformPurchaseProvider::routines)
       .Inject(&PlatformPurchaseProvider::playerData);
 }
 
@@ -126,33 +130,55 @@ void PlatformPurchaseProvider::OnInitializeFailed(Sdk::StoreFailure reason) {
   while (!operations.empty()) TakeHead()->Abort(MessageFor(reason));
 }
 
+// The purchase stays with the store until the backend has the award: a crash before that ends in this again, at the
+// next start, and finds the purchase awarded.
 Sdk::PurchaseProcessing PlatformPurchaseProvider::ProcessPurchase(const Sdk::StoreProduct& storeProduct) {
   const std::string& storeId = storeProduct.storeSpecificId;
-  std::shared_ptr<const IProduct> product = GetActivePurchase(storeId);
-  // The record may be lost, but the player has paid.
-  if (!product) product = FirstWithStoreId(storeId);
-  if (!product) {
-    Log::Error("The store reports a purchase of '{}', which is not in the catalog", storeId);
-    return Sdk::PurchaseProcessing::Pending;
-  }
-  if (AwaitPlayerData()) return Sdk::PurchaseProcessing::Pending;
+  if (!WasAwarded(storeId)) {
+    std::shared_ptr<const IProduct> product = GetActivePurchase(storeId);
+    // The record may be lost, but the player has paid.
+    if (!product) product = FirstWithStoreId(storeId);
+    if (!product) {
+      Log::Error("The store reports a purchase of '{}', which is not in the catalog", storeId);
+      return Sdk::PurchaseProcessing::Pending;
+    }
+    if (AwaitPlayerData()) return Sdk::PurchaseProcessing::Pending;
 
-  const bool wasAwaited = IsAtHead(product);
-  RaiseFlow(PurchaseFlow::Completed, *product);
-  AwardProduct(*product);
-  CompletePurchase(storeId);
-  RaiseFlow(PurchaseFlow::Redeemed, *product);
-  RaiseComplete(product, std::nullopt);
-  if (wasAwaited) {
-    TakeHead()->Succeed();
-    StartNextPurchase();
+    const bool wasAwaited = IsAtHead(product);
+    RaiseFlow(PurchaseFlow::Completed, *product);
+    AwardProduct(*product, storeId);
+    RaiseFlow(PurchaseFlow::Redeemed, *product);
+    RaiseComplete(product, std::nullopt);
+    if (wasAwaited) {
+      TakeHead()->Succeed();
+      StartNextPurchase();
+    }
   }
-  return Sdk::PurchaseProcessing::Finished;
+  FinishOnceStored(storeProduct);
+  return Sdk::PurchaseProcessing::Pending;
+}
+
+void PlatformPurchaseProvider::FinishOnceStored(const Sdk::StoreProduct& storeProduct) {
+  if (finishing.insert(storeProduct.storeSpecificId).second) routines->Start(*this, Finish(storeProduct));
+}
+
+Routine PlatformPurchaseProvider::Finish(Sdk::StoreProduct storeProduct) {
+  for (;;) {
+    const IPromise<> stored = StoreAwards();
+    while (stored.IsPending()) co_yield NextFrame{};
+    if (stored.IsResolved()) break;
+    co_yield WaitForRealSeconds{kFinishRetrySeconds};
+  }
+  finishing.erase(storeProduct.storeSpecificId);
+  CompletePurchase(storeProduct.storeSpecificId);
+  store->ConfirmPendingPurchase(storeProduct);
+  StartNextPurchase();
 }
 
 void PlatformPurchaseProvider::OnPurchaseFailed(const Sdk::StoreProduct& storeProduct, Sdk::PurchaseFailure reason) {
   const std::shared_ptr<const IProduct> product = GetActivePurchase(storeProduct.storeSpecificId);
-  if (!product) return;
+  // A late report of one that is already paid for and awarded.
+  if (!product || WasAwarded(storeProduct.storeSpecificId)) return;
   CompletePurchase(storeProduct.storeSpecificId);
 
   const bool wasAwaited = IsAtHead(product);
@@ -183,6 +209,8 @@ void PlatformPurchaseProvider::StartNextPurchase() {
   while (initialized && !headIsWithStore && !operations.empty()) {
     const std::shared_ptr<const IProduct> product = operations.front()->Product();
     const auto offered = store->FindProduct(FirstWithStoreId(StoreIdOf(*product))->GenericID());
+    // One purchase of a product at a time, until the store has finished the one that has been awarded.
+    if (offered && WasAwarded(offered->storeSpecificId)) return FinishOnceStored(*offered);
     if (offered && offered->isAvailable) {
       headIsWithStore = true;
       BeginPurchase(product->GenericID(), offered->storeSpecificId);

@@ -1,16 +1,20 @@
 // Sells through the device's app store. Purchases queue up and reach the store one at a time, once it is initialised.
 // If that fails, so do they, and the next attempt to buy has it tried again.
 //
-// The store keeps a paid purchase until it is told that the game has finished it, which happens only together with the
-// award. So one that is interrupted, or that comes before the player's data, is awarded later, and just once.
+// The store keeps a paid purchase until it is told that the game has finished it, which happens only once the backend
+// has acknowledged the award. So one that is interrupted, or that comes before the player's data, is awarded later,
+// and just once; a second purchase of the same product waits until the first is finished.
 #pragma once
 
 #include <deque>
 #include <optional>
+#include <set>
+#include <string>
 #include <vector>
 
 #include "backend/services/store/purchase_events.h"
 #include "backend/services/store/purchase_provider.h"
+#include "engine/core/routine_runner.h"
 #include "sdk/purchasing.h"
 
 namespace Orvane::Backend {
@@ -36,6 +40,8 @@ class PlatformPurchaseProvider final : public AbstractPurchaseProvider, public S
   void InitializeAdapter();
   std::shared_ptr<const IProduct> FirstWithStoreId(const std::string& storeId) const;
   bool AwaitPlayerData();
+  void FinishOnceStored(const Sdk::StoreProduct& storeProduct);
+  Routine Finish(Sdk::StoreProduct storeProduct);
 
   void StartNextPurchase();
   std::shared_ptr<PurchaseProductOperation> TakeHead();
@@ -47,10 +53,13 @@ class PlatformPurchaseProvider final : public AbstractPurchaseProvider, public S
   Handle<Sdk::IPurchasing> store;
   Handle<IEventService> eventService;
   Handle<AsyncOperationFactory> operationFactory;
+  Handle<RoutineRunner> routines;
   std::vector<Handle<IPersistentObject>> playerData;
 
   std::deque<std::shared_ptr<PurchaseProductOperation>> operations;
   bool headIsWithStore = false;
+  // The store's ids of awarded purchases that wait for the backend before they are finished.
+  std::set<std::string> finishing;
   bool initialized = false;
   std::optional<Sdk::StoreFailure> initializationFailureReason;
 };

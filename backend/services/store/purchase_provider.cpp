@@ -9,7 +9,7 @@
 namespace Orvane::Backend {
 
 void StorePurchaseState::Describe(Type<StorePurchaseState>& type) {
-  type.Field("pending", &StorePurchaseState::pending);
+  type.Field("pending", &StorePurchaseState::pending).Field("awarded", &StorePurchaseState::awarded);
 }
 
 void AbstractPurchaseProvider::Describe(Type<AbstractPurchaseProvider>& type) {
@@ -47,18 +47,29 @@ std::shared_ptr<const IProduct> AbstractPurchaseProvider::GetActivePurchase(cons
 }
 
 void AbstractPurchaseProvider::CompletePurchase(const std::string& productId) {
-  if (PurchaseState()->Value().pending.erase(productId) > 0) PurchaseState()->Save();
+  StorePurchaseState& state = PurchaseState()->Value();
+  if ((state.pending.erase(productId) > 0) | (std::erase(state.awarded, productId) > 0)) PurchaseState()->Save();
 }
 
-void AbstractPurchaseProvider::AwardProduct(const IProduct& product) {
+void AbstractPurchaseProvider::AwardProduct(const IProduct& product, const std::string& productId) {
   // A listener's exception must not keep the rest from the player, nor have the store report the purchase again.
   const auto award = [&](const Reward& reward) {
     Log::Guard("Awarding " + product.GenericID(), [&] { rewardHandler->Apply(reward); });
   };
   award(product.Reward());
   std::ranges::for_each(product.BundledItems(), award);
+  // The award is already among the unanswered saves, which outlive a crash. Should the game end between the two
+  // files, the purchase is awarded again rather than not at all.
+  PurchaseState()->Value().awarded.push_back(productId);
+  PurchaseState()->Save();
   storage->Flush();
 }
+
+bool AbstractPurchaseProvider::WasAwarded(const std::string& productId) const {
+  return std::ranges::find(PurchaseState()->Value().awarded, productId) != PurchaseState()->Value().awarded.end();
+}
+
+IPromise<> AbstractPurchaseProvider::StoreAwards() { return storage->Flush(); }
 
 Handle<LocalStorage<StorePurchaseState>> AbstractPurchaseProvider::PurchaseState() const {
   return storage->GetLocalStorage<StorePurchaseState>();

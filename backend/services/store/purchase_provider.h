@@ -5,8 +5,10 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "backend/foundation/async/async_operation.h"
+#include "backend/foundation/async/promise.h"
 #include "backend/services/local/local_storage.h"
 #include "backend/services/store/store_sku.h"
 
@@ -31,6 +33,8 @@ struct StorePurchaseState {
 
   // GenericIDs, by the store's ids.
   std::map<std::string, std::string> pending;
+  // The store's ids of the purchases that have been awarded, but whose award the backend has not acknowledged yet.
+  std::vector<std::string> awarded;
 };
 
 class AbstractPurchaseProvider : public Object, public IPurchaseProvider {
@@ -48,10 +52,15 @@ class AbstractPurchaseProvider : public Object, public IPurchaseProvider {
   void BeginPurchase(const std::string& sku, const std::string& productId);
   // Null when nothing known is being bought under that store id.
   std::shared_ptr<const IProduct> GetActivePurchase(const std::string& productId) const;
+  // Forgets the purchase, awarded or not.
   void CompletePurchase(const std::string& productId);
 
-  // Never throws, and sends the changed data to the backend at once.
-  void AwardProduct(const IProduct& product);
+  // Never throws, and sends the changed data to the backend at once. Until CompletePurchase(), the purchase counts as
+  // awarded, also in a later run.
+  void AwardProduct(const IProduct& product, const std::string& productId);
+  bool WasAwarded(const std::string& productId) const;
+  // Resolves once the backend has acknowledged all that has been saved; see IStorageService::Flush().
+  IPromise<> StoreAwards();
 
  private:
   void RegisterProduct(const std::shared_ptr<const IProduct>& product);

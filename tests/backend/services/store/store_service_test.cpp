@@ -173,6 +173,37 @@ TEST_F(StoreServiceTest, HoldsAnAwardBackUntilThePlayersDataHasCome) {
   EXPECT_EQ(CoinsAfterRestart(), 5100);
 }
 
+TEST_F(StoreServiceTest, APurchaseStaysWithTheStoreUntilTheBackendHasItsAward) {
+  LoadCatalog();
+  const Log::Listener offline([](Log::Level, std::string_view) { return true; });
+  server.Stop();
+  EXPECT_EQ(Finish(Buy("sale"))->State(), OperationState::Completed);
+  device.Run(5);
+  EXPECT_THAT(Unfinished(), ElementsAre("pack"));
+
+  device.Restart();
+  server.Start();
+  LoadCatalog();
+  device.RunUntil([&] { return Unfinished().empty(); }, 60);
+  EXPECT_EQ(device.Get<Purse>().coins, 230);
+  EXPECT_EQ(CoinsAfterRestart(), 230);
+}
+
+TEST_F(StoreServiceTest, ASecondPurchaseOfAProductWaitsUntilTheFirstIsFinished) {
+  LoadCatalog();
+  const Log::Listener offline([](Log::Level, std::string_view) { return true; });
+  server.Stop();
+  EXPECT_EQ(Finish(Buy("sale"))->State(), OperationState::Completed);
+  const IAsyncOperation<> second = Buy("small");
+  device.Run(5);
+  EXPECT_FALSE(second->IsSettled());
+
+  server.Start();
+  EXPECT_EQ(Finish(second)->State(), OperationState::Completed);
+  device.RunUntil([&] { return Unfinished().empty(); }, 60);
+  EXPECT_EQ(CoinsAfterRestart(), 330);
+}
+
 TEST_F(StoreServiceTest, AListenersExceptionNeitherRepeatsNorCutsShortAnAward) {
   LoadCatalog();
   const auto fail = [] { throw std::runtime_error("clumsy"); };
