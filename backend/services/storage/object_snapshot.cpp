@@ -94,6 +94,42 @@ Json GenerateDelta(const Json& changes) {
   return delta;
 }
 
+Json Rebase(const Json& changes, const Json& base, const Json& onto) {
+  if (changes.is_object()) {
+    Json rebased = Json::object();
+    for (const auto& [key, value] : changes.items()) {
+      rebased[key] = Rebase(value, MemberOrNull(base, key), MemberOrNull(onto, key));
+    }
+    return rebased;
+  }
+  // Where the base has no number, as for an item that a map did not hold, the change counts from 0.
+  const Json& from = base.is_null() ? Json(0) : base;
+  const auto allIntegers = [](const auto&... numbers) { return (numbers.is_number_integer() && ...); };
+  if (changes.is_number() && from.is_number() && onto.is_number()) {
+    if (allIntegers(changes, from, onto)) {
+      return onto.get<std::int64_t>() + (changes.get<std::int64_t>() - from.get<std::int64_t>());
+    }
+    return onto.get<double>() + (changes.get<double>() - from.get<double>());
+  }
+  const bool grew = changes.is_array() && base.is_array() && base.size() <= changes.size() &&
+                    std::equal(base.begin(), base.end(), changes.begin(), Same);
+  if (grew && onto.is_array()) {
+    Json longer = onto;
+    for (auto added = changes.begin() + static_cast<std::ptrdiff_t>(base.size()); added != changes.end(); ++added) {
+      longer.push_back(*added);
+    }
+    return longer;
+  }
+  return changes;
+}
+
+Json Pick(const Json& base, const Json& changes) {
+  if (!changes.is_object()) return base;
+  Json picked = Json::object();
+  for (const auto& [key, value] : changes.items()) picked[key] = Pick(MemberOrNull(base, key), value);
+  return picked;
+}
+
 void DropConfirmed(Json& changes, const Json& stored) { DropLeavesIf(changes, stored, &Same); }
 
 void DropStored(Json& tree, const Json& stored) {

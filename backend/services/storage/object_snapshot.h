@@ -16,6 +16,12 @@ void Merge(Json& into, const Json& from);
 // The tree as the body of a PATCH, one member per leaf: {"/a/b": 1}.
 Json GenerateDelta(const Json& changes);
 
+// Makes the changes from the base again on another tree: a number moves by as much (from 0 where the base has none), a
+// list that only grew gets the same elements added, and anything else is taken as it is.
+Json Rebase(const Json& changes, const Json& base, const Json& onto);
+// The base's values at the leaves of the changes; null where it has none.
+Json Pick(const Json& base, const Json& changes);
+
 // Takes out the changes that the stored tree shows to have been made.
 void DropConfirmed(Json& changes, const Json& stored);
 // Takes out the leaves for which the stored tree has a value, whichever it is.

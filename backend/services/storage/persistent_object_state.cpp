@@ -30,6 +30,10 @@ struct PersistentObjectState::Trees {
   Json writeBuffer;
   // What an empty record still lacks.
   Json upload;
+  // Saves made before the record came: the fields as they were at the reset, and as they were saved. They count from
+  // the defaults, so they are made again on the record's values once these are known.
+  Json unconnectedBase;
+  Json unconnected;
   // The unanswered changes as they were last handed over.
   Json kept;
 };
@@ -62,6 +66,12 @@ void PersistentObjectState::SetStream(std::shared_ptr<IDatabaseStream> newStream
   saveDeferred = false;
   trees->upload = trees->lastKnownState = nullptr;
   TakeSnapshot();
+  // Until the record comes, the object shows what is known of it: the defaults, and the saves still on their way.
+  const bool unanswered = !trees->inFlight.is_null() || !trees->writeBuffer.is_null() || !trees->unconnected.is_null();
+  Merge(trees->lastKnownState, trees->inFlight);
+  Merge(trees->lastKnownState, trees->writeBuffer);
+  if (trees->unconnected.is_null()) trees->unconnectedBase = trees->lastKnownState;
+  if (unanswered) ShowUnanswered();
 
   target->Notify();
   stream->Subscribe({this, &PersistentObjectState::OnValueChanged});
@@ -72,6 +82,7 @@ void PersistentObjectState::DropWrites() {
   held = overdue = false;
   failures = 0;
   trees->inFlight = trees->writeBuffer = trees->upload = trees->kept = nullptr;
+  trees->unconnected = trees->unconnectedBase = nullptr;
   writeQueue->Remove(Sender());
 
   const std::exception_ptr failure = Failure("The account changed before the save was answered.");
@@ -79,17 +90,23 @@ void PersistentObjectState::DropWrites() {
   Settle(std::exchange(waiters, {}), failure);
 }
 
-void PersistentObjectState::Restore(const Json& changes) {
-  if (changes.is_null() || changes.empty()) return;
-  Json older = changes;
-  Merge(older, trees->writeBuffer);
-  trees->writeBuffer = std::move(older);
-  if (target->Connected()) {
-    writeQueue->Enqueue(Sender());
-  } else {
-    held = true;
-  }
+void PersistentObjectState::Restore(const Json& left) {
+  if (!left.is_object() || left.empty()) return;
+  const Json writes = left.value("writes", Json());
+  Merge(trees->writeBuffer, writes);
+  Merge(trees->lastKnownState, writes);
+  Merge(trees->unconnectedBase, writes);
+  Merge(trees->unconnectedBase, left.value("from", Json()));
+  Merge(trees->unconnected, left.value("to", Json()));
+  ShowUnanswered();
+  target->Notify();
+  held = true;
   KeepUnanswered();
+}
+
+void PersistentObjectState::ShowUnanswered() {
+  Merge(trees->lastKnownState, trees->unconnected);
+  ApplySnapshot();
 }
 
 void PersistentObjectState::Save() {
@@ -101,11 +118,11 @@ void PersistentObjectState::Save() {
   const Json before = trees->lastKnownState;
   TakeSnapshot();
   const Json changes = Diff(trees->lastKnownState, before);
-  Merge(trees->writeBuffer, changes);
-
   if (target->Connected()) {
+    Merge(trees->writeBuffer, changes);
     writeQueue->Enqueue(Sender());
   } else if (!changes.is_null()) {
+    Merge(trees->unconnected, changes);
     held = true;
   }
   KeepUnanswered();
@@ -127,6 +144,13 @@ void PersistentObjectState::OnValueChanged(const Json& value) {
   // What has been echoed is the database's to change again, even while the answer is still on its way.
   DropConfirmed(trees->inFlight, value);
   DropStored(trees->upload, value);
+  if (!target->Connected() && !trees->unconnected.is_null()) {
+    Json onto = value;
+    Merge(onto, trees->inFlight);
+    Merge(onto, trees->writeBuffer);
+    Merge(trees->writeBuffer, Rebase(trees->unconnected, trees->unconnectedBase, onto));
+    trees->unconnected = trees->unconnectedBase = nullptr;
+  }
   KeepUnanswered();
 
   Merge(trees->lastKnownState, value);
@@ -172,11 +196,17 @@ void PersistentObjectState::ApplySnapshot() {
 
 void PersistentObjectState::KeepUnanswered() {
   if (dropping) return;
-  Json changes = trees->inFlight;
-  Merge(changes, trees->writeBuffer);
-  if (changes == trees->kept) return;
-  trees->kept = changes;
-  unanswered->Keep(target->StoredTypeName(), changes);
+  Json left;
+  Json writes = trees->inFlight;
+  Merge(writes, trees->writeBuffer);
+  if (writes.is_object() && !writes.empty()) left["writes"] = std::move(writes);
+  if (trees->unconnected.is_object() && !trees->unconnected.empty()) {
+    left["from"] = Pick(trees->unconnectedBase, trees->unconnected);
+    left["to"] = trees->unconnected;
+  }
+  if (left == trees->kept) return;
+  trees->kept = left;
+  unanswered->Keep(target->StoredTypeName(), left);
 }
 
 void PersistentObjectState::TakeSnapshot() { inspector.ReadInto(trees->lastKnownState, subject); }

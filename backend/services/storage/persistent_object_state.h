@@ -4,6 +4,8 @@
 //  - One write is in flight at a time, so a repeated write can never land on top of a newer one.
 //  - A write that failed goes back beneath the newer saves and is sent again, unless the backend refused it for good.
 //  - Unanswered changes are laid over whatever arrives from the database, so the object never steps back.
+//  - Saves made before the record has come count from the defaults, so they are made again on its values: a number
+//    moves by as much, a list that only grew gets the same elements. Nothing is written before the record is known.
 //  - An empty record is filled from the object, but only where nobody else has filled it meanwhile.
 //
 // Unanswered changes belong to the account: DropWrites() ends them. They are also kept on this device, in case the game
@@ -35,8 +37,9 @@ class PersistentObjectState final : public Object, public IStorageAdapter {
   void SetStream(std::shared_ptr<IDatabaseStream> newStream);
   // Also for the saves that are made from now until the next SetStream().
   void DropWrites();
-  // Lays changes that an earlier run left unanswered beneath those saved since; they leave once the record has come.
-  void Restore(const Json& changes);
+  // Right after SetStream() to another account: brings back what an earlier run left unanswered, as kept by
+  // UnansweredWrites. It leaves once the record has come.
+  void Restore(const Json& left);
 
   void Save() override;
   IPromise<> Flush() override;
@@ -58,6 +61,7 @@ class PersistentObjectState final : public Object, public IStorageAdapter {
   void TakeSnapshot();
   void ChangeTarget(FunctionRef<void()> change);
   void KeepUnanswered();
+  void ShowUnanswered();
 
   Json WaitingDelta() const;
   Callback<> Sender() { return {this, &PersistentObjectState::Send}; }

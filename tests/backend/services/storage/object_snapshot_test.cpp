@@ -38,5 +38,24 @@ TEST(ObjectSnapshot, AMergeNeverRemovesAKey) {
   }
 }
 
+TEST(ObjectSnapshot, ARebaseMakesTheSameChangesOnAnotherTree) {
+  using Rebasing = std::array<const char*, 4>;
+  for (const auto& [changes, base, onto, rebased] : {
+           Rebasing{R"({"c":15})", R"({"c":10})", R"({"c":800})", R"({"c":805})"},
+           Rebasing{R"({"c":7})", R"({"c":10})", R"({"c":800})", R"({"c":797})"},
+           Rebasing{R"({"c":2.5})", R"({"c":1})", R"({"c":3})", R"({"c":4.5})"},
+           Rebasing{R"({"c":15})", R"({"c":10})", R"({"c":"many"})", R"({"c":15})"},
+           Rebasing{R"({"c":15})", R"({"c":10})", "null", R"({"c":15})"},
+           Rebasing{R"({"i":{"wild":3}})", R"({"i":{}})", R"({"i":{"wild":2}})", R"({"i":{"wild":5}})"},
+           Rebasing{R"({"h":[1,9]})", R"({"h":[1]})", R"({"h":[1,2,3]})", R"({"h":[1,2,3,9]})"},
+           Rebasing{R"({"h":[5]})", R"({"h":[1]})", R"({"h":[1,2]})", R"({"h":[5]})"},
+           Rebasing{R"({"h":null})", R"({"h":[1]})", R"({"h":[1,2]})", R"({"h":null})"},
+           Rebasing{R"({"n":"Ann","b":true})", R"({"n":"x","b":false})", R"({"n":"Bo","b":false})",
+                    R"({"n":"Ann","b":true})"},
+       }) {
+    EXPECT_EQ(Rebase(Json::parse(changes), Json::parse(base), Json::parse(onto)).dump(), rebased) << changes << onto;
+  }
+}
+
 }  // namespace
 }  // namespace Orvane::Backend::ObjectSnapshot

@@ -401,5 +401,36 @@ TEST_F(PersistentObjectTest, ADamagedOrForeignFileOfUnansweredSavesIsSetAside) {
   }
 }
 
+TEST_F(PersistentObjectTest, ASaveBeforeTheRecordHasComeIsMadeAgainOnItsValues) {
+  Local().history = {1, 2};
+  Local().items = {{"undo", 2}, {"wild", 1}};
+  Local().SetCoins(800);
+  Synchronize(device);
+  server.Stop();
+  device.Restart();
+  device.Run(1);
+  ASSERT_FALSE(Local().Connected());
+
+  // Counted from the defaults, which are all that the device knows yet.
+  Local().coins += 5;
+  Local().history.push_back(9);
+  Local().items["wild"] += 3;
+  Local().Save();
+  device.Run(1);
+  // Nothing is known of the record yet, so nothing is written.
+  EXPECT_EQ(Stored("coins"), 800);
+  device.Restart();
+  device.Run(1);
+  Local().coins -= 1;
+  Local().Save();
+
+  server.Start();
+  Synchronize(device);
+  const Tree expected{{"coins", 804}, {"gems", 0}, {"history", {1, 2, 9}}, {"items", {{"undo", 2}, {"wild", 4}}}};
+  EXPECT_EQ(server.Read(Path()), expected);
+  EXPECT_EQ(Local().coins, 804);
+  EXPECT_TRUE(UnansweredFiles().empty());
+}
+
 }  // namespace
 }  // namespace Orvane::Testing
