@@ -46,26 +46,44 @@ bool Session::Update(const std::string& reply, std::int64_t unixSeconds) {
   }
 }
 
+SessionFile::SessionFile(std::filesystem::path path, IKeyStore& keyStore)
+    : paths{path, std::filesystem::path(path) += ".copy"}, keyStore(keyStore) {}
+
 std::shared_ptr<Session> SessionFile::Load() const {
-  const auto contents = ReadFile(path);
+  for (const auto& file : paths) {
+    auto session = Read(file);
+    if (!session) continue;
+    // Mended at once, while one copy is still good.
+    if (file != paths[0]) Save(*session);
+    return session;
+  }
+  return nullptr;
+}
+
+std::shared_ptr<Session> SessionFile::Read(const std::filesystem::path& file) const {
+  const auto contents = ReadFile(file);
   if (!contents) return nullptr;
   auto session = std::make_shared<Session>();
   if (const auto text = keyStore.Unprotect(*contents); text && session->Update(*text, 0)) return session;
 
   // The next sign-in would overwrite what may be the only key to an account, and may yet be rescued.
   std::error_code ignored;
-  std::filesystem::copy_file(path, std::filesystem::path(path) += ".unreadable", ignored);
-  Log::Warning("The kept sign-in cannot be read: {}", path.string());
+  std::filesystem::copy_file(file, std::filesystem::path(file) += ".unreadable", ignored);
+  Log::Warning("The kept sign-in cannot be read: {}", file.string());
   return nullptr;
 }
 
 void SessionFile::Save(const Session& session) const {
   const Json json{{"refreshToken", session.refreshToken}, {"user", WriteUser(*session.user)}};
-  Log::Guard("The sign-in cannot be kept", [&] { SaveFile(path, keyStore.Protect(json.dump())); });
+  Log::Guard("The sign-in cannot be kept", [&] {
+    for (const auto& file : paths) SaveFile(file, keyStore.Protect(json.dump()));
+  });
 }
 
 void SessionFile::Erase() const {
-  Log::Guard("The kept sign-in cannot be removed", [&] { std::filesystem::remove(path); });
+  Log::Guard("The kept sign-in cannot be removed", [&] {
+    for (const auto& file : paths) std::filesystem::remove(file);
+  });
 }
 
 }  // namespace Orvane::Sdk

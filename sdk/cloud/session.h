@@ -29,10 +29,11 @@ struct Session {
   std::vector<ReplyHandler> awaitingToken;
 };
 
-// The whole file is protected by the key store. Failures are logged, and the game goes on without it.
+// The whole file is protected by the key store. Failures are logged, and the game goes on without it. A second copy is
+// written after the first, so that one damaged file does not lose what may be the only key to an account.
 class SessionFile {
  public:
-  SessionFile(std::filesystem::path path, IKeyStore& keyStore) : path(std::move(path)), keyStore(keyStore) {}
+  SessionFile(std::filesystem::path path, IKeyStore& keyStore);
 
   // Null when there is none. It comes without an ID token.
   std::shared_ptr<Session> Load() const;
@@ -40,7 +41,9 @@ class SessionFile {
   void Erase() const;
 
  private:
-  std::filesystem::path path;
+  std::shared_ptr<Session> Read(const std::filesystem::path& file) const;
+
+  std::filesystem::path paths[2];
   IKeyStore& keyStore;
 };
 

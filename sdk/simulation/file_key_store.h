@@ -1,7 +1,11 @@
-// A key store for a desktop: a random key, made on first need, in a file that only its owner can read.
+// A key store for a desktop: a random key, made on first need, in a file that only its owner can read. A second copy
+// of it is written apart, so that one damaged file does not lose all that the key protects; a damaged copy is mended
+// from the other.
 #pragma once
 
 #include <filesystem>
+#include <string>
+#include <vector>
 
 #include "engine/core/object.h"
 #include "sdk/key_store.h"
@@ -21,8 +25,13 @@ class FileKeyStore : public Object, public IKeyStore {
   bool IsProtected(std::string_view text) const override;
 
  private:
+  // Those of the two files that hold a key, the first file's first.
+  std::vector<std::string> Keys() const;
+  // Writes the key into each file that is missing or plainly damaged, or that held another key.
+  void Mend(const std::string& key, bool overDifferentKeys) const;
+
   const Faults& faults;
-  std::filesystem::path keyFile;
+  std::filesystem::path keyFiles[2];
 };
 
 }  // namespace Orvane::Sdk

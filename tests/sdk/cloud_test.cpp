@@ -60,9 +60,34 @@ TEST_F(CloudTest, TheKeptSessionIsEncrypted) {
   }
 
   std::filesystem::remove(device.DataFolder() / "Sdk/key");
+  std::filesystem::remove(device.DataFolder() / "Sdk/key.copy");
   const Testing::ExpectedLog warning("cannot be read");
   device.Restart();
   EXPECT_EQ(Auth().CurrentUser(), nullptr);
+}
+
+TEST_F(CloudTest, AGuestOutlivesTheDamageOfAnyOneOfItsFiles) {
+  const std::string uid = SignInAsGuest();
+  std::vector<std::filesystem::path> files;
+  for (const auto& file : std::filesystem::directory_iterator(device.DataFolder() / "Sdk")) {
+    if (file.path().filename().string().starts_with("key") || file.path().filename().string().starts_with("session-")) {
+      files.push_back(file.path());
+    }
+  }
+  ASSERT_EQ(files.size(), 4U);
+
+  const std::string noise(48, '\x5A');
+  for (const auto& file : files) {
+    for (const std::string& damage : {std::string(), noise}) {
+      SCOPED_TRACE(file.filename().string() + (damage.empty() ? " emptied" : " filled with noise"));
+      SaveFile(file, damage);
+      const Log::Listener quiet([](Log::Level, std::string_view) { return true; });
+      device.Restart();
+      ASSERT_NE(Auth().CurrentUser(), nullptr);
+      EXPECT_EQ(Auth().CurrentUser()->id, uid);
+      EXPECT_EQ(StatusOfReading(uid, device.Await(Auth().IdToken())), 200);
+    }
+  }
 }
 
 TEST_F(CloudTest, AnotherBackendDropsTheSessionOnlyUnderTheSameName) {
