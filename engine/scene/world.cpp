@@ -163,6 +163,7 @@ void World::SwitchScene() {
     scene.Inject(*container);
     scene.Wake();
   });
+  Log::Info("Entered the scene {}", source.Name());
   Log::Guard(source.Name(), [&] { sceneLoaded(source.Name()); });
 }
 

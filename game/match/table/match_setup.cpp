@@ -75,13 +75,19 @@ void MatchSetup::Setup() {
   PopulateLookupTable();
   InitializeView();
   controller = container->Create<MatchController>();
-  controller->Initialize(*model, {view.Get(), &MatchView::UpdateObservables});
+  controller->Initialize(*model, {this, &MatchSetup::HandleTurnBack});
   MatchViewUtility::SetObjectLayerRecursively(Owner(), kMainFocusLayer);
 
   // The tutorial's cards lie ready from the start.
   if (GetWorld().SceneName() != kTutorialScene) SetupForIntro();
   eventService->AddListener<PlayIntroEvent>(this, &MatchSetup::PlayIntro);
   eventService->Raise(MatchStartingEvent(*model));
+}
+
+void MatchSetup::HandleTurnBack() {
+  if (view) view->UpdateObservables();
+  // What the player did last, should something go wrong; and the moment the table takes the next tap.
+  Log::Info("Move {}: {} on the table, {} in the stock", ++moves, model->TablePile().size(), model->StockPile().size());
 }
 
 void MatchSetup::PopulateLookupTable() {

@@ -53,6 +53,8 @@ class MatchSetup : public Backend::OVBehaviour, public IContentCheck {
   void InitializeView();
   void SetupForIntro();
   void PlayIntro();
+  // After each move that the match goes on from, once it has been shown.
+  void HandleTurnBack();
 
   Handle<Backend::IBlockade> blockade;
   Handle<Container> container;
@@ -62,6 +64,7 @@ class MatchSetup : public Backend::OVBehaviour, public IContentCheck {
   std::shared_ptr<MatchModel> model;
   std::shared_ptr<MatchController> controller;
   CardLookupTable lookupTable;
+  int moves = 0;
 };
 
 }  // namespace Orvane::Solitaire
