@@ -1,0 +1,235 @@
+#!/usr/bin/env bash
+# A new player's first sitting in the real program, in a real window on a virtual display, with real pointer events:
+# the lesson, level 1 paid for and played, the window's close button, and a second start through the world selection
+# and the track into level 1 again. Where to click comes from the same scenes at the same size in scripted play; that
+# the clicks worked comes from the game's log and, once it is closed, its server's database.
+# usage: real_mouse.sh SOLITAIRE PLAYTEST WIDTHxHEIGHT SHOTS_FOLDER
+set -euo pipefail
+
+game=$1 playtest=$2 size=$3 shots=$4
+width=${size%x*} height=${size#*x}
+here=$(cd "$(dirname "$0")" && pwd)
+work=$(mktemp -d)
+data=$work/data
+database=$data/Orvane/Solitaire/Server/backend.sqlite
+# Generous for a machine that runs many tests at once, yet a hung game still fails within minutes.
+readonly kPatience=120
+# A click can land while the game holds input, during a flight or a change of scene; then it is made again.
+readonly kClickAgainAfter=3
+
+display= xvfb= player= console= window=
+
+cleanup() {
+  [[ $player ]] && kill "$player" 2>/dev/null && wait "$player" 2>/dev/null
+  [[ $xvfb ]] && kill "$xvfb" 2>/dev/null && wait "$xvfb" 2>/dev/null
+  rm -rf "$work"
+}
+trap cleanup EXIT
+
+fail() {
+  echo "FAILED at $size: $*" >&2
+  if [[ $console ]]; then
+    echo "--- the game's last words:" >&2
+    tail -n 20 "$console" >&2
+  fi
+  if [[ $display ]]; then
+    mkdir -p "$shots"
+    local picture=$shots/real_mouse_failed_$size
+    if { [[ $window ]] && xwd -id "$window" -silent -out "$picture.xwd"; } 2>/dev/null ||
+      xwd -root -silent -out "$picture.xwd" 2>/dev/null; then
+      command -v convert >/dev/null && convert "xwd:$picture.xwd" "$picture.png" 2>/dev/null && rm "$picture.xwd"
+      echo "The screen is in $(ls "$picture".*)" >&2
+    fi
+  fi
+  exit 1
+}
+
+# wait_for WHAT COMMAND...: until the command succeeds.
+wait_for() {
+  local what=$1 deadline=$((SECONDS + kPatience))
+  shift
+  until "$@"; do
+    ((SECONDS < deadline)) || fail "waited ${kPatience} s for $what"
+    sleep 0.1
+  done
+}
+
+# The game's log since the mark, which is a count of lines.
+log_since() { tail -n +"$(($1 + 1))" "$console"; }
+log_mark() { wc -l <"$console"; }
+logged_since() { log_since "$1" | grep -q -- "$2"; }
+
+# click_until WHAT X Y TEXT: clicks there until the log, from now on, holds the text.
+click_until() {
+  local what=$1 x=$2 y=$3 text=$4 mark deadline=$((SECONDS + kPatience)) again=0
+  mark=$(log_mark)
+  ((x >= 0 && y >= 0 && x < width && y < height)) || fail "$what, at $x,$y, is outside the window"
+  until logged_since "$mark" "$text"; do
+    ((SECONDS < deadline)) || fail "clicked $what at $x,$y for ${kPatience} s, and the log never said \"$text\""
+    if ((SECONDS >= again)); then
+      # Pressed and released in separate frames, as a hand would.
+      xdotool mousemove --window "$window" "$x" "$y" mousedown 1 sleep 0.05 mouseup 1
+      again=$((SECONDS + kClickAgainAfter))
+    fi
+    sleep 0.1
+  done
+}
+
+# --- Where the controls are, from scripted play at the same size.
+trees=$work/trees
+(cd "$here" && "$playtest" --size "$size" - >"$trees" 2>&1) <<'EOF' || { cat "$trees" >&2; fail "scripted play could not find the controls"; }
+include ../steps/first_start.play
+expect-text Lesson/*/Heading Welcome!
+settle
+tree Lesson/Skip
+tree TopBar/SettingsButton
+tree Lesson/*/Target
+tap-card Six of Hearts
+settle
+tree Lesson/*/Target
+tap-card Seven of Clubs
+settle
+tree Lesson/*/Target
+tap-card Six of Diamonds
+expect-text Lesson/*/Heading Nothing fits?
+settle
+tree Lesson/*/Target
+tap-card stock
+settle
+tree Lesson/*/Target
+tap-card King of Spades
+settle
+tree Lesson/*/Target
+tap-card Ace of Hearts
+expect-text Lesson/*/Heading One to go!
+settle
+tree Lesson/*/Target
+tap-card Two of Clubs
+wait-scene Level
+settle
+tree StockPile
+restart
+wait-scene WorldSelection
+settle
+tree Carousel/Play
+tap Carousel/Play
+wait-scene World
+settle
+tree Track/Level1
+EOF
+
+# rectangle PATTERN [NTH]: "X Y W H" of the NTH object (the first by default) whose path matches.
+rectangle() {
+  local found
+  found=$(grep -E "^[^ ]*$1  -?[0-9]+,-?[0-9]+ [0-9]+x[0-9]+" "$trees" | sed -n "${2:-1}p") || true
+  [[ $found ]] || fail "scripted play showed no $1"
+  sed -E 's/^.*  (-?[0-9]+),(-?[0-9]+) ([0-9]+)x([0-9]+).*$/\1 \2 \3 \4/' <<<"$found"
+}
+
+# centre PATTERN [NTH]: where to click it. The whole of it must be on the screen.
+centre() {
+  local found x y w h
+  found=$(rectangle "$@") || exit 1
+  read -r x y w h <<<"$found"
+  ((x >= 0 && y >= 0 && x + w <= width && y + h <= height)) || fail "$1 is cut off: $w x $h at $x,$y"
+  echo "$((x + w / 2)) $((y + h / 2))"
+}
+
+centre '/Lesson/Skip' >/dev/null
+centre '/TopBar/SettingsButton' >/dev/null
+lesson=()
+for page in 1 2 3 4 5 6 7; do lesson+=("$(centre "/Lesson/Page$page/Target")"); done
+stock=$(centre '/StockPile/StockPileCard ID [0-9]+')
+play=$(centre '/Carousel/Play')
+level1=$(centre '/Track/Level1')
+
+# --- The display, and the game in a window of that size.
+Xvfb -displayfd 5 -screen 0 2560x1440x24 -nolisten tcp 5>"$work/display" >"$work/xvfb.log" 2>&1 &
+xvfb=$!
+wait_for "the virtual display" test -s "$work/display"
+display=:$(<"$work/display")
+export DISPLAY=$display
+
+# start_game NAME: starts it afresh and waits until its window has the size.
+start_game() {
+  console=$work/$1.log
+  : >"$console"
+  # Software drawing takes every core it finds; other tests run beside this one.
+  XDG_DATA_HOME=$data SDL_AUDIODRIVER=dummy LP_NUM_THREADS=2 "$game" >"$console" 2>&1 &
+  player=$!
+  window=
+  find_window() {
+    kill -0 "$player" 2>/dev/null || fail "the game ended as it started"
+    window=$(xdotool search --onlyvisible --name '^Solitaire$' 2>/dev/null | head -n 1)
+    [[ $window ]]
+  }
+  wait_for "the game's window" find_window
+  xdotool windowmove "$window" 0 0
+  xdotool windowsize "$window" "$width" "$height"
+  has_size() { [[ $(xdotool getwindowgeometry --shell "$window") == *$'\n'WIDTH=$width$'\n'HEIGHT=$height$'\n'* ]]; }
+  wait_for "the window to be $size" has_size
+}
+
+# close_game: through the window's close button, as the window manager would pass it on.
+close_game() {
+  python3 "$here/close_window.py" "$window" || fail "could not ask the window to close"
+  local deadline=$((SECONDS + kPatience)) status=0
+  while kill -0 "$player" 2>/dev/null; do
+    ((SECONDS < deadline)) || fail "the game did not end after its window was closed"
+    sleep 0.1
+  done
+  wait "$player" || status=$?
+  player=
+  ((status == 0)) || fail "the game ended with status $status"
+  grep -q '\[error\]' "$console" && fail "the game logged an error"
+  return 0
+}
+
+# saved KEY: the server's value for the one player.
+saved() { sqlite3 -readonly "$database" "SELECT value FROM leaves WHERE path = '/users/$uid/$1'"; }
+players() { sqlite3 -readonly "$database" 'SELECT uid FROM users'; }
+
+# draw_cards COUNT: from the stock of the level on screen, one at a time, each shown before the next.
+draw_cards() {
+  local move before after mark
+  mark=$(log_mark)
+  for ((move = 1; move <= $1; move++)); do
+    # shellcheck disable=SC2086
+    click_until "the stock" $stock "Move $move:"
+  done
+  stock_after() { log_since "$mark" | sed -nE "s/.*Move $1: .*, ([0-9]+) in the stock$/\1/p" | tail -n 1; }
+  before=$(stock_after 1) after=$(stock_after "$1")
+  ((before > after)) || fail "the stock did not shrink: ${before:-?} cards after the first draw, ${after:-?} after the last"
+}
+
+# --- First start: the lesson leads into level 1, which is paid for.
+start_game first
+wait_for "the lesson" logged_since 0 "Entered the scene FTUE"
+for step in 1 2 3 4 5 6; do
+  # shellcheck disable=SC2086
+  click_until "the lesson's card $step" ${lesson[step - 1]} "Move $step:"
+done
+# shellcheck disable=SC2086
+click_until "the lesson's last card" ${lesson[6]} "Entered the scene Level"
+draw_cards 3
+close_game
+
+mapfile -t uids < <(players)
+((${#uids[@]} == 1)) || fail "the server holds ${#uids[@]} players after the first start"
+uid=${uids[0]}
+[[ $(saved PlayerData/c) == 9500 ]] || fail "the player holds $(saved PlayerData/c) coins after paying for level 1"
+
+# --- Second start: the same player, through the world selection and the track.
+start_game second
+wait_for "the world selection" logged_since 0 "Entered the scene WorldSelection"
+logged_since 0 "Entered the scene FTUE" && fail "the lesson came again"
+# shellcheck disable=SC2086
+click_until "Play" $play "Entered the scene World$"
+# shellcheck disable=SC2086
+click_until "level 1 on the track" $level1 "Entered the scene Level"
+draw_cards 2
+close_game
+
+[[ $(players) == "$uid" ]] || fail "the player changed: $(players | tr '\n' ' ')"
+[[ $(saved PlayerData/c) == 9000 ]] || fail "the player holds $(saved PlayerData/c) coins after paying twice"
+echo "Played at $size in $SECONDS s"
