@@ -150,6 +150,11 @@ wait_for "the virtual display" test -s "$work/display"
 display=:$(<"$work/display")
 export DISPLAY=$display
 
+# Under the address sanitizer: the message bus library that SDL uses on X11 frees its memory only when it is told to
+# shut down, and SDL leaves that to the program.
+printf 'leak:libdbus-1.so\n' >"$work/leaks"
+export LSAN_OPTIONS=suppressions=$work/leaks${LSAN_OPTIONS:+:$LSAN_OPTIONS}
+
 # start_game NAME: starts it afresh and waits until its window has the size.
 start_game() {
   console=$work/$1.log
