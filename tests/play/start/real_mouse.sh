@@ -67,7 +67,7 @@ click_until() {
   until logged_since "$mark" "$text"; do
     ((SECONDS < deadline)) || fail "clicked $what at $x,$y for ${kPatience} s, and the log never said \"$text\""
     if ((SECONDS >= again)); then
-      # Pressed and released in separate frames, as a hand would.
+      # Held for a moment, as a hand would.
       xdotool mousemove --window "$window" "$x" "$y" mousedown 1 sleep 0.05 mouseup 1
       again=$((SECONDS + kClickAgainAfter))
     fi
@@ -83,6 +83,7 @@ expect-text Lesson/*/Heading Welcome!
 settle
 tree Lesson/Skip
 tree TopBar/SettingsButton
+tree TopBar/Coins
 tree Lesson/*/Target
 tap-card Six of Hearts
 settle
@@ -137,6 +138,7 @@ centre() {
 
 centre '/Lesson/Skip' >/dev/null
 centre '/TopBar/SettingsButton' >/dev/null
+centre '/TopBar/Coins' >/dev/null
 lesson=()
 for page in 1 2 3 4 5 6 7; do lesson+=("$(centre "/Lesson/Page$page/Target")"); done
 stock=$(centre '/StockPile/StockPileCard ID [0-9]+')
