@@ -81,6 +81,9 @@ void MatchSetup::Setup() {
   // The tutorial's cards lie ready from the start.
   if (GetWorld().SceneName() != kTutorialScene) SetupForIntro();
   eventService->AddListener<PlayIntroEvent>(this, &MatchSetup::PlayIntro);
+  eventService->AddListener<MatchEndEvent>(this, [](const MatchEndEvent& end) {
+    Log::Info("The match is {}, with {} in the stock", end.failed ? "lost" : "won", end.stockpileCount);
+  });
   eventService->Raise(MatchStartingEvent(*model));
 }
 

@@ -57,7 +57,7 @@ wait_for() {
 # The game's log since the mark, which is a count of lines.
 log_since() { tail -n +"$(($1 + 1))" "$console"; }
 log_mark() { wc -l <"$console"; }
-logged_since() { log_since "$1" | grep -q -- "$2"; }
+logged_since() { log_since "$1" | grep -qE -- "$2"; }
 
 # click_until WHAT X Y TEXT: clicks there until the log, from now on, holds the text.
 click_until() {
@@ -109,6 +109,11 @@ tap-card Two of Clubs
 wait-scene Level
 settle
 tree StockPile
+tree TablePile
+play-level
+wait Buttons
+settle
+tree Buttons/Map
 restart
 wait-scene WorldSelection
 settle
@@ -129,10 +134,16 @@ rectangle() {
 
 # centre PATTERN [NTH]: where to click it. The whole of it must be on the screen.
 centre() {
-  local found x y w h
+  local found
   found=$(rectangle "$@") || exit 1
-  read -r x y w h <<<"$found"
-  ((x >= 0 && y >= 0 && x + w <= width && y + h <= height)) || fail "$1 is cut off: $w x $h at $x,$y"
+  # shellcheck disable=SC2086
+  centre_of $found "$1"
+}
+
+# centre_of X Y W H [NAME]
+centre_of() {
+  local x=$1 y=$2 w=$3 h=$4
+  ((x >= 0 && y >= 0 && x + w <= width && y + h <= height)) || fail "${5:-a card} is cut off: $w x $h at $x,$y"
   echo "$((x + w / 2)) $((y + h / 2))"
 }
 
@@ -142,6 +153,7 @@ centre '/TopBar/Coins' >/dev/null
 lesson=()
 for page in 1 2 3 4 5 6 7; do lesson+=("$(centre "/Lesson/Page$page/Target")"); done
 stock=$(centre '/StockPile/StockPileCard ID [0-9]+')
+map=$(centre '/Buttons/Map')
 play=$(centre '/Carousel/Play')
 level1=$(centre '/Track/Level1')
 
@@ -209,6 +221,77 @@ draw_cards() {
   ((before > after)) || fail "the stock did not shrink: ${before:-?} cards after the first draw, ${after:-?} after the last"
 }
 
+# Level 1's table as dealt, a card a line, in the order they are drawn: each lies beneath the later ones it overlaps.
+mapfile -t table < <(grep -E '^Level/.*/TablePile/Card[0-9]+  ' "$trees" |
+  sed -E 's/^.*Card([0-9]+)  (-?[0-9]+),(-?[0-9]+) ([0-9]+)x([0-9]+).*$/\1 \2 \3 \4 \5/' | sort -n | cut -d' ' -f2-)
+((${#table[@]})) || fail "scripted play showed no cards on level 1's table"
+for card in "${table[@]}"; do
+  # shellcheck disable=SC2086
+  centre_of $card >/dev/null
+done
+
+# uncovered LEFT...: the indexes of the cards still there that no later one overlaps.
+uncovered() {
+  local -a left=("$@")
+  local i j x y w h u v p q
+  for ((i = 0; i < ${#table[@]}; i++)); do
+    ((left[i])) || continue
+    read -r x y w h <<<"${table[i]}"
+    for ((j = i + 1; j < ${#table[@]}; j++)); do
+      ((left[j])) || continue
+      read -r u v p q <<<"${table[j]}"
+      ((u < x + w && x < u + p && v < y + h && y < v + q)) && continue 2
+    done
+    echo "$i"
+  done
+}
+
+# last_move MARK: "MOVE TABLE STOCK" of the last move logged since the mark.
+last_move() {
+  log_since "$1" | sed -nE 's/.*Move ([0-9]+): ([0-9]+) on the table, ([0-9]+) in the stock$/\1 \2 \3/p' | tail -n 1
+}
+
+# play_level: greedily, as a player who looks only at the uncovered cards. It stops when the match is decided, or when
+# the stock is empty and none of the cards it can see fits. Sets `result` to won, lost or stuck.
+play_level() {
+  local -a left=()
+  local mark i x y w h moves=0 onTable=${#table[@]} move count stockLeft=1 fitted
+  for i in "${!table[@]}"; do left[i]=1; done
+  mark=$(log_mark)
+  result=
+  # Each click is answered by a move, a wobble of a card that does not fit, or the end of the match.
+  answer() { click_until "$1" "$2" "$3" "Move $((moves + 1)):|The match is"; }
+  decided() {
+    result=$(log_since "$mark" | sed -nE 's/.*The match is (won|lost).*/\1/p' | head -n 1)
+    [[ $result ]]
+  }
+  while :; do
+    fitted=
+    for i in $(uncovered "${left[@]}"); do
+      read -r x y w h <<<"${table[i]}"
+      answer "card $i of the table" $((x + w / 2)) $((y + h / 2))
+      decided && return
+      read -r move count stockLeft < <(last_move "$mark")
+      # A click made again while the first was still being shown would have moved a card that this does not know of.
+      ((move == moves + 1 && count >= onTable - 1)) || fail "lost count of the table: move $move leaves $count cards"
+      moves=$move
+      if ((count < onTable)); then
+        left[i]=0 onTable=$count fitted=1
+        break
+      fi
+    done
+    [[ $fitted ]] && continue
+    if ((stockLeft == 0)); then
+      result=stuck
+      return
+    fi
+    # shellcheck disable=SC2086
+    answer "the stock" $stock
+    decided && return
+    read -r moves count stockLeft < <(last_move "$mark")
+  done
+}
+
 # --- First start: the lesson leads into level 1, which is paid for.
 start_game first
 wait_for "the lesson" logged_since 0 "Entered the scene FTUE"
@@ -218,13 +301,28 @@ for step in 1 2 3 4 5 6; do
 done
 # shellcheck disable=SC2086
 click_until "the lesson's last card" ${lesson[6]} "Entered the scene Level"
-draw_cards 3
+play_level
+moves=$(last_move "$(grep -n -m1 'Entered the scene Level' "$console" | cut -d: -f1)" | cut -d' ' -f1)
+echo "Level 1 is $result after ${moves:-no} moves shown"
+if [[ $result == won ]]; then
+  # The buttons come once the prize has been paid.
+  # shellcheck disable=SC2086
+  click_until "the map" $map "Entered the scene World$"
+else
+  ((moves >= 5)) || fail "level 1 was $result after only ${moves:-no} moves"
+fi
 close_game
 
 mapfile -t uids < <(players)
 ((${#uids[@]} == 1)) || fail "the server holds ${#uids[@]} players after the first start"
 uid=${uids[0]}
-[[ $(saved PlayerData/c) == 9500 ]] || fail "the player holds $(saved PlayerData/c) coins after paying for level 1"
+coins=$(saved PlayerData/c)
+if [[ $result == won ]]; then
+  ((coins > 9500)) || fail "the player holds $coins coins after winning level 1"
+  [[ $(saved scores/0/0/0/s) =~ ^[123]$ ]] || fail "the server has no stars for level 1: $(saved scores/0/0/0/s)"
+else
+  ((coins == 9500)) || fail "the player holds $coins coins after paying for level 1"
+fi
 
 # --- Second start: the same player, through the world selection and the track.
 start_game second
@@ -238,5 +336,5 @@ draw_cards 2
 close_game
 
 [[ $(players) == "$uid" ]] || fail "the player changed: $(players | tr '\n' ' ')"
-[[ $(saved PlayerData/c) == 9000 ]] || fail "the player holds $(saved PlayerData/c) coins after paying twice"
+(($(saved PlayerData/c) == coins - 500)) || fail "the player holds $(saved PlayerData/c) coins, from $coins, after paying 500"
 echo "Played at $size in $SECONDS s"
