@@ -14,8 +14,9 @@ data=$work/data
 database=$data/Orvane/Solitaire/Server/backend.sqlite
 # Generous for a machine that runs many tests at once, yet a hung game still fails within minutes.
 readonly kPatience=120
-# A click can land while the game holds input, during a flight or a change of scene; then it is made again.
-readonly kClickAgainAfter=3
+# A click can land while the game holds input, during a flight or a change of scene; then it is made again. Once a
+# table has answered a click, it takes the next one as it logs the move, and clicking again would play a second card.
+readonly kClickAgainAfter=3 kClickAgainAtTheTable=20
 
 display= xvfb= player= console= window=
 
@@ -59,9 +60,9 @@ log_since() { tail -n +"$(($1 + 1))" "$console"; }
 log_mark() { wc -l <"$console"; }
 logged_since() { log_since "$1" | grep -qE -- "$2"; }
 
-# click_until WHAT X Y TEXT: clicks there until the log, from now on, holds the text.
+# click_until WHAT X Y TEXT [SECONDS]: clicks there until the log, from now on, holds the text; again after so long.
 click_until() {
-  local what=$1 x=$2 y=$3 text=$4 mark deadline=$((SECONDS + kPatience)) again=0
+  local what=$1 x=$2 y=$3 text=$4 interval=${5:-$kClickAgainAfter} mark deadline=$((SECONDS + kPatience)) again=0
   mark=$(log_mark)
   ((x >= 0 && y >= 0 && x < width && y < height)) || fail "$what, at $x,$y, is outside the window"
   until logged_since "$mark" "$text"; do
@@ -69,7 +70,7 @@ click_until() {
     if ((SECONDS >= again)); then
       # Held for a moment, as a hand would.
       xdotool mousemove --window "$window" "$x" "$y" mousedown 1 sleep 0.05 mouseup 1
-      again=$((SECONDS + kClickAgainAfter))
+      again=$((SECONDS + interval))
     fi
     sleep 0.1
   done
@@ -260,7 +261,11 @@ play_level() {
   mark=$(log_mark)
   result=
   # Each click is answered by a move, a wobble of a card that does not fit, or the end of the match.
-  answer() { click_until "$1" "$2" "$3" "Move $((moves + 1)):|The match is"; }
+  answer() {
+    local interval=$kClickAgainAtTheTable
+    ((moves)) || interval=$kClickAgainAfter
+    click_until "$1" "$2" "$3" "Move $((moves + 1)):|The match is" "$interval"
+  }
   decided() {
     result=$(log_since "$mark" | sed -nE 's/.*The match is (won|lost).*/\1/p' | head -n 1)
     [[ $result ]]
