@@ -29,7 +29,8 @@ void BindLocalStorage(Container& container) {
 
 void InstallShell(Container& container, const std::shared_ptr<PlayerData>& playerData) {
   container.Bind<ISceneService>().To<SceneService>();
-  container.Bind<ILevelSelectionService>().To<LevelSelectionService>();
+  // Eager, to settle an entry fee that the last run left unanswered.
+  container.Bind<ILevelSelectionService>().To<LevelSelectionService>().Eager();
   container.Bind<SocialGameService>();
   container.Bind<IPlayerService>().To<LocalPlayerService>();
   container.Bind<IScoreGateway>().To<StorageScoreGateway>().For<IScoreService>();

@@ -3,12 +3,14 @@
 #include "backend/foundation/events/event_service.h"
 #include "backend/services/asset/asset_service.h"
 #include "backend/services/functions/async_call.h"
+#include "backend/services/local/local_directory.h"
 #include "engine/core/digest.h"
 #include "engine/core/log.h"
 #include "game/model/blockade_type.h"
 #include "game/shell/events/app_events.h"
 #include "game/shell/events/economy_events.h"
 #include "game/shell/player/player_service.h"
+#include "game/shell/scenes/pending_entry_fee.h"
 #include "game/shell/scenes/scene_service.h"
 #include "sdk/secrets.h"
 
@@ -42,7 +44,33 @@ void LevelSelectionService::Describe(Type<LevelSelectionService>& type) {
       .Inject(&LevelSelectionService::eventService)
       .Inject(&LevelSelectionService::blockade)
       .Inject(&LevelSelectionService::callFactory)
-      .Inject(&LevelSelectionService::assetService);
+      .Inject(&LevelSelectionService::assetService)
+      .Inject(&LevelSelectionService::futureUser)
+      .Inject(&LevelSelectionService::files, Backend::kPersistentDirectory)
+      .Inject(&LevelSelectionService::Initialize);
+}
+
+LevelSelectionService::LevelSelectionService() : account(std::make_unique<Object>()) {}
+
+LevelSelectionService::~LevelSelectionService() = default;
+
+void LevelSelectionService::Initialize() {
+  pendingFee = std::make_unique<PendingEntryFee>(*files);
+  futureUser->Subscribe({this, &LevelSelectionService::OnUserChanged});
+  if (futureUser->HasValue()) OnUserChanged();
+}
+
+void LevelSelectionService::OnUserChanged() {
+  const Backend::IUser& user = *futureUser->Value();
+  const std::string userId = user.IsSignedIn() ? user.ID() : std::string();
+  // The future is set again for a link, and at times twice in a row.
+  if (userId == boundUserId) return;
+  boundUserId = userId;
+  // What was under way for the last account stays in its file.
+  account = std::make_unique<Object>();
+  pendingFee->Bind(userId);
+  if (!pendingFee->Charge()) return;
+  playerService->GetPlayerData().WhenConnected({account.get(), [this] { SettleLeftCharge(); }});
 }
 
 void LevelSelectionService::EnterWorld() {
@@ -124,7 +152,8 @@ void LevelSelectionService::LoadSelectedLevel() {
 }
 
 void LevelSelectionService::LoadScene(const std::string& name, int entryFee, bool useDoors) {
-  const Start start{name, entryFee, useDoors, ToHex(Sdk::RandomBytes(kPaymentIdBytes))};
+  const Start start{
+      name, entryFee, useDoors, ToHex(Sdk::RandomBytes(kPaymentIdBytes)), {selectedWorld, selectedCity, selectedLevel}};
   if (playerService->GetPlayerData().FreePlays() > 0) {
     StartWithFreePlay(start);
   } else if (playerService->CanAfford(entryFee, true, false)) {
@@ -142,6 +171,10 @@ void LevelSelectionService::StartWithFreePlay(const Start& start) {
 void LevelSelectionService::StartWithCoins(const Start& start) {
   BlockInput();
   const Attempt attempt = loadOperation = std::make_shared<Start>(start);
+  FlushAndCharge(attempt);
+}
+
+void LevelSelectionService::FlushAndCharge(const Attempt& attempt) {
   // The server answers with the balance that it has, so it must have the latest one first.
   playerService->GetPlayerData().Flush().Then(
       this, [this, attempt] { Charge(attempt); }, [this, attempt] { OnChargeFailed(attempt); });
@@ -149,7 +182,10 @@ void LevelSelectionService::StartWithCoins(const Start& start) {
 
 void LevelSelectionService::Charge(const Attempt& attempt) {
   // The answer to a call that is under way ends this start too, so a second charge would only have to be refunded.
-  if (attempt != loadOperation || (charge && !charge->IsSettled())) return;
+  if (attempt != loadOperation || CallUnderWay()) return;
+  // The server knows only the last payment's id, so one left unanswered has to be settled before another is made.
+  if (const auto& left = pendingFee->Charge(); left && left->id != attempt->paymentId) return Settle(*left);
+  pendingFee->Keep({attempt->paymentId, attempt->scene, attempt->level, attempt->entryFee});
   charge = callFactory->Create<PlayLevel>()
                ->Execute({this, [this, attempt](const PlayLevel& reply) { OnReply(attempt, reply); }})
                ->Set("cost", attempt->entryFee)
@@ -158,19 +194,70 @@ void LevelSelectionService::Charge(const Attempt& attempt) {
 }
 
 void LevelSelectionService::OnReply(const Attempt& attempt, const PlayLevel& reply) {
-  if (!reply.successful) return EndStart();
+  if (!reply.successful) {
+    pendingFee->Forget(attempt->paymentId);
+    return EndStart();
+  }
   PlayerData& player = playerService->GetPlayerData();
   // Also before a refund: the database may or may not have told of the charge yet.
   player.SetCoins(reply.coins);
   if (attempt != loadOperation) {
-    player.SetCoins(reply.coins + attempt->entryFee);
+    GiveBack({attempt->paymentId, attempt->scene, attempt->level, attempt->entryFee}, reply.coins);
     return EndStart();
   }
+  pendingFee->Forget(attempt->paymentId);
   player.SetFreePlays(reply.freePlays);
   // The fee is paid, so a listener's fault must not keep the player from the game.
   Log::Guard("Paying an entry fee",
              [&] { eventService->Raise(SpendSoftCurrencyEvent(kCoins, attempt->entryFee, reply.coins)); });
   EnterScene(*attempt);
+}
+
+// The charge has reached the server, or never will, only once its call has been answered.
+bool LevelSelectionService::CallUnderWay() const { return charge && !charge->IsSettled(); }
+
+void LevelSelectionService::SettleLeftCharge() {
+  // A start settles it before it charges.
+  if (loadOperation || CallUnderWay() || !pendingFee->Charge()) return;
+  const EntryFeeCharge left = *pendingFee->Charge();
+  Log::Info("Asking again for the entry fee of {} that was left unanswered", left.scene);
+  // Failing, it waits for the next start of the account, or for its next charge.
+  playerService->GetPlayerData().Flush().Then(
+      account.get(),
+      [this, left] {
+        if (!loadOperation && !CallUnderWay() && pendingFee->Charge()) Settle(left);
+      },
+      [] {});
+}
+
+void LevelSelectionService::Settle(const EntryFeeCharge& left) {
+  charge = callFactory->Create<PlayLevel>()
+               ->Execute({account.get(), [this, left](const PlayLevel& reply) { OnSettled(left, reply); }})
+               ->Set("cost", left.fee)
+               ->Set("id", left.id);
+  charge->OnFail({account.get(), [this] {
+                    if (const Attempt waiting = loadOperation) OnChargeFailed(waiting);
+                  }});
+}
+
+void LevelSelectionService::OnSettled(const EntryFeeCharge& left, const PlayLevel& reply) {
+  // Under the same id the server charges once at most: true means that the fee has been taken, now or before.
+  if (reply.successful) {
+    playerService->GetPlayerData().SetCoins(reply.coins);
+    GiveBack(left, reply.coins);
+  } else {
+    pendingFee->Forget(left.id);
+  }
+  // A start that came meanwhile has waited for this call.
+  if (const Attempt waiting = loadOperation) FlushAndCharge(waiting);
+}
+
+// For a start that did not go ahead. The coins are kept among the unanswered saves before the charge is forgotten, so
+// that no moment of a crash loses them.
+void LevelSelectionService::GiveBack(const EntryFeeCharge& paid, std::int64_t coinsAfterIt) {
+  Log::Info("Giving back the entry fee of {} for {}, which was not played", paid.fee, paid.scene);
+  playerService->GetPlayerData().SetCoins(coinsAfterIt + paid.fee);
+  pendingFee->Forget(paid.id);
 }
 
 void LevelSelectionService::OnChargeFailed(const Attempt& attempt) {

@@ -7,6 +7,7 @@
 
 #include "backend/foundation/async/async_operation.h"
 #include "backend/foundation/utility/blockade.h"
+#include "backend/services/authentication/user.h"
 #include "game/shell/config/world_config.h"
 #include "game/shell/player/progression.h"
 
@@ -14,12 +15,15 @@ namespace Orvane::Backend {
 class AsyncCallFactory;
 class IAssetService;
 class IEventService;
+class ILocalDirectory;
 }  // namespace Orvane::Backend
 
 namespace Orvane::Solitaire {
 
 class IPlayerService;
 class ISceneService;
+class PendingEntryFee;
+struct EntryFeeCharge;
 
 class ILevelSelectionService {
  public:
@@ -45,6 +49,8 @@ class ILevelSelectionService {
   virtual void LoadSelectedLevel() = 0;
   // Takes a free play, or else has the server charge the fee, and then loads the scene. Raises OutOfCoinsEvent when the
   // player has neither, and CheckConnectivityEvent, whose callback tries again, when the server does not answer.
+  // A charge that has not been answered is kept on the device until it is; at the account's next start, or before its
+  // next charge, it is asked for again under the same id, and the fee is given back, as the level was not played.
   virtual void LoadScene(const std::string& name, int entryFee, bool useDoors) = 0;
 
   virtual int GetEntryFee(int worldIndex, int cityIndex, int levelIndex) const = 0;
@@ -71,6 +77,9 @@ class ILevelSelectionService {
 class LevelSelectionService final : public Object, public ILevelSelectionService {
  public:
   static void Describe(Type<LevelSelectionService>& type);
+
+  LevelSelectionService();
+  ~LevelSelectionService() override;
 
   int SelectedWorld() const override { return selectedWorld; }
   int SelectedCity() const override { return selectedCity; }
@@ -102,6 +111,7 @@ class LevelSelectionService final : public Object, public ILevelSelectionService
     bool useDoors;
     // The same in every try, so that the server charges for one of them only.
     std::string paymentId;
+    Progression level;
   };
   // Its address tells one attempt from the next.
   using Attempt = std::shared_ptr<const Start>;
@@ -110,11 +120,20 @@ class LevelSelectionService final : public Object, public ILevelSelectionService
   void OpenBundles(int worldIndex);
   void CloseBundles(int worldIndex);
 
+  void Initialize();
+  void OnUserChanged();
+
   void StartWithFreePlay(const Start& start);
   void StartWithCoins(const Start& start);
+  void FlushAndCharge(const Attempt& attempt);
   void Charge(const Attempt& attempt);
   void OnReply(const Attempt& attempt, const PlayLevel& reply);
   void OnChargeFailed(const Attempt& attempt);
+  bool CallUnderWay() const;
+  void SettleLeftCharge();
+  void Settle(const EntryFeeCharge& left);
+  void OnSettled(const EntryFeeCharge& left, const PlayLevel& reply);
+  void GiveBack(const EntryFeeCharge& charge, std::int64_t coinsAfterIt);
   void EnterScene(const Start& start);
   void BlockInput();
   void EndStart();
@@ -126,6 +145,8 @@ class LevelSelectionService final : public Object, public ILevelSelectionService
   Handle<Backend::IBlockade> blockade;
   Handle<Backend::AsyncCallFactory> callFactory;
   Handle<Backend::IAssetService> assetService;
+  Handle<Backend::UserFuture> futureUser;
+  Handle<Backend::ILocalDirectory> files;
 
   int selectedWorld = 0;
   int selectedCity = 0;
@@ -134,8 +155,13 @@ class LevelSelectionService final : public Object, public ILevelSelectionService
   Backend::BlockadeToken token;
   // The paid start that waits for the server.
   Attempt loadOperation;
-  // The latest call, which may be that of a start since replaced.
+  // The latest call, which may be that of a start since replaced, or one that settles a charge left unanswered.
   Backend::IAsyncOperation<> charge;
+  std::unique_ptr<PendingEntryFee> pendingFee;
+  // Empty while nobody is signed in.
+  std::string boundUserId;
+  // Owns the callbacks that belong to the signed-in account.
+  std::unique_ptr<Object> account;
 };
 
 }  // namespace Orvane::Solitaire

@@ -2,6 +2,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/core/digest.h"
+#include "engine/core/files.h"
 #include "game/model/events/purchase_events.h"
 #include "game/shell/events/app_events.h"
 #include "game/shell/events/economy_events.h"
@@ -132,6 +134,127 @@ TEST_F(LevelSelectionTest, AChargeWhoseReplyIsLostIsNotMadeAgain) {
   RunUntilInputIsFree();
   EXPECT_EQ(loaded.size(), 1);
   EXPECT_EQ(Stored("PlayerData/c"), 0);
+}
+
+// The charge of a start that is quit before it has its answer.
+struct LeftChargeTest : LevelSelectionTest {
+  std::filesystem::path Folder() const { return device.DataFolder() / "Backend/EntryFees"; }
+  std::vector<std::string> Files() const {
+    std::vector<std::string> names;
+    std::error_code none;
+    for (const auto& entry : std::filesystem::directory_iterator(Folder(), none)) {
+      names.push_back(entry.path().filename().string());
+    }
+    std::ranges::sort(names);
+    return names;
+  }
+
+  // The server takes the fee, and its answer is lost.
+  void PayWithoutAnswer() {
+    server.SetLosingReplies(true);
+    LevelSelection().LoadSelectedLevel();
+    RunUntilInputIsFree();
+    ASSERT_EQ(Stored("PlayerData/c"), 9'700);
+    server.SetLosingReplies(false);
+  }
+
+  ILevelSelectionService& LevelSelection() { return device.Get<ILevelSelectionService>(); }
+  void PlaySelectedLevel() {
+    LevelSelection().LoadSelectedLevel();
+    RunUntilInputIsFree();
+    ASSERT_EQ(device.GetWorld().SceneName(), "Level");
+  }
+
+  const Log::Listener quiet{[](auto, auto) { return true; }};
+};
+
+struct QuitBeforeTheAnswer {
+  const char* name;
+  bool replyLost;
+  bool serverDown;
+  // After the next start.
+  int coins;
+};
+
+struct QuitBeforeTheAnswerTest : LeftChargeTest, testing::WithParamInterface<QuitBeforeTheAnswer> {};
+INSTANTIATE_TEST_SUITE_P(Starts, QuitBeforeTheAnswerTest,
+                         testing::Values(QuitBeforeTheAnswer{"ReplyLost", true, false, 10'000},
+                                         QuitBeforeTheAnswer{"ServerDown", false, true, 10'000},
+                                         QuitBeforeTheAnswer{"Answered", false, false, 9'700}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_P(QuitBeforeTheAnswerTest, TheNextStartGivesBackTheFeeOfALevelThatWasNotPlayed) {
+  const QuitBeforeTheAnswer& quit = GetParam();
+  server.SetLosingReplies(quit.replyLost);
+  if (quit.serverDown) server.Stop();
+  levels.LoadSelectedLevel();
+  RunUntilInputIsFree();
+  EXPECT_EQ(Files().size(), quit.coins == 10'000 ? 1U : 0U);
+
+  server.SetLosingReplies(false);
+  if (quit.serverDown) server.Start();
+  Restart();
+  device.Run(2);
+  EXPECT_EQ(Stored("PlayerData/c"), quit.coins);
+  EXPECT_EQ(Player().Coins(), quit.coins);
+  EXPECT_TRUE(Files().empty());
+
+  // Settled once only, and the next level is charged as any other.
+  Restart();
+  PlaySelectedLevel();
+  EXPECT_EQ(Stored("PlayerData/c"), quit.coins - 300);
+  EXPECT_EQ(Player().Coins(), quit.coins - 300);
+}
+
+TEST_F(LeftChargeTest, ALaterStartInTheSameRunSettlesItFirst) {
+  PayWithoutAnswer();
+  levels.SelectLevel(5);
+  PlaySelectedLevel();
+  EXPECT_EQ(Stored("PlayerData/c"), 9'700);
+  EXPECT_EQ(Player().Coins(), 9'700);
+  EXPECT_EQ(loaded.size(), 1);
+  EXPECT_EQ(Player().LastPlayed(), (Progression{0, 0, 5}));
+  EXPECT_TRUE(Files().empty());
+}
+
+TEST_F(LeftChargeTest, OnlyItsOwnAccountSettlesIt) {
+  PayWithoutAnswer();
+  const std::string first = uid;
+  ASSERT_EQ(Files().size(), 1U);
+  const std::filesystem::path firstFile = Folder() / Files().front();
+  SwitchToNewGuest();
+  device.Run(2);
+  EXPECT_EQ(Stored("PlayerData/c"), 10'000);
+  EXPECT_EQ(server.Read("users/" + first + "/PlayerData/c"), 9'700);
+
+  // Even when its file is passed off as another account's.
+  const std::filesystem::path secondFile = Folder() / (ToHex(Sha256(uid)).substr(0, 32) + ".json");
+  std::filesystem::copy_file(firstFile, secondFile);
+  {
+    const Testing::ExpectedLog setAside("Setting aside the damaged file");
+    Restart();
+    device.Run(2);
+  }
+  EXPECT_EQ(Stored("PlayerData/c"), 10'000);
+  EXPECT_EQ(server.Read("users/" + first + "/PlayerData/c"), 9'700);
+  EXPECT_TRUE(std::filesystem::exists(secondFile.string() + ".corrupt"));
+  EXPECT_TRUE(std::filesystem::exists(firstFile));
+}
+
+TEST_F(LeftChargeTest, ADamagedOneIsSetAside) {
+  PayWithoutAnswer();
+  ASSERT_EQ(Files().size(), 1U);
+  const std::filesystem::path file = Folder() / Files().front();
+  SaveFile(file, ReadFile(file)->substr(0, 20));
+  {
+    const Testing::ExpectedLog setAside("Setting aside the damaged file");
+    Restart();
+    device.Run(2);
+  }
+  EXPECT_THAT(Files(), ElementsAre(file.filename().string() + ".corrupt"));
+  EXPECT_EQ(Stored("PlayerData/c"), 9'700);
+  PlaySelectedLevel();
+  EXPECT_EQ(Stored("PlayerData/c"), 9'400);
 }
 
 TEST_F(LevelSelectionTest, AStartThatReplacesAnotherLeavesInputFreeAndOnlyPlayedGamesPaid) {
