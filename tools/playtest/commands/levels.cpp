@@ -13,6 +13,7 @@
 #include "game/model/blockade_type.h"
 #include "game/model/match/match_model.h"
 #include "game/model/windowless/bot.h"
+#include "game/shell/player/player_service.h"
 #include "game/shell/scenes/level_selection_service.h"
 #include "tools/playtest/hand.h"
 #include "tools/playtest/object_path.h"
@@ -46,7 +47,8 @@ MatchSetup& WaitForMatch(Playthrough& play) {
   return *setup;
 }
 
-void LoadLevel(Playthrough& play, ScriptLine& line) {
+// Selects the level of the line and asks for its start.
+void StartLevel(Playthrough& play, ScriptLine& line) {
   const auto index = [&] { return static_cast<int>(line.Number()); };
   const Progression place{index(), index(), index()};
   auto& selection = Service<ILevelSelectionService>(play);
@@ -64,11 +66,23 @@ void LoadLevel(Playthrough& play, ScriptLine& line) {
   selection.SelectCity(place.city);
   selection.SelectLevel(place.level);
   if (!selection.CheckHasEntryFee()) throw Failure("the player cannot pay for the level");
-
-  const Handle<SceneObject> oldScene = &play.GetWorld().SceneRoot();
   selection.LoadSelectedLevel();
+}
+
+void LoadLevel(Playthrough& play, ScriptLine& line) {
+  const Handle<SceneObject> oldScene = &play.GetWorld().SceneRoot();
+  StartLevel(play, line);
   play.WaitFor([&]() -> std::string { return oldScene ? "the level does not load" : ""; });
   WaitForMatch(play);
+}
+
+// Once all that was saved has been stored, the charge leaves in the next frame, so that the script's next line still
+// comes first.
+void PayForLevel(Playthrough& play, ScriptLine& line) {
+  const auto stored = Service<IPlayerService>(play).GetPlayerData().Flush();
+  play.WaitFor([&]() -> std::string { return stored.IsPending() ? "what was saved is not stored" : ""; });
+  if (stored.IsRejected()) throw Failure("what was saved cannot be stored");
+  StartLevel(play, line);
 }
 
 void EnterLevel(Playthrough& play, ScriptLine& line) {
@@ -174,6 +188,7 @@ void ExpectPiles(Playthrough& play, ScriptLine& line) {
 const CommandTable kCommands{
     {"load-level WORLD CITY LEVEL [LEVEL_ID]", LoadLevel},
     {"enter-level WORLD CITY LEVEL [LEVEL_ID]", EnterLevel},
+    {"pay-level WORLD CITY LEVEL", PayForLevel},
     {"play-level [MOVES]", PlayLevel},
     {"tap-card CARD", TapCardByName},
     {"expect-piles [TABLE STOCK DISCARD]", ExpectPiles},
