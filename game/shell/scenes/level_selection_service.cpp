@@ -10,7 +10,6 @@
 #include "game/shell/events/app_events.h"
 #include "game/shell/events/economy_events.h"
 #include "game/shell/player/player_service.h"
-#include "game/shell/scenes/pending_entry_fee.h"
 #include "game/shell/scenes/scene_service.h"
 #include "sdk/secrets.h"
 
@@ -185,7 +184,7 @@ void LevelSelectionService::Charge(const Attempt& attempt) {
   if (attempt != loadOperation || CallUnderWay()) return;
   // The server knows only the last payment's id, so one left unanswered has to be settled before another is made.
   if (const auto& left = pendingFee->Charge(); left && left->id != attempt->paymentId) return Settle(*left);
-  pendingFee->Keep({attempt->paymentId, attempt->scene, attempt->level, attempt->entryFee});
+  pendingFee->Keep(attempt->Charge());
   charge = callFactory->Create<PlayLevel>()
                ->Execute({this, [this, attempt](const PlayLevel& reply) { OnReply(attempt, reply); }})
                ->Set("cost", attempt->entryFee)
@@ -198,14 +197,13 @@ void LevelSelectionService::OnReply(const Attempt& attempt, const PlayLevel& rep
     pendingFee->Forget(attempt->paymentId);
     return EndStart();
   }
-  PlayerData& player = playerService->GetPlayerData();
-  // Also before a refund: the database may or may not have told of the charge yet.
-  player.SetCoins(reply.coins);
   if (attempt != loadOperation) {
-    GiveBack({attempt->paymentId, attempt->scene, attempt->level, attempt->entryFee}, reply.coins);
+    GiveBack(attempt->Charge(), reply.coins);
     return EndStart();
   }
   pendingFee->Forget(attempt->paymentId);
+  PlayerData& player = playerService->GetPlayerData();
+  player.SetCoins(reply.coins);
   player.SetFreePlays(reply.freePlays);
   // The fee is paid, so a listener's fault must not keep the player from the game.
   Log::Guard("Paying an entry fee",
@@ -243,7 +241,6 @@ void LevelSelectionService::Settle(const EntryFeeCharge& left) {
 void LevelSelectionService::OnSettled(const EntryFeeCharge& left, const PlayLevel& reply) {
   // Under the same id the server charges once at most: true means that the fee has been taken, now or before.
   if (reply.successful) {
-    playerService->GetPlayerData().SetCoins(reply.coins);
     GiveBack(left, reply.coins);
   } else {
     pendingFee->Forget(left.id);
@@ -256,7 +253,11 @@ void LevelSelectionService::OnSettled(const EntryFeeCharge& left, const PlayLeve
 // that no moment of a crash loses them.
 void LevelSelectionService::GiveBack(const EntryFeeCharge& paid, std::int64_t coinsAfterIt) {
   Log::Info("Giving back the entry fee of {} for {}, which was not played", paid.fee, paid.scene);
-  playerService->GetPlayerData().SetCoins(coinsAfterIt + paid.fee);
+  PlayerData& player = playerService->GetPlayerData();
+  // The database may not have told of the charge yet. Coins that already hold the refund would then not be saved, and
+  // the news of the charge would take it away.
+  player.SetCoins(coinsAfterIt);
+  player.SetCoins(coinsAfterIt + paid.fee);
   pendingFee->Forget(paid.id);
 }
 

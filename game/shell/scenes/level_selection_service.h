@@ -10,6 +10,7 @@
 #include "backend/services/authentication/user.h"
 #include "game/shell/config/world_config.h"
 #include "game/shell/player/progression.h"
+#include "game/shell/scenes/pending_entry_fee.h"
 
 namespace Orvane::Backend {
 class AsyncCallFactory;
@@ -22,8 +23,6 @@ namespace Orvane::Solitaire {
 
 class IPlayerService;
 class ISceneService;
-class PendingEntryFee;
-struct EntryFeeCharge;
 
 class ILevelSelectionService {
  public:
@@ -112,6 +111,8 @@ class LevelSelectionService final : public Object, public ILevelSelectionService
     // The same in every try, so that the server charges for one of them only.
     std::string paymentId;
     Progression level;
+
+    EntryFeeCharge Charge() const { return {paymentId, scene, level, entryFee}; }
   };
   // Its address tells one attempt from the next.
   using Attempt = std::shared_ptr<const Start>;
