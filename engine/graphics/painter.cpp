@@ -29,6 +29,10 @@ Rect Cell(const Rect& whole, Vec2 cell) {
 
 }  // namespace
 
+int Painter::Halvings(float shrinkage) {
+  return static_cast<int>(std::floor(std::log2(std::max(shrinkage, 0.25f)) - kSharpnessBias));
+}
+
 void Painter::Begin(const Projection& view, const Mat4& pixelsToWorld, float opacity, const Rect& clipRect) {
   projection = view;
   alpha = opacity;
@@ -156,8 +160,7 @@ void Painter::UseSprite(const std::shared_ptr<Sprite>& sprite, Vec2 areaSize, Ve
   if (sprite) {
     // By the side that shrinks less: a card that is being turned over must not blur.
     const Vec2 shrinkage = sprite->size * glm::abs(uvSize) / glm::max(areaSize * magnification, Vec2(1e-3f));
-    const float least = std::max(std::min(shrinkage.x, shrinkage.y), 0.25f);
-    halvings = static_cast<int>(std::floor(std::log2(least) - kSharpnessBias));
+    halvings = Halvings(std::min(shrinkage.x, shrinkage.y));
   }
   Use(DrawBatch::Source::Sprite, sprite, halvings);
 }

@@ -26,6 +26,9 @@ class Painter {
 
   explicit Painter(DrawList& list) : list(list) {}
 
+  // The halved copy of a picture to draw where it is shrunk so many times.
+  static int Halvings(float shrinkage);
+
   // Starts on an object; the stage calls it.
   void Begin(const Projection& view, const Mat4& pixelsToWorld, float opacity, const Rect& clipRect);
 

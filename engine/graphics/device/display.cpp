@@ -3,6 +3,7 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
+#include "engine/graphics/painter.h"
 #include "engine/graphics/screen.h"
 #include "engine/graphics/stage.h"
 #include "engine/graphics/text/glyph_atlas.h"
@@ -61,11 +62,15 @@ Display::Display(World& world, Kind kind, const std::string& title)
       window(OpenWindow(kind, title, world.Get<Screen>().Size())),
       renderer(Own(SDL_CreateRenderer(window.get(), -1, kind == Kind::Visible ? SDL_RENDERER_PRESENTVSYNC : 0),
                    "start drawing")),
-      rasterizer(*renderer) {
+      rasterizer(*renderer,
+                 kind == Kind::Visible ? SpriteTextures::Loading::Background : SpriteTextures::Loading::Waiting) {
   world.sceneLoaded += {this, &Display::HandleSceneLoaded};
   if (kind == Kind::Offscreen) return;
   world.Get<Stage>().preloadWanted +=
-      {this, [this](const std::shared_ptr<Sprite>& sprite) { Sprites().Preload(sprite); }};
+      {this, [this](const std::shared_ptr<Sprite>& sprite) {
+         // Most pictures are drawn at their layout size.
+         Sprites().Preload(sprite, Painter::Halvings(1 / this->world.Get<Screen>().Scale()));
+       }};
   world.On(Phase::Layout, {this, [this] { preloading = Sprites().Update(); }});
 }
 
@@ -77,6 +82,7 @@ Vec2 Display::PixelSize() const {
 
 bool Display::Present() {
   world.Get<Stage>().Paint(next);
+  if (Sprites().TakeArrivals()) Invalidate();
   if (next == shown) return false;
   rasterizer.Draw(next, world.Get<GlyphAtlas>(), next.CommonBatches(shown), nullptr);
   SDL_RenderPresent(renderer.get());

@@ -32,8 +32,8 @@ bool HidesAllBefore(const DrawList& list, const DrawBatch& batch) {
 
 }  // namespace
 
-Rasterizer::Rasterizer(SDL_Renderer& renderer)
-    : renderer(renderer), sprites(renderer), white(MakeTexture(renderer, 1, 1)) {
+Rasterizer::Rasterizer(SDL_Renderer& renderer, SpriteTextures::Loading loading)
+    : renderer(renderer), sprites(renderer, loading), white(MakeTexture(renderer, 1, 1)) {
   const Uint32 pixel = 0xFFFFFFFF;
   SDL_UpdateTexture(white.get(), nullptr, &pixel, sizeof pixel);
   SDL_SetRenderDrawColor(&renderer, kEmptiness.r, kEmptiness.g, kEmptiness.b, kEmptiness.a);

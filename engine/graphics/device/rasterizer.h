@@ -12,7 +12,7 @@ class GlyphAtlas;
 
 class Rasterizer {
  public:
-  explicit Rasterizer(SDL_Renderer& renderer);
+  Rasterizer(SDL_Renderer& renderer, SpriteTextures::Loading loading);
 
   // Onto a texture of the list's size, or the window for null. `unchanged` is the number of batches, from the first on,
   // that are as in the last call: blurs of those are kept.

@@ -32,28 +32,46 @@ std::vector<SdlPtr<SDL_Surface>> DecodeCopies(const std::string& bytes) {
 
 SDL_Texture* SpriteTextures::Find(const std::shared_ptr<Sprite>& sprite, int halvings) {
   Entry& entry = EntryOf(sprite);
-  if (!entry.loaded) Load(entry, *sprite);
+  if (!entry.loaded) {
+    entry.firstHalvings = halvings;
+    Load(entry, *sprite);
+  }
   if (entry.textures.empty()) return nullptr;
-  return entry.textures[std::clamp(halvings + entry.oversize, 0, static_cast<int>(entry.textures.size()) - 1)].get();
+  const int copy = CopyFor(entry, halvings);
+  if (entry.textures[copy]) return entry.textures[copy].get();
+
+  entry.missing |= 1u << copy;
+  if (loading == Loading::Waiting) {
+    Load(entry, *sprite);
+    return entry.textures[copy].get();
+  }
+  if (!entry.decoding.valid()) {
+    StartDecoding(entry, *sprite, std::launch::async);
+    waiting.push_back(sprite);
+  }
+  return NearestLoaded(entry, copy);
 }
 
-void SpriteTextures::Preload(const std::shared_ptr<Sprite>& sprite) {
+void SpriteTextures::Preload(const std::shared_ptr<Sprite>& sprite, int halvings) {
   const auto known = entries.find(sprite.get());
   const bool isNew = known == entries.end() || known->second.sprite.expired();
-  EntryOf(sprite);
-  if (isNew) waiting.push_back(sprite);
+  Entry& entry = EntryOf(sprite);
+  if (!isNew) return;
+  entry.firstHalvings = halvings;
+  waiting.push_back(sprite);
 }
 
 bool SpriteTextures::Update() {
   if (framesUntilDrop > 0 && --framesUntilDrop == 0) DropUnused(kLargeArea);
   for (std::size_t i = 0; i < std::min(waiting.size(), kDecodesAtOnce);) {
     const std::shared_ptr<Sprite> sprite = waiting[i].lock();
-    if (Entry* entry = sprite ? &EntryOf(sprite) : nullptr; entry && !entry->loaded) {
+    if (Entry* entry = sprite ? &EntryOf(sprite) : nullptr; entry && (!entry->loaded || entry->missing)) {
       if (!entry->decoding.valid()) StartDecoding(*entry, *sprite, std::launch::async);
       if (entry->decoding.wait_for(std::chrono::seconds(0)) == std::future_status::timeout) {
         ++i;
         continue;
       }
+      arrived |= entry->loaded;
       Load(*entry, *sprite);
     }
     waiting.erase(waiting.begin() + static_cast<std::ptrdiff_t>(i));
@@ -92,17 +110,39 @@ void SpriteTextures::StartDecoding(Entry& entry, const Sprite& sprite, std::laun
   }
 }
 
+int SpriteTextures::CopyFor(const Entry& entry, int halvings) {
+  return std::clamp(halvings + entry.oversize, 0, static_cast<int>(entry.textures.size()) - 1);
+}
+
+SDL_Texture* SpriteTextures::NearestLoaded(const Entry& entry, int copy) {
+  // A larger copy first, which stays sharp.
+  for (int distance = 1; distance < static_cast<int>(entry.textures.size()); ++distance) {
+    for (const int each : {copy - distance, copy + distance}) {
+      if (each >= 0 && each < static_cast<int>(entry.textures.size()) && entry.textures[each]) {
+        return entry.textures[each].get();
+      }
+    }
+  }
+  return nullptr;
+}
+
 void SpriteTextures::Load(Entry& entry, const Sprite& sprite) {
-  entry.loaded = true;
   if (!entry.decoding.valid()) StartDecoding(entry, sprite, std::launch::deferred);
   Log::Guard(fmt::format("The picture \"{}\"", sprite.AssetName()), [&] {
     const Copies copies = entry.decoding.get();
-    entry.oversize = static_cast<int>(std::lround(std::log2(copies.front()->w / std::max(sprite.size.x, 1.f))));
-    for (const auto& copy : copies) {
-      entry.textures.push_back(MakeTexture(renderer, copy->w, copy->h));
-      SDL_UpdateTexture(entry.textures.back().get(), nullptr, copy->pixels, copy->pitch);
+    if (!std::exchange(entry.loaded, true)) {
+      entry.oversize = static_cast<int>(std::lround(std::log2(copies.front()->w / std::max(sprite.size.x, 1.f))));
+      entry.textures.resize(copies.size());
+      entry.missing |= 1u << CopyFor(entry, entry.firstHalvings);
+    }
+    for (std::size_t copy = 0; copy < copies.size(); ++copy) {
+      if (!(entry.missing & (1u << copy))) continue;
+      entry.textures[copy] = MakeTexture(renderer, copies[copy]->w, copies[copy]->h);
+      SDL_UpdateTexture(entry.textures[copy].get(), nullptr, copies[copy]->pixels, copies[copy]->pitch);
     }
   });
+  entry.loaded = true;
+  entry.missing = 0;
 }
 
 }  // namespace Orvane

@@ -117,7 +117,7 @@ TEST_F(DisplayTest, RedrawsOnlyWhenSomethingChanged) {
 TEST_F(DisplayTest, DecodesOnceAheadOfTimeAndForgetsWhatASceneDidNotUse) {
   int reads = 0;
   square->SetSource([&, bytes = square->ReadBytes()] { return ++reads, bytes; });
-  display.Sprites().Preload(square);
+  display.Sprites().Preload(square, 1);
   while (display.Sprites().Update()) {
   }
   EXPECT_EQ(reads, 1);
