@@ -35,6 +35,8 @@ Game::Game(const GameOptions& options) : world(std::make_unique<World>(options.w
       options.serverAddress.empty() ? library.Load<ServerChoice>(ServerChoice::kId)->address : options.serverAddress;
   Sdk::Install(world->RootContainer(), address.empty() ? Sdk::Settings{StartOwnServer(options), options.dataFolder}
                                                        : Sdk::Settings{address, options.dataFolder, address});
+  // Already, so that a window can decode its pictures while it opens.
+  world->LoadScene(library.Settings().firstScene);
 }
 
 Game::~Game() = default;
@@ -42,7 +44,6 @@ Game::~Game() = default;
 void Game::Start() {
   auto& library = world->Get<ContentLibrary>();
   library.StartProject();
-  world->LoadScene(library.Settings().firstScene);
 }
 
 std::string Game::StartOwnServer(const GameOptions& options) {

@@ -37,7 +37,7 @@ class Game {
   // Null when the game uses a server elsewhere.
   Server::BackendServer* OwnServer() { return server.get(); }
 
-  // Starts the project's services, and asks for the first scene.
+  // Starts the project's services. The first scene, asked for on construction, follows in the first frame.
   void Start();
 
  private:

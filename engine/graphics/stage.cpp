@@ -163,11 +163,15 @@ void Stage::Paint(DrawList& list) const {
 
 void Stage::Preload(const SceneObject& tree) const {
   if (preloadWanted.Empty()) return;
+  for (const auto& sprite : SpritesIn(tree)) Preload(sprite);
+}
+
+std::vector<std::shared_ptr<Sprite>> Stage::SpritesIn(const SceneObject& tree) {
   std::vector<std::shared_ptr<Sprite>> sprites;
   for (const auto& renderer : tree.GetComponentsInChildren<Renderer>(Search::IncludeInactive)) {
     renderer->ListSprites(sprites);
   }
-  for (const auto& sprite : sprites) Preload(sprite);
+  return sprites;
 }
 
 }  // namespace Orvane

@@ -43,6 +43,7 @@ class Stage : public Object {
   // Has pictures decoded in the background, so that their first frame does not stall. A scene's own are asked for when
   // it loads; this is for templates and sprites that it will use later. Does nothing without a window.
   void Preload(const SceneObject& tree) const;
+  static std::vector<std::shared_ptr<Sprite>> SpritesIn(const SceneObject& tree);
   void Preload(const std::shared_ptr<Sprite>& sprite) const {
     if (sprite) preloadWanted(sprite);
   }

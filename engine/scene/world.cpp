@@ -147,6 +147,7 @@ void World::LoadScene(const std::string& name) {
   const Handle<SceneObject> scene = sceneSource(name);
   if (!scene) throw std::invalid_argument(fmt::format("There is no scene \"{}\"", name));
   nextScene = scene;
+  Log::Guard(name, [&] { sceneRequested(*scene); });
 }
 
 void World::SwitchScene() {

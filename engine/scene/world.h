@@ -80,12 +80,16 @@ class World : public Object {
   // Replaces the current scene at the start of the next frame. Throws at once for an unknown name.
   void LoadScene(const std::string& name);
   const std::string& SceneName() const { return sceneRoot->Name(); }
+  // The template of the scene that LoadScene was last asked for, until it replaces the current one.
+  const SceneObject* RequestedScene() const { return nextScene ? &*nextScene : nullptr; }
   SceneObject& SceneRoot() const { return *sceneRoot; }
   // The parent of the objects that outlive scenes.
   SceneObject& PersistentRoot() const { return *persistentRoot; }
   // Copies the project's template among those objects. Its Context fills the root container.
   void StartProject(const SceneObject& project);
 
+  // Raised with the template of a scene that LoadScene has been asked for, so that its pictures can be got ready.
+  Event<const SceneObject&> sceneRequested;
   // Raised with the scene's name when its components have been created, before they start.
   Event<const std::string&> sceneLoaded;
 

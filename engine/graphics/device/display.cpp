@@ -58,6 +58,8 @@ Display::Video::~Video() { SDL_QuitSubSystem(SDL_INIT_VIDEO); }
 
 Display::Display(World& world, Kind kind, const std::string& title)
     : world(world),
+      ahead(kind == Kind::Visible && world.RequestedScene() ? Stage::SpritesIn(*world.RequestedScene())
+                                                            : std::vector<std::shared_ptr<Sprite>>()),
       video(kind),
       window(OpenWindow(kind, title, world.Get<Screen>().Size())),
       renderer(Own(SDL_CreateRenderer(window.get(), -1, kind == Kind::Visible ? SDL_RENDERER_PRESENTVSYNC : 0),
@@ -67,10 +69,9 @@ Display::Display(World& world, Kind kind, const std::string& title)
   world.sceneLoaded += {this, &Display::HandleSceneLoaded};
   if (kind == Kind::Offscreen) return;
   world.Get<Stage>().preloadWanted +=
-      {this, [this](const std::shared_ptr<Sprite>& sprite) {
-         // Most pictures are drawn at their layout size.
-         Sprites().Preload(sprite, Painter::Halvings(1 / this->world.Get<Screen>().Scale()));
-       }};
+      {this, [this](const std::shared_ptr<Sprite>& sprite) { Sprites().Preload(sprite, UsualHalvings()); }};
+  Sprites().Preload(std::move(ahead), UsualHalvings());
+  world.sceneRequested += {this, [this](const SceneObject& scene) { this->world.Get<Stage>().Preload(scene); }};
   world.On(Phase::Layout, {this, [this] { preloading = Sprites().Update(); }});
 }
 
@@ -103,6 +104,11 @@ Screenshot Display::Capture() {
   Invalidate();
   if (failed) ThrowSdlError("read the screen");
   return shot;
+}
+
+int Display::UsualHalvings() const {
+  // Most pictures are drawn at their layout size.
+  return Painter::Halvings(1 / world.Get<Screen>().Scale());
 }
 
 void Display::HandleSceneLoaded() {

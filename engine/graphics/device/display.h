@@ -50,9 +50,12 @@ class Display : public Object {
     ~Video();
   };
 
+  int UsualHalvings() const;
   void HandleSceneLoaded();
 
   World& world;
+  // Declared before the window, which takes a while to open.
+  SpriteTextures::Ahead ahead;
   Video video;
   SdlPtr<SDL_Window> window;
   SdlPtr<SDL_Renderer> renderer;

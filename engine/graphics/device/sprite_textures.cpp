@@ -30,6 +30,12 @@ std::vector<SdlPtr<SDL_Surface>> DecodeCopies(const std::string& bytes) {
 
 }  // namespace
 
+SpriteTextures::Ahead::Ahead(const std::vector<std::shared_ptr<Sprite>>& sprites) {
+  for (const auto& sprite : sprites) {
+    if (sprite) decoding.emplace_back(sprite, Decode(*sprite, std::launch::async));
+  }
+}
+
 SDL_Texture* SpriteTextures::Find(const std::shared_ptr<Sprite>& sprite, int halvings) {
   Entry& entry = EntryOf(sprite);
   if (!entry.loaded) {
@@ -59,6 +65,19 @@ void SpriteTextures::Preload(const std::shared_ptr<Sprite>& sprite, int halvings
   if (!isNew) return;
   entry.firstHalvings = halvings;
   waiting.push_back(sprite);
+  // At once, for what is asked for before the frames begin.
+  if (waiting.size() <= kDecodesAtOnce) StartDecoding(entry, *sprite, std::launch::async);
+}
+
+void SpriteTextures::Preload(Ahead&& ahead, int halvings) {
+  for (auto& [sprite, decoding] : ahead.decoding) {
+    Entry& entry = EntryOf(sprite);
+    if (entry.loaded || entry.decoding.valid()) continue;
+    entry.firstHalvings = halvings;
+    entry.decoding = std::move(decoding);
+    waiting.push_back(sprite);
+  }
+  ahead.decoding.clear();
 }
 
 bool SpriteTextures::Update() {
@@ -99,15 +118,19 @@ SpriteTextures::Entry& SpriteTextures::EntryOf(const std::shared_ptr<Sprite>& sp
   return entry;
 }
 
-void SpriteTextures::StartDecoding(Entry& entry, const Sprite& sprite, std::launch when) {
+std::future<SpriteTextures::Copies> SpriteTextures::Decode(const Sprite& sprite, std::launch when) {
   // Bundles are read on the main thread only.
   try {
-    entry.decoding = std::async(when, DecodeCopies, sprite.ReadBytes());
+    return std::async(when, DecodeCopies, sprite.ReadBytes());
   } catch (const std::exception&) {
     std::promise<Copies> failure;
     failure.set_exception(std::current_exception());
-    entry.decoding = failure.get_future();
+    return failure.get_future();
   }
+}
+
+void SpriteTextures::StartDecoding(Entry& entry, const Sprite& sprite, std::launch when) {
+  entry.decoding = Decode(sprite, when);
 }
 
 int SpriteTextures::CopyFor(const Entry& entry, int halvings) {

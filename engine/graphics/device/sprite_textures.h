@@ -15,7 +15,19 @@
 namespace Orvane {
 
 class SpriteTextures {
+  using Copies = std::vector<SdlPtr<SDL_Surface>>;
+
  public:
+  // Pictures that are being decoded before there is a renderer to take them.
+  class Ahead {
+   public:
+    explicit Ahead(const std::vector<std::shared_ptr<Sprite>>& sprites);
+
+   private:
+    friend class SpriteTextures;
+    std::vector<std::pair<std::shared_ptr<Sprite>, std::future<Copies>>> decoding;
+  };
+
   // In the background, a copy of another size is decoded while a loaded one stands in for it; otherwise Find waits.
   enum class Loading { Waiting, Background };
 
@@ -26,6 +38,7 @@ class SpriteTextures {
 
   // Decodes it in the background, for drawing halved so many times.
   void Preload(const std::shared_ptr<Sprite>& sprite, int halvings);
+  void Preload(Ahead&& ahead, int halvings);
   // Once a frame: takes in what has been decoded and starts on more. True while any is left.
   bool Update();
   // Whether a copy has come in since the last call that Find had stood in for, so that the picture is out of date.
@@ -37,8 +50,6 @@ class SpriteTextures {
   std::size_t Count() const { return entries.size(); }
 
  private:
-  using Copies = std::vector<SdlPtr<SDL_Surface>>;
-
   struct Entry {
     std::weak_ptr<Sprite> sprite;
     std::future<Copies> decoding;
@@ -57,6 +68,7 @@ class SpriteTextures {
   Entry& EntryOf(const std::shared_ptr<Sprite>& sprite);
   static int CopyFor(const Entry& entry, int halvings);
   SDL_Texture* NearestLoaded(const Entry& entry, int copy);
+  static std::future<Copies> Decode(const Sprite& sprite, std::launch when);
   void StartDecoding(Entry& entry, const Sprite& sprite, std::launch when);
   // Uploads the missing copies, and on the first call the one first asked for, once decoded.
   void Load(Entry& entry, const Sprite& sprite);
