@@ -1,6 +1,9 @@
 #include "engine/graphics/device/sprite_textures.h"
 
 #include <SDL.h>
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
 
 #include "engine/core/log.h"
 
@@ -13,6 +16,14 @@ constexpr std::size_t kDecodesAtOnce = 4;
 // Time for a scene to load its backdrops, which may well be those of the last.
 constexpr int kFramesToSettle = 120;
 constexpr float kLargeArea = 512 * 512;
+
+// A software renderer keeps textures in the heap, where those of the last scene leave holes between the pages that stay
+// in use; the heap only returns its top by itself.
+void ReturnFreedPages() {
+#ifdef __GLIBC__
+  malloc_trim(0);
+#endif
+}
 
 std::vector<SdlPtr<SDL_Surface>> DecodeCopies(const std::string& bytes) {
   std::vector<SdlPtr<SDL_Surface>> copies;
@@ -81,7 +92,10 @@ void SpriteTextures::Preload(Ahead&& ahead, int halvings) {
 }
 
 bool SpriteTextures::Update() {
-  if (framesUntilDrop > 0 && --framesUntilDrop == 0) DropUnused(kLargeArea);
+  if (framesUntilDrop > 0 && --framesUntilDrop == 0) {
+    DropUnused(kLargeArea);
+    ReturnFreedPages();
+  }
   for (std::size_t i = 0; i < std::min(waiting.size(), kDecodesAtOnce);) {
     const std::shared_ptr<Sprite> sprite = waiting[i].lock();
     if (Entry* entry = sprite ? &EntryOf(sprite) : nullptr; entry && (!entry->loaded || entry->missing)) {
