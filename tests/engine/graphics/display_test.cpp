@@ -1,5 +1,7 @@
 #include "engine/graphics/device/display.h"
 
+#include <SDL.h>
+
 #include "tests/engine/graphics/scene_fixture.h"
 #include "tests/support/expected_log.h"
 
@@ -133,6 +135,37 @@ TEST_F(DisplayTest, DecodesOnceAheadOfTimeAndForgetsWhatASceneDidNotUse) {
   EXPECT_EQ(display.Sprites().Count(), 1u);
   ChangeScene();
   EXPECT_EQ(display.Sprites().Count(), 0u);
+}
+
+TEST_F(DisplayTest, UploadsOnlyTheCopiesDrawnAndInAWindowDecodesAnotherWhileOneStandsIn) {
+  // A renderer of its own, beside the display's.
+  const auto window = Own(SDL_CreateWindow("", 0, 0, 64, 64, SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN), "open a window");
+  const auto renderer = Own(SDL_CreateRenderer(window.get(), -1, 0), "start drawing");
+  const auto width = [](SDL_Texture* texture) {
+    int pixels = 0;
+    SDL_QueryTexture(texture, nullptr, nullptr, &pixels, nullptr);
+    return pixels;
+  };
+  int reads = 0;
+  square->SetSource([&, bytes = square->ReadBytes()] { return ++reads, bytes; });
+  const int full = static_cast<int>(square->size.x);
+
+  SpriteTextures waiting(*renderer, SpriteTextures::Loading::Waiting);
+  EXPECT_EQ(width(waiting.Find(square, 0)), full);
+  EXPECT_EQ(width(waiting.Find(square, 1)), (full + 1) / 2);
+  EXPECT_EQ(width(waiting.Find(square, 0)), full);
+  EXPECT_EQ(reads, 2);
+
+  SpriteTextures background(*renderer, SpriteTextures::Loading::Background);
+  SDL_Texture* const whole = background.Find(square, 0);
+  EXPECT_EQ(background.Find(square, 1), whole);
+  EXPECT_FALSE(background.TakeArrivals());
+  while (background.Update()) {
+  }
+  EXPECT_TRUE(background.TakeArrivals());
+  EXPECT_EQ(width(background.Find(square, 1)), (full + 1) / 2);
+  EXPECT_EQ(background.Find(square, 0), whole);
+  EXPECT_EQ(reads, 4);
 }
 
 TEST_F(DisplayTest, ADamagedPictureIsLoggedOnceAndLeftOut) {
