@@ -21,7 +21,9 @@ readonly kClickAgainAfter=3 kClickAgainAtTheTable=20
 display= xvfb= player= console= window=
 
 cleanup() {
-  [[ $player ]] && kill "$player" 2>/dev/null && wait "$player" 2>/dev/null
+  # A game that is still there is stuck: it cannot be asked to close.
+  [[ $player ]] && pkill -KILL -P "$player" 2>/dev/null
+  [[ $player ]] && kill -KILL "$player" 2>/dev/null && wait "$player" 2>/dev/null
   [[ $xvfb ]] && kill "$xvfb" 2>/dev/null && wait "$xvfb" 2>/dev/null
   rm -rf "$work"
 }
@@ -175,7 +177,10 @@ start_game() {
   console=$work/$1.log
   : >"$console"
   # Software drawing takes every core it finds; other tests run beside this one.
-  XDG_DATA_HOME=$data SDL_AUDIODRIVER=dummy LP_NUM_THREADS=2 "$game" >"$console" 2>&1 &
+  # With no session bus, the message bus library would fork a process to start one. Forking a program with threads
+  # can leave the child stuck on a lock that another thread held, which the address sanitizer's allocator makes likely.
+  XDG_DATA_HOME=$data SDL_AUDIODRIVER=dummy LP_NUM_THREADS=2 DBUS_SESSION_BUS_ADDRESS=unix:path=/nonexistent \
+    "$game" >"$console" 2>&1 &
   player=$!
   window=
   find_window() {
