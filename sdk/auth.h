@@ -49,6 +49,13 @@ class LinkConflict final : public std::runtime_error {
   using runtime_error::runtime_error;
 };
 
+// The backend turned an e-mail credential down: the address already has an account, or the address or the password
+// is wrong. The player's slip, not a fault.
+class CredentialRefused final : public std::runtime_error {
+ public:
+  using runtime_error::runtime_error;
+};
+
 class IAuth {
  public:
   virtual ~IAuth() = default;
@@ -57,7 +64,8 @@ class IAuth {
   virtual AuthUserPtr CurrentUser() const = 0;
 
   virtual Task<AuthUserPtr> SignInAnonymously() = 0;
-  // An unknown social identity gets a new account; an unknown e-mail address fails.
+  // An unknown social identity gets a new account; an unknown e-mail address fails with CredentialRefused, as does a
+  // wrong password, or an address that already has an account for CreateUser().
   virtual Task<AuthUserPtr> SignIn(const Credential& credential) = 0;
   virtual Task<AuthUserPtr> CreateUser(const std::string& address, const std::string& password) = 0;
   // Adds the credential to the current user. When there is no room for it, the failure is a LinkConflict.

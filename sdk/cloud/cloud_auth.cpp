@@ -77,9 +77,16 @@ void CloudAuth::DiscardIdToken() {
 
 Task<AuthUserPtr> CloudAuth::OpenSession(const std::string& path, const Json& body) {
   Task<AuthUserPtr> task(loop);
-  const auto onReply = [this, task](const BackendReply& reply) {
+  // A social profile that cannot be verified is no slip of the player's, as a wrong password or a taken address is.
+  const bool byAddress = body.value("provider", "") == kEmailProvider;
+  const auto onReply = [this, task, byAddress](const BackendReply& reply) {
     const auto session = std::make_shared<Session>();
-    if (const BackendReply outcome = Absorb(session, reply); !outcome.Succeeded()) return task.Fail(outcome.error);
+    if (const BackendReply outcome = Absorb(session, reply); !outcome.Succeeded()) {
+      if (byAddress && (outcome.errorCode == "credential-in-use" || outcome.errorCode == "wrong-credential")) {
+        return task.Fail({std::make_exception_ptr(CredentialRefused(outcome.error))});
+      }
+      return task.Fail(outcome.error);
+    }
     if (current && current->user->id == session->user->id) {
       *current->user = *session->user;
       session->user = current->user;

@@ -48,7 +48,13 @@ class NullOperation final : public AsyncOperation<T> {
   }
 };
 
-// Ends as its promise does, once it has been started. A rejection is logged.
+// A rejection that ends a PromiseOperation as canceled: its callers hear of a failure, and nothing is logged.
+class OperationCanceled final : public std::runtime_error {
+ public:
+  using runtime_error::runtime_error;
+};
+
+// Ends as its promise does, once it has been started. A rejection is logged, unless it is an OperationCanceled.
 template <class T = void>
 class PromiseOperation final : public AsyncOperation<T> {
  public:
@@ -62,7 +68,15 @@ class PromiseOperation final : public AsyncOperation<T> {
           if constexpr (!std::is_void_v<T>) this->Result()->SetValue(value...);
           this->Complete();
         },
-        [this](const std::exception_ptr& exception) { this->Fail(exception); });
+        [this](const std::exception_ptr& exception) {
+          try {
+            std::rethrow_exception(exception);
+          } catch (const OperationCanceled& canceled) {
+            this->Cancel(canceled.what());
+          } catch (...) {
+            this->Fail(exception);
+          }
+        });
     while (this->IsRunning()) co_yield NextFrame{};
   }
 

@@ -16,8 +16,10 @@ class AuthenticationException final : public std::runtime_error {
 IPromise<> OutcomeOf(AsyncOperation<>& signIn) {
   const Promise<> outcome;
   signIn.OnSuccess([outcome] { outcome.Resolve(); });
-  signIn.OnFail(
-      [outcome](AsyncOperation<>& failed) { outcome.Reject(AuthenticationException(failed.ErrorMessage())); });
+  signIn.OnFail([outcome](AsyncOperation<>& failed) {
+    if (failed.State() == OperationState::Canceled) return outcome.Reject(OperationCanceled(failed.ErrorMessage()));
+    outcome.Reject(AuthenticationException(failed.ErrorMessage()));
+  });
   return outcome;
 }
 

@@ -7,11 +7,12 @@
 namespace Orvane::Backend {
 namespace {
 
-bool MetConflict(const TaskBase& link) {
-  if (!link.IsFaulted()) return false;
+template <class Refusal>
+bool FailedWith(const TaskBase& task) {
+  if (!task.IsFaulted()) return false;
   try {
-    std::rethrow_exception(link.Exceptions().front());
-  } catch (const Sdk::LinkConflict&) {
+    std::rethrow_exception(task.Exceptions().front());
+  } catch (const Refusal&) {
     return true;
   } catch (const std::exception&) {
     return false;
@@ -76,13 +77,15 @@ Routine CompleteSignInOperation::Run() {
       co_return Complete();
     }
     // The identity may well be free, and signing in with it would leave a guest's account behind for an empty one.
-    if (!MetConflict(link) && auth->CurrentUser()) {
+    if (!FailedWith<Sdk::LinkConflict>(link) && auth->CurrentUser()) {
       CheckSuccess(link);
       co_return;
     }
   }
   const Task<Sdk::AuthUserPtr> signIn = CreateSignInTask(credential);
   co_yield Await(signIn);
+  // A taken address or a wrong password is the player's slip: the caller hears of a failure, and no fault is logged.
+  if (FailedWith<Sdk::CredentialRefused>(signIn)) co_return Cancel(AggregateException(signIn.Exceptions()).what());
   CheckSuccess(signIn);
 }
 

@@ -82,18 +82,31 @@ TEST_F(AuthenticationTest, LinkingAGuestToAnAddressKeepsTheData) {
 TEST_F(AuthenticationTest, AMistypedPasswordCostsAGuestNothingAndTheRightOneChangesTheAccount) {
   const std::string owner = CreateAccountElsewhere();
   const std::string guest = SignIn();
-  {
-    const ExpectedLog wrong("password is wrong");
-    const auto attempt = Finish(Service().SignIn(SignInMethod::Email, kAddress, "wrong horse", true));
-    EXPECT_EQ(attempt->ErrorMessage(), "The e-mail address or the password is wrong.");
-  }
+  // The player's slips are no faults: nothing is logged as an error, and the caller still hears of a failure.
+  const auto expectRefused = [&](SignInMethod method, const char* address, const char* password, const char* message) {
+    const auto attempt = Service().SignIn(method, address, password, true);
+    bool toldOfFailure = false;
+    attempt->OnFail({&listener, [&] { toldOfFailure = true; }});
+    EXPECT_EQ(Finish(attempt)->State(), OperationState::Canceled) << message;
+    EXPECT_TRUE(toldOfFailure) << message;
+    EXPECT_EQ(attempt->ErrorMessage(), message);
+  };
+  expectRefused(SignInMethod::Email, kAddress, "wrong horse", "The e-mail address or the password is wrong.");
+  expectRefused(SignInMethod::CreateEmail, kAddress, "any horse", "That e-mail address already has an account.");
   EXPECT_EQ(device.Get<Sdk::IAuth>().CurrentUser()->id, guest);
+  Service().SignOut();
+  expectRefused(SignInMethod::Email, "bob@example.org", kPassword, "The e-mail address or the password is wrong.");
+  device.Run(2);
+  EXPECT_EQ(device.Get<IAsyncOperationExecutor>().AllOperationsCount(), 0);
+  const std::string newGuest = SignIn();
+  EXPECT_NE(newGuest, guest);
+  EXPECT_EQ(device.Get<Sdk::IAuth>().CurrentUser()->id, newGuest);
   EXPECT_EQ(Service().GetSavedLoginEmail(), "");
 
   device.Get<Wallet>().SetCoins(1);
   EXPECT_EQ(SignIn(SignInMethod::Email, kAddress, kPassword), owner);
   EXPECT_EQ(device.Get<Wallet>().coins, 800);
-  EXPECT_EQ(history, "in out in ");
+  EXPECT_EQ(history, "in out in out in ");
 }
 
 TEST_F(AuthenticationTest, ALinkThatGetsNoAnswerDoesNotTradeTheGuestForANewAccount) {
