@@ -7,6 +7,7 @@
 #include "engine/core/digest.h"
 #include "engine/core/log.h"
 #include "game/model/blockade_type.h"
+#include "game/model/events/purchase_events.h"
 #include "game/shell/events/app_events.h"
 #include "game/shell/events/economy_events.h"
 #include "game/shell/player/player_service.h"
@@ -195,7 +196,8 @@ void LevelSelectionService::Charge(const Attempt& attempt) {
 void LevelSelectionService::OnReply(const Attempt& attempt, const PlayLevel& reply) {
   if (!reply.successful) {
     pendingFee->Forget(attempt->paymentId);
-    return EndStart();
+    EndStart();
+    return OnRefused();
   }
   if (attempt != loadOperation) {
     GiveBack(attempt->Charge(), reply.coins);
@@ -259,6 +261,15 @@ void LevelSelectionService::GiveBack(const EntryFeeCharge& paid, std::int64_t co
   player.SetCoins(coinsAfterIt);
   player.SetCoins(coinsAfterIt + paid.fee);
   pendingFee->Forget(paid.id);
+}
+
+// The device believed that the coins were enough, so whatever offered the start may have gone already: the results of
+// a match hide before the charge. The player is told, and a match scene is left for the place where it was chosen.
+void LevelSelectionService::OnRefused() {
+  eventService->Raise(OutOfCoinsEvent());
+  const std::string scene = sceneService->CurrentScene();
+  if (scene == kLevelScene) return sceneService->LoadScene(kWorldScene, true);
+  if (scene == kClassicLevelScene) sceneService->LoadScene(kWorldSelectionScene, false);
 }
 
 void LevelSelectionService::OnChargeFailed(const Attempt& attempt) {

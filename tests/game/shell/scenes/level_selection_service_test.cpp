@@ -88,12 +88,31 @@ TEST_F(LevelSelectionTest, AFreePlayComesBeforeCoinsAndWithoutEitherNothingStart
   EXPECT_EQ(Stored("PlayerData/f"), 0);
 }
 
-TEST_F(LevelSelectionTest, ARefusalChangesNothing) {
+// The device believed that it could pay. A match's results have hidden before the charge, so its scene is left too.
+TEST_F(LevelSelectionTest, ARefusalChargesNothingAndTellsThePlayer) {
+  const auto& shortages = Heard<OutOfCoinsEvent>();
   Store("PlayerData/c", 100);
   levels.LoadSelectedLevel();
   RunUntilInputIsFree();
   EXPECT_TRUE(loaded.empty() && spent.empty() && retries.empty());
   EXPECT_EQ(Stored("PlayerData/c"), 100);
+  EXPECT_EQ(shortages.size(), 1);
+
+  for (const auto& [match, home] : {std::pair{"Level", "World"}, {"ClassicLevel", "WorldSelection"}}) {
+    Player().SetFreePlays(1);
+    levels.LoadScene(match, 300, false);
+    RunUntilInputIsFree();
+    ASSERT_EQ(Scene(), match);
+    // The device has its coins back, and has not heard yet that the server's are fewer.
+    Player().SetCoins(10'000);
+    device.Run(1);
+    Store("PlayerData/c", 100);
+    levels.LoadScene(match, 300, false);
+    device.RunUntil([&] { return Scene() == home && !InputBlocked(); });
+    EXPECT_EQ(Scene(), home) << match;
+    EXPECT_EQ(Stored("PlayerData/c"), 100) << match;
+  }
+  EXPECT_EQ(shortages.size(), 3);
 }
 
 // With coins won, it is their write that fails; without, the call itself.
