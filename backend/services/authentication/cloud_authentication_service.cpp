@@ -54,7 +54,7 @@ IAsyncOperation<> CloudAuthenticationService::SignIn(SignInMethod method, const 
   Sdk::Credential login = Sdk::Credential::Email(loginName, password);
   if (method == SignInMethod::Saved) login = savedLogin->Get().value_or(Sdk::Credential::Email({}, {}));
 
-  const auto perform = [=, this] { return OutcomeOf(*PerformSignIn(method, login)); };
+  const auto perform = [=, this] { return PerformSignIn(method, login); };
   const auto conclude = [=, this] {
     PublishCurrentUser();
     if (remember) savedLogin->Remember(login);
@@ -84,17 +84,20 @@ void CloudAuthenticationService::PublishCurrentUser() {
   FutureUser().SetValue(&user);
 }
 
-IAsyncOperation<> CloudAuthenticationService::PerformSignIn(SignInMethod method, const Sdk::Credential& login) {
-  if (method == SignInMethod::Guest) return operationFactory->CreateAndRun<AnonymousSignInOperation>();
+IPromise<> CloudAuthenticationService::PerformSignIn(SignInMethod method, const Sdk::Credential& login) {
+  if (method == SignInMethod::Guest) return OutcomeOf(*operationFactory->CreateAndRun<AnonymousSignInOperation>());
   if (method == SignInMethod::Social) {
+    // Only a log-in that succeeded goes on to the backend, so that a player's "no" ends the sign-in as canceled.
     const auto logIn = operationFactory->CreateAndRun<SocialSignInOperation>();
-    const auto completion = operationFactory->CreateAndRun<CompleteSignInOperation>(logIn->Result());
-    completion->WaitFor(logIn);
-    return completion;
+    const auto complete = [this, credential = logIn->Result()] {
+      return OutcomeOf(*operationFactory->CreateAndRun<CompleteSignInOperation>(credential));
+    };
+    return OutcomeOf(*logIn).Then(this, complete);
   }
   const auto credential = std::make_shared<Future<Sdk::Credential>>(login);
-  if (method == SignInMethod::CreateEmail) return operationFactory->CreateAndRun<EmailCreateOperation>(credential);
-  return operationFactory->CreateAndRun<CompleteSignInOperation>(credential);
+  if (method == SignInMethod::CreateEmail)
+    return OutcomeOf(*operationFactory->CreateAndRun<EmailCreateOperation>(credential));
+  return OutcomeOf(*operationFactory->CreateAndRun<CompleteSignInOperation>(credential));
 }
 
 }  // namespace Orvane::Backend

@@ -30,7 +30,8 @@ class CloudAuthenticationService final : public AbstractCloudService<CloudAuthen
  private:
   void Initialize() override;
   void PublishCurrentUser();
-  IAsyncOperation<> PerformSignIn(SignInMethod method, const Sdk::Credential& login);
+  // Settles as the sign-in does; a rejection that the player caused is an OperationCanceled.
+  IPromise<> PerformSignIn(SignInMethod method, const Sdk::Credential& login);
 
   Handle<Sdk::IAuth> auth;
   Handle<AsyncOperationFactory> operationFactory;

@@ -41,7 +41,7 @@ class CompleteSignInOperation : public AsyncOperation<> {
  public:
   static void Describe(Type<CompleteSignInOperation>& type);
 
-  // The credential must be there by the time the operation runs; see WaitFor().
+  // The credential must be there by the time the operation runs.
   explicit CompleteSignInOperation(std::shared_ptr<Future<Sdk::Credential>> futureCredential)
       : futureCredential(std::move(futureCredential)) {}
 

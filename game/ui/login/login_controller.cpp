@@ -34,7 +34,7 @@ void LoginController::SignInWithSavedCredentials() { PerformLogin(authentication
 
 void LoginController::SignInSocial() {
   if (!socialNetworkService->IsLoggedIn()) {
-    // Asked for here, because the sign-in would report a player's "no" as something that went wrong.
+    // Asked for here, so that a player's "no" leaves the screen as it was, with no message to dismiss.
     return socialNetworkService->LogInWithReadPermissions({this, &LoginController::OnSocialLogIn});
   }
   // The network's log-in outlasts a sign-in that failed at our backend, which the player must be able to try again.

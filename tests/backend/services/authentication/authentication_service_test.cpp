@@ -150,11 +150,13 @@ TEST_F(AuthenticationTest, APasswordFoundInTheClearWorksAndIsSealed) {
 
 TEST_F(AuthenticationTest, ASocialSignInAsksOnceAndMayBeDeclined) {
   const std::string id = SignIn();
-  {
-    const ExpectedLog declined("The operation was canceled.");
-    EXPECT_EQ(Finish(Service().SignIn(SignInMethod::Social))->ErrorMessage(),
-              "Something went wrong: The operation was canceled.");
-  }
+  // The player's "no" is no fault: nothing is logged, and the caller still hears of a failure.
+  const auto declined = Service().SignIn(SignInMethod::Social);
+  bool toldOfFailure = false;
+  declined->OnFail({&listener, [&] { toldOfFailure = true; }});
+  EXPECT_EQ(Finish(declined)->State(), OperationState::Canceled);
+  EXPECT_TRUE(toldOfFailure);
+  EXPECT_EQ(device.Get<Sdk::IAuth>().CurrentUser()->id, id);
   device.Get<Sdk::Prompt>().ScriptAnswer(true);
   EXPECT_EQ(SignIn(SignInMethod::Social), id);
   Service().SignOut();
