@@ -264,12 +264,13 @@ void LevelSelectionService::GiveBack(const EntryFeeCharge& paid, std::int64_t co
 }
 
 // The device believed that the coins were enough, so whatever offered the start may have gone already: the results of
-// a match hide before the charge. The player is told, and a match scene is left for the place where it was chosen.
+// a match hide before the charge, and the tutorial's buttons before its first level. The player is told, and a match
+// scene is left for the place where it was chosen, the tutorial for the world selection.
 void LevelSelectionService::OnRefused() {
   eventService->Raise(OutOfCoinsEvent());
   const std::string scene = sceneService->CurrentScene();
   if (scene == kLevelScene) return sceneService->LoadScene(kWorldScene, true);
-  if (scene == kClassicLevelScene) sceneService->LoadScene(kWorldSelectionScene, false);
+  if (scene == kClassicLevelScene || scene == kTutorialScene) sceneService->LoadScene(kWorldSelectionScene, false);
 }
 
 void LevelSelectionService::OnChargeFailed(const Attempt& attempt) {

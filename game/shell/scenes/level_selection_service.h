@@ -47,10 +47,11 @@ class ILevelSelectionService {
   // Goes to the world selection instead when no world is selected.
   virtual void LoadSelectedLevel() = 0;
   // Takes a free play, or else has the server charge the fee, and then loads the scene. Raises OutOfCoinsEvent when the
-  // player has neither, or when the server refuses the charge (which, in a match scene, also goes back to the map or
-  // to the world selection), and CheckConnectivityEvent, whose callback tries again, when the server does not answer.
-  // A charge that has not been answered is kept on the device until it is; at the account's next start, or before its
-  // next charge, it is asked for again under the same id, and the fee is given back, as the level was not played.
+  // player has neither, or when the server refuses the charge (which, in a match scene or the tutorial, also goes back
+  // to the map or to the world selection), and CheckConnectivityEvent, whose callback tries again, when the server does
+  // not answer. A charge that has not been answered is kept on the device until it is; at the account's next start, or
+  // before its next charge, it is asked for again under the same id, and the fee is given back, as the level was not
+  // played.
   virtual void LoadScene(const std::string& name, int entryFee, bool useDoors) = 0;
 
   virtual int GetEntryFee(int worldIndex, int cityIndex, int levelIndex) const = 0;

@@ -88,7 +88,8 @@ TEST_F(LevelSelectionTest, AFreePlayComesBeforeCoinsAndWithoutEitherNothingStart
   EXPECT_EQ(Stored("PlayerData/f"), 0);
 }
 
-// The device believed that it could pay. A match's results have hidden before the charge, so its scene is left too.
+// The device believed that it could pay. A match's results, or the tutorial's buttons, have hidden before the charge,
+// so its scene is left too.
 TEST_F(LevelSelectionTest, ARefusalChargesNothingAndTellsThePlayer) {
   const auto& shortages = Heard<OutOfCoinsEvent>();
   Store("PlayerData/c", 100);
@@ -98,7 +99,8 @@ TEST_F(LevelSelectionTest, ARefusalChargesNothingAndTellsThePlayer) {
   EXPECT_EQ(Stored("PlayerData/c"), 100);
   EXPECT_EQ(shortages.size(), 1);
 
-  for (const auto& [match, home] : {std::pair{"Level", "World"}, {"ClassicLevel", "WorldSelection"}}) {
+  for (const auto& [match, home] :
+       {std::pair{"Level", "World"}, {"ClassicLevel", "WorldSelection"}, {"FTUE", "WorldSelection"}}) {
     Player().SetFreePlays(1);
     levels.LoadScene(match, 300, false);
     RunUntilInputIsFree();
@@ -112,7 +114,7 @@ TEST_F(LevelSelectionTest, ARefusalChargesNothingAndTellsThePlayer) {
     EXPECT_EQ(Scene(), home) << match;
     EXPECT_EQ(Stored("PlayerData/c"), 100) << match;
   }
-  EXPECT_EQ(shortages.size(), 3);
+  EXPECT_EQ(shortages.size(), 4);
 }
 
 // With coins won, it is their write that fails; without, the call itself.
