@@ -54,7 +54,15 @@ class OperationCanceled final : public std::runtime_error {
   using runtime_error::runtime_error;
 };
 
-// Ends as its promise does, once it has been started. A rejection is logged, unless it is an OperationCanceled.
+// A rejection that ends a PromiseOperation as timed out: the other side never answered, which is an outage rather than
+// a fault. Its callers hear of a failure, and nothing is logged as an error; whoever rejects says so as a warning.
+class OperationTimedOut : public std::runtime_error {
+ public:
+  using runtime_error::runtime_error;
+};
+
+// Ends as its promise does, once it has been started. A rejection is logged, unless it is an OperationCanceled or an
+// OperationTimedOut.
 template <class T = void>
 class PromiseOperation final : public AsyncOperation<T> {
  public:
@@ -73,6 +81,8 @@ class PromiseOperation final : public AsyncOperation<T> {
             std::rethrow_exception(exception);
           } catch (const OperationCanceled& canceled) {
             this->Cancel(canceled.what());
+          } catch (const OperationTimedOut& unanswered) {
+            this->TimeOut(unanswered.what());
           } catch (...) {
             this->Fail(exception);
           }

@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "engine/core/log.h"
 #include "engine/core/text.h"
 #include "engine/scene/world.h"
 
@@ -56,6 +57,8 @@ Routine WebService::ProcessQueue() {
     if (transfer.Succeeded()) {
       requests.front().result.Resolve(transfer.Result());
     } else {
+      // The URL carries the player's token, so it stays out of the log.
+      Log::Warning("The server cannot be reached: {}", transfer.ErrorMessage());
       requests.front().result.Reject(WebServiceException(transfer.ErrorMessage()));
     }
     requests.pop_front();

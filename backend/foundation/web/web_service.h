@@ -1,6 +1,6 @@
 // HTTP requests that go out strictly one after another, in the order in which they were made, so that writes reach the
 // database in order. A promise is settled in a later frame, never inside the call. Only a request that got no answer
-// is rejected, with a WebServiceException; nothing is retried. Main thread only.
+// is rejected, with a WebServiceException, and logged as a warning; nothing is retried. Main thread only.
 #pragma once
 
 #include <deque>
@@ -8,6 +8,7 @@
 #include <string>
 #include <type_traits>
 
+#include "backend/foundation/async/operations.h"
 #include "backend/foundation/async/promise.h"
 #include "engine/core/ordered_map.h"
 #include "engine/core/routine.h"
@@ -28,9 +29,10 @@ struct WebRequest {
   std::optional<std::string> payload;
 };
 
-class WebServiceException final : public std::runtime_error {
+// An operation made of the request ends as timed out.
+class WebServiceException final : public OperationTimedOut {
  public:
-  using runtime_error::runtime_error;
+  using OperationTimedOut::OperationTimedOut;
 };
 
 class IWebService {

@@ -66,6 +66,21 @@ TEST_F(StorageServiceTest, ARefusalFailsWithoutShowingTheToken) {
   }
 }
 
+TEST_F(StorageServiceTest, AnUnreachableServerIsAnOutageAndNoFault) {
+  SignIn();
+  server.Stop();
+  const ExpectedLog unreachable("The server cannot be reached");
+  Object listener;
+  for (const IAsyncOperation<>& operation :
+       {Storage().Save(Note{}, "stores/x"), Storage().Push(Note{}, "stores"), Storage().Delete("stores/default"),
+        IAsyncOperation<>(Storage().Load<Note>("stores/x"))}) {
+    bool toldOfFailure = false;
+    operation->OnFail({&listener, [&] { toldOfFailure = true; }});
+    EXPECT_EQ(Finish(operation)->State(), OperationState::TimedOut);
+    EXPECT_TRUE(toldOfFailure);
+  }
+}
+
 TEST_F(StorageServiceTest, APathCannotLeadElsewhere) {
   const std::string notes = "users/" + SignIn() + "/notes";
   server.Write(notes + "/kept", 1);
