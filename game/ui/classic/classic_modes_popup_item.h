@@ -1,4 +1,5 @@
-// One game in the list of classic games, with a button to unlock it or one to play it.
+// One game in the list of classic games, with a button to play it, or one to unlock it that shows whether the player
+// has the stars. Both of the latter try the unlock, so that a player who is short of stars hears how many it takes.
 #pragma once
 
 #include "engine/core/callback.h"
@@ -16,6 +17,7 @@ class IAssetService;
 
 namespace Orvane::Solitaire {
 
+class IPlayerService;
 class LevelTextDefinition;
 
 class ClassicModesPopupItem final : public Component {
@@ -32,18 +34,22 @@ class ClassicModesPopupItem final : public Component {
   Callback<void(const ClassicModesConfig::Mode&)> onPlay, onUnlock;
 
  private:
+  void HandleCreated() override;
   // The caption shows a ticket or the fee, and tickets come and go while the list is closed.
   void HandleEnabled() override { UpdatePlayText(); }
   void UpdatePlayText();
+  void ShowButtons();
 
   Handle<Backend::IAssetService> assetService;
+  Handle<IPlayerService> playerService;
   Handle<LevelTextDefinition> levelText;
-  Handle<SceneObject> playButton, unlockButton;
+  Handle<SceneObject> playButton, unlockButton, shortButton;
   Handle<Image> logo;
-  Handle<Text> nameText, descriptionText, costText, playText;
+  Handle<Text> nameText, descriptionText, costText, shortCostText, playText;
   FormattedText rewardText;
 
   ClassicModesConfig::Mode mode;
+  bool unlocked = false;
 };
 
 }  // namespace Orvane::Solitaire
