@@ -1,6 +1,7 @@
 #include "server/database/data_folder.h"
 
 #include <fstream>
+#include <iterator>
 
 #include <SQLiteCpp/SQLiteCpp.h>
 #include <fcntl.h>
@@ -15,7 +16,6 @@ namespace {
 
 namespace fs = std::filesystem;
 
-constexpr int kSchemaVersion = 1;
 constexpr int kPageSize = 4096;
 
 constexpr const char* kSchema = R"(
@@ -27,6 +27,20 @@ constexpr const char* kSchema = R"(
   CREATE TABLE tokens (digest TEXT PRIMARY KEY, session TEXT NOT NULL, expires_ms INTEGER NOT NULL) WITHOUT ROWID;
   CREATE TABLE files (name TEXT PRIMARY KEY, bytes BLOB NOT NULL);
 )";
+
+// What takes a folder of each earlier version to the next, in order. A folder of version 1 is made from kSchema and
+// brought up to date by these too, so that new and old folders cannot differ.
+constexpr const char* kMigrations[] = {
+    // Version 2: the recent payments of each player, which replace the one id of the last entry fee.
+    R"(
+      CREATE TABLE payments (uid TEXT NOT NULL, id TEXT NOT NULL, charged INTEGER NOT NULL, UNIQUE (uid, id));
+      INSERT INTO payments (uid, id, charged)
+        SELECT substr(path, 17, length(path) - 16 - length('/lastEntryFee')), json_extract(value, '$'), 1
+        FROM leaves WHERE path GLOB '/server/players/*/lastEntryFee' AND json_type(value) = 'text';
+      DELETE FROM leaves WHERE path GLOB '/server/players/*/lastEntryFee';
+    )",
+};
+constexpr int kSchemaVersion = 1 + std::ssize(kMigrations);
 
 StartError Damaged(const fs::path& file) {
   return {StartError::Reason::DatabaseDamaged,
@@ -59,8 +73,8 @@ void Create(const fs::path& file) {
   {
     SQLite::Database sql(draft.string(), SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE);
     fs::permissions(draft, fs::perms::owner_read | fs::perms::owner_write);
-    sql.exec(fmt::format("PRAGMA page_size = {}; PRAGMA journal_mode = OFF; BEGIN; {} PRAGMA user_version = {}; COMMIT",
-                         kPageSize, kSchema, kSchemaVersion));
+    sql.exec(fmt::format("PRAGMA page_size = {}; PRAGMA journal_mode = OFF; BEGIN; {} PRAGMA user_version = 1; COMMIT",
+                         kPageSize, kSchema));
   }
   fs::rename(draft, file);
 }
@@ -74,6 +88,13 @@ bool LooksWhole(const fs::path& file) {
   return magic == unwritten || magic == "\x37\x7f\x06";
 }
 
+// Each step in a transaction of its own, so that a crash leaves the folder at one version or the next.
+void Migrate(SQLite::Database& sql, int version) {
+  for (; version < kSchemaVersion; ++version) {
+    sql.exec(fmt::format("BEGIN; {} PRAGMA user_version = {}; COMMIT", kMigrations[version - 1], version + 1));
+  }
+}
+
 std::unique_ptr<SQLite::Database> Open(const fs::path& file) {
   if (!fs::exists(file) && !fs::exists(JournalOf(file))) Create(file);
   if (!LooksWhole(file)) throw Damaged(file);
@@ -83,13 +104,15 @@ std::unique_ptr<SQLite::Database> Open(const fs::path& file) {
   sqlite3_db_config(sql->getHandle(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
   sql->exec("PRAGMA locking_mode = EXCLUSIVE");
   if (sql->execAndGet("PRAGMA integrity_check(1)").getString() != "ok") throw Damaged(file);
-  if (sql->execAndGet("PRAGMA user_version").getInt() != kSchemaVersion) {
+  const int version = sql->execAndGet("PRAGMA user_version").getInt();
+  if (version < 1 || version > kSchemaVersion) {
     throw Unusable(file.parent_path(), "it holds data that this version cannot read");
   }
   sqlite3_db_config(sql->getHandle(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 0, nullptr);
 
   // A commit is in the system's hands when it returns, so it outlives the process without waiting for the disk.
   sql->exec("PRAGMA synchronous = NORMAL; PRAGMA journal_mode = WAL");
+  Migrate(*sql, version);
   return sql;
 }
 

@@ -5,6 +5,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "server/database/sql.h"
 #include "server/functions/functions.h"
 
 namespace Orvane::Server {
@@ -15,17 +16,36 @@ std::optional<std::int64_t> AffordableCost(const Call& call, std::int64_t balanc
   return cost && *cost >= 0 && *cost <= balance ? cost : std::nullopt;
 }
 
-// A client that got no answer asks again under the same id, and must not pay twice.
+// Enough for every charge that a player's devices can have left unanswered at once, with room to spare.
+constexpr int kPaymentsKept = 32;
+
+std::optional<bool> EarlierOutcome(Call& call, const std::string& id) {
+  auto row = Query(call.data.Sql(), "SELECT charged FROM payments WHERE uid = ? AND id = ?", call.player.Uid(), id);
+  if (!row.executeStep()) return std::nullopt;
+  return row.getColumn(0).getInt() != 0;
+}
+
+void RememberOutcome(Call& call, const std::string& id, bool charged) {
+  SQLite::Database& sql = call.data.Sql();
+  Execute(sql, "INSERT INTO payments (uid, id, charged) VALUES (?, ?, ?)", call.player.Uid(), id, charged ? 1 : 0);
+  Execute(sql,
+          "DELETE FROM payments WHERE uid = ?1 AND rowid <= "
+          "(SELECT rowid FROM payments WHERE uid = ?1 ORDER BY rowid DESC LIMIT 1 OFFSET ?2)",
+          call.player.Uid(), kPaymentsKept);
+}
+
+// A client that got no answer asks again under the same id, at any time later and with other payments in between,
+// and must hear what it would have heard the first time: charged once, or refused.
 bool PayEntryFee(Call& call) {
   const Json& id = Member(call.arguments, "id");
-  const Path lastPaid = call.player.Private("lastEntryFee");
-  if (id.is_string() && call.data.Read(lastPaid) == id) return true;
+  if (id.is_string()) {
+    if (const auto earlier = EarlierOutcome(call, id.get<std::string>())) return *earlier;
+  }
 
   const auto cost = AffordableCost(call, call.player.Coins());
-  if (!cost) return false;
-  call.player.AddCoins(-*cost);
-  if (id.is_string()) call.data.Put(lastPaid, id);
-  return true;
+  if (cost) call.player.AddCoins(-*cost);
+  if (id.is_string()) RememberOutcome(call, id.get<std::string>(), cost.has_value());
+  return cost.has_value();
 }
 
 // Free plays are the client's to use up; it only copies the count back from the reply.

@@ -1,6 +1,7 @@
 #include <atomic>
 #include <thread>
 
+#include <SQLiteCpp/SQLiteCpp.h>
 #include <fmt/core.h>
 
 #include "server/common/seed.h"
@@ -65,6 +66,48 @@ TEST_F(FunctionsTest, DevicesThatPayAtOnceNeverSpendACoinTwice) {
   for (int coins = 99; coins >= 0; --coins) {
     ASSERT_EQ(stream.Arrived(), fmt::format(R"(patch {{"data":{{"c":{}}},"path":"/PlayerData"}})", coins));
   }
+}
+
+TEST_F(FunctionsTest, ARepeatedPaymentIdGetsItsFirstAnswerAmongLaterPayments) {
+  Store("~/PlayerData/c", 1000);
+  const auto pay = [&](const std::string& id, int cost) {
+    return ann.Call("play/level", {{"cost", cost}, {"id", id}});
+  };
+  EXPECT_EQ(pay("first", 300), R"({"s": true, "c": 700, "f": 0})"_json);
+  EXPECT_EQ(pay("refused", 5000)["s"], false);
+  EXPECT_EQ(pay("second", 200)["c"], 500);
+  // Asked again after the others, and with coins enough for the refused one by now.
+  Store("~/PlayerData/c", 9000);
+  EXPECT_EQ(pay("first", 300), R"({"s": true, "c": 9000, "f": 0})"_json);
+  EXPECT_EQ(pay("second", 200)["c"], 9000);
+  EXPECT_EQ(pay("refused", 5000), R"({"s": false, "c": 9000, "f": 0})"_json);
+  // Another player's payment of the same name is their own.
+  TestClient bob = Guest();
+  EXPECT_EQ(bob.Call("play/level", {{"cost", 500}, {"id", "first"}})["c"], 9500);
+
+  // Only the recent ones are kept.
+  for (int i = 0; i < 32; ++i) pay(fmt::format("later {}", i), 1);
+  EXPECT_EQ(pay("later 0", 1)["c"], 9000 - 32);
+  EXPECT_EQ(pay("first", 300)["c"], 9000 - 32 - 300);
+}
+
+TEST_F(FunctionsTest, AnOlderDatabaseKeepsTheIdOfItsLastEntryFee) {
+  Store("~/PlayerData/c", 1000);
+  options.port = server->Port();
+  server.reset();
+  {
+    // As the version before kept it: one id for each player, among the other leaves.
+    SQLite::Database sql((options.dataFolder / "backend.sqlite").string(), SQLite::OPEN_READWRITE);
+    sql.exec(fmt::format("DROP TABLE payments; PRAGMA user_version = 1; INSERT INTO leaves VALUES "
+                         "('/server/players/{}/lastEntryFee', '\"paid\"')",
+                         ann.uid));
+  }
+  Restart();
+  EXPECT_EQ(ann.Call("play/level", {{"cost", 300}, {"id", "paid"}}), R"({"s": true, "c": 1000, "f": 0})"_json);
+  EXPECT_EQ(ann.Call("play/level", {{"cost", 300}, {"id", "new"}})["c"], 700);
+  EXPECT_EQ(ann.Call("play/level", {{"cost", 300}, {"id", "paid"}})["c"], 700);
+  Restart();
+  EXPECT_EQ(ann.Call("play/level", {{"cost", 300}, {"id", "new"}})["c"], 700);
 }
 
 TEST_F(FunctionsTest, StarsAreCountedAndBuyEachClassicGameOnce) {

@@ -183,7 +183,7 @@ void LevelSelectionService::FlushAndCharge(const Attempt& attempt) {
 void LevelSelectionService::Charge(const Attempt& attempt) {
   // The answer to a call that is under way ends this start too, so a second charge would only have to be refunded.
   if (attempt != loadOperation || CallUnderWay()) return;
-  // The server knows only the last payment's id, so one left unanswered has to be settled before another is made.
+  // One left unanswered is settled first, so that the player has its fee back before paying another.
   if (const auto& left = pendingFee->Charge(); left && left->id != attempt->paymentId) return Settle(*left);
   pendingFee->Keep(attempt->Charge());
   charge = callFactory->Create<PlayLevel>()

@@ -21,7 +21,7 @@ class ILocalDirectory;
 namespace Orvane::Solitaire {
 
 struct EntryFeeCharge {
-  // The payment's id, which the server remembers for the last charge.
+  // The payment's id, under which the server charges once at most.
   std::string id;
   std::string scene;
   Progression level;
