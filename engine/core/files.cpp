@@ -1,5 +1,7 @@
 #include "engine/core/files.h"
 
+#include <algorithm>
+#include <atomic>
 #include <cstdio>
 #include <fstream>
 #include <memory>
@@ -14,6 +16,18 @@ namespace {
   throw std::system_error(errno, std::generic_category(), what);
 }
 
+// Below zero, no limit.
+std::atomic<int> writesLeft = -1;
+std::atomic<bool> stopped = false;
+
+bool MayWrite() {
+  int left = writesLeft.load();
+  while (left > 0 && !writesLeft.compare_exchange_weak(left, left - 1)) {
+  }
+  if (left == 0) stopped = true;
+  return left != 0;
+}
+
 }  // namespace
 
 std::optional<std::string> ReadFile(const std::filesystem::path& file) {
@@ -26,6 +40,7 @@ std::optional<std::string> ReadFile(const std::filesystem::path& file) {
 }
 
 void SaveFile(const std::filesystem::path& file, std::string_view contents) {
+  if (!MayWrite()) return;
   if (file.has_parent_path()) std::filesystem::create_directories(file.parent_path());
   std::string draft = file.string() + ".XXXXXX";
   const std::unique_ptr<FILE, int (*)(FILE*)> stream(fdopen(mkstemp(draft.data()), "wb"), std::fclose);
@@ -39,6 +54,17 @@ void SaveFile(const std::filesystem::path& file, std::string_view contents) {
   errno = cause;
   ThrowLastError("Cannot save " + file.string());
 }
+
+void RemoveFile(const std::filesystem::path& file) {
+  if (MayWrite()) std::filesystem::remove(file);
+}
+
+void LimitFileWrites(std::optional<int> left) {
+  stopped = false;
+  writesLeft = left ? std::max(*left, 0) : -1;
+}
+
+bool FileWritesStopped() { return stopped; }
 
 TemporaryFolder::TemporaryFolder() {
   std::string name = std::filesystem::temp_directory_path() / "solitaire-XXXXXX";

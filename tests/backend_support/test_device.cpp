@@ -13,9 +13,9 @@ TestDevice::TestDevice(std::string backendAddress, Installer installer) : backen
 }
 
 void TestDevice::Restart() {
+  Kill();
   WorldSettings settings;
-  if (world) settings.unixStartMilliseconds = world->GetClock().UnixMilliseconds();
-  world.reset();
+  if (unixMilliseconds != 0) settings.unixStartMilliseconds = unixMilliseconds;
   world = std::make_unique<World>(settings);
   world->Get<Application>().persistentDataPath = folder.Path();
   world->Get<HttpClient>().SetLockstep(true);
@@ -24,6 +24,22 @@ void TestDevice::Restart() {
   Sdk::Install(container, {backendAddress, folder.Path()});
   if (installer) installer(container);
   container.CreateEager();
+}
+
+void TestDevice::Kill() {
+  if (world) unixMilliseconds = world->GetClock().UnixMilliseconds();
+  world.reset();
+}
+
+bool TestDevice::RunUntilFilesStop(double limitSeconds) {
+  for (double passed = 0; passed <= limitSeconds; passed += World::kFrameSeconds) {
+    world->Step();
+    if (FileWritesStopped()) {
+      Kill();
+      return true;
+    }
+  }
+  return false;
 }
 
 void TestDevice::Restart(Installer newInstaller) {

@@ -25,6 +25,11 @@ class TestDevice {
   // on. Whatever came from the old world is gone.
   void Restart();
   void Restart(Installer newInstaller);
+  // Ends the game as Restart() does, and starts nothing until the next Restart().
+  void Kill();
+  // Runs until the files have stopped taking writes (see LimitFileWrites()), and ends the game in that frame, before
+  // anything that came later has left it. False if they never stopped.
+  bool RunUntilFilesStop(double limitSeconds);
 
   World& GetWorld() { return *world; }
   // Also the application's persistent-data path.
@@ -57,6 +62,7 @@ class TestDevice {
   Installer installer;
   TemporaryFolder folder;
   std::unique_ptr<World> world;
+  std::int64_t unixMilliseconds = 0;
 };
 
 }  // namespace Orvane::Testing

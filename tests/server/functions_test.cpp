@@ -98,9 +98,10 @@ TEST_F(FunctionsTest, AnOlderDatabaseKeepsTheIdOfItsLastEntryFee) {
   {
     // As the version before kept it: one id for each player, among the other leaves.
     SQLite::Database sql((options.dataFolder / "backend.sqlite").string(), SQLite::OPEN_READWRITE);
-    sql.exec(fmt::format("DROP TABLE payments; PRAGMA user_version = 1; INSERT INTO leaves VALUES "
-                         "('/server/players/{}/lastEntryFee', '\"paid\"')",
-                         ann.uid));
+    sql.exec(
+        fmt::format("DROP TABLE payments; PRAGMA user_version = 1; INSERT INTO leaves VALUES "
+                    "('/server/players/{}/lastEntryFee', '\"paid\"')",
+                    ann.uid));
   }
   Restart();
   EXPECT_EQ(ann.Call("play/level", {{"cost", 300}, {"id", "paid"}}), R"({"s": true, "c": 1000, "f": 0})"_json);

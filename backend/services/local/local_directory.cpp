@@ -37,7 +37,7 @@ std::vector<std::string> LocalDirectory::GetFiles(const fs::path& relativePath) 
 }
 
 void LocalDirectory::Delete(const fs::path& relativePath) {
-  if (Exists(relativePath)) fs::remove(GetAbsolutePath(relativePath));
+  if (Exists(relativePath)) RemoveFile(GetAbsolutePath(relativePath));
 }
 
 void StreamingDirectory::WriteAllText(const fs::path& relativePath, std::string_view) {

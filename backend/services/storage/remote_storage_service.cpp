@@ -105,6 +105,23 @@ LocalStorage<>& RemoteStorageService::LocalStorageOf(const TypeInfo& storageType
   return *storage;
 }
 
+std::string RemoteStorageService::Award(const std::string& id, FunctionRef<void()> apply) {
+  if (!unanswered) {
+    apply();
+    return {};
+  }
+  return unanswered->Award(id, apply);
+}
+
+std::optional<bool> RemoteStorageService::HoldsAward(const std::string& account, const std::string& id) const {
+  if (!unanswered) return std::nullopt;
+  return unanswered->HoldsAward(account, id);
+}
+
+void RemoteStorageService::ForgetAward(const std::string& account, const std::string& id) {
+  if (unanswered) unanswered->ForgetAward(account, id);
+}
+
 void RemoteStorageService::Initialize() {
   if (FutureUser().HasValue() && states.empty()) OnUserChanged();
 }

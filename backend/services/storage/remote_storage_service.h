@@ -40,6 +40,9 @@ class RemoteStorageService final : public AbstractCloudService<RemoteStorageServ
   IAsyncOperation<> Delete(const std::string& path) override;
   std::shared_ptr<Future<std::string>> GenerateKey(const std::string& path) override;
   IPromise<> Flush() override;
+  std::string Award(const std::string& id, FunctionRef<void()> apply) override;
+  std::optional<bool> HoldsAward(const std::string& account, const std::string& id) const override;
+  void ForgetAward(const std::string& account, const std::string& id) override;
 
   using IStorageService::Download;
   IAsyncOperation<> Download(const std::string& urlFragment, const std::filesystem::path& localPath,

@@ -9,10 +9,12 @@
 #include <cstdint>
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "backend/foundation/async/operations.h"
 #include "backend/services/local/local_storage.h"
+#include "engine/core/function_ref.h"
 
 namespace Orvane::Backend {
 
@@ -53,6 +55,15 @@ class IStorageService {
 
   // Flushes every persistent object; see IPersistentObject::Flush(). Pausing and quitting do so by themselves.
   virtual IPromise<> Flush() = 0;
+
+  // For what must be given once, whatever moment the game dies at: runs `apply`, and keeps what it saves on this
+  // device in one write with the award's id, which has to be unique. Returns the account that holds the award, or an
+  // empty id when nobody is signed in.
+  virtual std::string Award(const std::string& id, FunctionRef<void()> apply) = 0;
+  // Whether the account holds the award, its saves answered or not, until ForgetAward(); none when that account is not
+  // the one signed in. An empty account stands for the one signed in.
+  virtual std::optional<bool> HoldsAward(const std::string& account, const std::string& id) const = 0;
+  virtual void ForgetAward(const std::string& account, const std::string& id) = 0;
 
   // Makes three attempts. The file appears only when it has passed both tests; a size of 0 or an empty checksum
   // (SHA-256, lower-case hexadecimal) skips that test.

@@ -1,5 +1,7 @@
 #include "backend/services/storage/unanswered_writes.h"
 
+#include <algorithm>
+
 #include <nlohmann/json.hpp>
 
 #include "backend/services/local/local_directory.h"
@@ -7,27 +9,79 @@
 #include "engine/core/log.h"
 
 namespace Orvane::Backend {
+namespace {
 
-UnansweredWrites::UnansweredWrites(ILocalDirectory& files) : files(&files), records(std::make_unique<Json>()) {}
+// Only an award that is never forgotten stays longer: one whose giver died between finishing it and forgetting it.
+constexpr std::size_t kMaxAwards = 32;
+
+}  // namespace
+
+struct UnansweredWrites::Kept {
+  Json records = Json::object();
+  // Oldest first.
+  std::vector<std::string> awards;
+
+  bool Empty() const { return records.empty() && awards.empty(); }
+};
+
+UnansweredWrites::UnansweredWrites(ILocalDirectory& files) : files(&files), kept(std::make_unique<Kept>()) {}
 
 UnansweredWrites::~UnansweredWrites() = default;
 
 Json UnansweredWrites::Bind(const std::string& id) {
   userId = id;
-  *records = userId.empty() ? Json() : Read();
-  return *records;
+  *kept = userId.empty() ? Kept() : Read(userId);
+  return kept->records;
 }
 
 void UnansweredWrites::Keep(const std::string& record, const Json& changes) {
   if (userId.empty()) return;
+  Json& records = kept->records;
   const bool nothing = changes.is_null() || changes.empty();
-  if (nothing ? !records->contains(record) : records->value(record, Json()) == changes) return;
+  if (nothing ? !records.contains(record) : records.value(record, Json()) == changes) return;
   if (nothing) {
-    records->erase(record);
+    records.erase(record);
   } else {
-    (*records)[record] = changes;
+    records[record] = changes;
   }
-  Write();
+  if (!awarding) Write(userId, *kept);
+}
+
+std::string UnansweredWrites::Award(const std::string& id, FunctionRef<void()> apply) {
+  if (userId.empty()) {
+    apply();
+    return {};
+  }
+  awarding = true;
+  try {
+    apply();
+  } catch (...) {
+    awarding = false;
+    Write(userId, *kept);
+    throw;
+  }
+  awarding = false;
+  std::vector<std::string>& awards = kept->awards;
+  if (std::ranges::find(awards, id) == awards.end()) awards.push_back(id);
+  if (awards.size() > kMaxAwards) awards.erase(awards.begin());
+  Write(userId, *kept);
+  return userId;
+}
+
+std::optional<bool> UnansweredWrites::HoldsAward(const std::string& account, const std::string& id) const {
+  if (userId.empty() || (!account.empty() && account != userId)) return std::nullopt;
+  return std::ranges::find(kept->awards, id) != kept->awards.end();
+}
+
+void UnansweredWrites::ForgetAward(const std::string& whose, const std::string& id) {
+  const std::string& account = whose.empty() ? userId : whose;
+  if (account.empty()) return;
+  if (account == userId) {
+    if (std::erase(kept->awards, id) > 0) Write(userId, *kept);
+    return;
+  }
+  Kept other = Read(account);
+  if (std::erase(other.awards, id) > 0) Write(account, other);
 }
 
 // The id comes from the backend, so it is not trusted to make a file name.
@@ -35,28 +89,32 @@ std::filesystem::path UnansweredWrites::PathOf(const std::string& id) const {
   return std::filesystem::path("Backend") / "Unanswered" / (ToHex(Sha256(id)).substr(0, 32) + ".json");
 }
 
-Json UnansweredWrites::Read() {
-  const std::filesystem::path path = PathOf(userId);
-  if (!files->Exists(path)) return Json::object();
-  Json kept;
-  const bool read = Log::Guard("Setting aside the damaged file " + path.string(), [&] {
+UnansweredWrites::Kept UnansweredWrites::Read(const std::string& account) {
+  const std::filesystem::path path = PathOf(account);
+  if (!files->Exists(path)) return {};
+  Kept read;
+  const bool whole = Log::Guard("Setting aside the damaged file " + path.string(), [&] {
     const Json file = Json::parse(files->ReadAllText(path));
-    if (file.at("user") != userId) throw std::runtime_error("It belongs to another account.");
-    kept = file.at("records");
-    if (!kept.is_object()) throw std::runtime_error("It holds no records.");
+    if (file.at("user") != account) throw std::runtime_error("It belongs to another account.");
+    read.records = file.at("records");
+    if (!read.records.is_object()) throw std::runtime_error("It holds no records.");
+    // An earlier version kept no awards.
+    if (file.contains("awards")) read.awards = file.at("awards").get<std::vector<std::string>>();
   });
-  if (read) return kept;
+  if (whole) return read;
   const std::filesystem::path file = files->GetAbsolutePath(path);
   std::error_code overwrittenByTheNextOne;
   std::filesystem::rename(file, file.string() + ".corrupt", overwrittenByTheNextOne);
-  return Json::object();
+  return {};
 }
 
-void UnansweredWrites::Write() {
-  const std::filesystem::path path = PathOf(userId);
+void UnansweredWrites::Write(const std::string& account, const Kept& what) {
+  const std::filesystem::path path = PathOf(account);
   Log::Guard("Keeping the unanswered saves in " + path.string(), [&] {
-    if (records->empty()) return files->Delete(path);
-    files->WriteAllText(path, Json{{"user", userId}, {"records", *records}}.dump());
+    if (what.Empty()) return files->Delete(path);
+    Json file{{"user", account}, {"records", what.records}};
+    if (!what.awards.empty()) file["awards"] = what.awards;
+    files->WriteAllText(path, file.dump());
   });
 }
 

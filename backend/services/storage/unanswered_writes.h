@@ -2,14 +2,19 @@
 // while the backend cannot be reached, does not lose them. Each persistent object hands over its unanswered changes
 // whenever they change; they are in Backend/Unanswered/, in a file of the account's own.
 //
+// An award keeps its id in the same file, written together with the saves that it made, so that whoever gives it can
+// tell after a crash whether it has been given: the id stays, the saves answered or not, until it is forgotten.
+//
 // The file is written beside its old copy and renamed. One that cannot be read, or that names another account, is
 // logged and set aside, and the account starts without it.
 #pragma once
 
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
 
+#include "engine/core/function_ref.h"
 #include "engine/core/json.h"
 #include "engine/core/object.h"
 
@@ -29,14 +34,26 @@ class UnansweredWrites final : public Object {
   // Replaces what is kept for the record; null or {} when all of it has been answered.
   void Keep(const std::string& record, const Json& changes);
 
+  // Runs `apply`, and writes what it saves and the award's id at once. Returns the account that holds the award, or
+  // an empty id when nobody is signed in, and then nothing is kept.
+  std::string Award(const std::string& id, FunctionRef<void()> apply);
+  // None when the account is not the bound one; an empty id stands for that.
+  std::optional<bool> HoldsAward(const std::string& account, const std::string& id) const;
+  // Also of an account that is not bound now; an empty id stands for the bound one.
+  void ForgetAward(const std::string& account, const std::string& id);
+
  private:
+  struct Kept;
+
   std::filesystem::path PathOf(const std::string& userId) const;
-  Json Read();
-  void Write();
+  Kept Read(const std::string& account);
+  void Write(const std::string& account, const Kept& kept);
 
   Handle<ILocalDirectory> files;
   std::string userId;
-  std::unique_ptr<Json> records;
+  std::unique_ptr<Kept> kept;
+  // Within Award(), which writes once at its end.
+  bool awarding = false;
 };
 
 }  // namespace Orvane::Backend

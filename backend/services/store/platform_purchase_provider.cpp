@@ -169,9 +169,15 @@ Routine PlatformPurchaseProvider::Finish(Sdk::StoreProduct storeProduct) {
     if (stored.IsResolved()) break;
     co_yield WaitForRealSeconds{kFinishRetrySeconds};
   }
-  finishing.erase(storeProduct.storeSpecificId);
-  CompletePurchase(storeProduct.storeSpecificId);
+  const std::string& storeId = storeProduct.storeSpecificId;
+  finishing.erase(storeId);
+  // The store reports it again, and it is awarded once more.
+  if (TakeBackLostAward(storeId)) co_return RestorePurchases();
+  // The award is forgotten last, so that whatever moment the game ends at, the purchase is either still awarded or
+  // finished with the store.
+  const std::string account = CompletePurchase(storeId);
   store->ConfirmPendingPurchase(storeProduct);
+  ForgetAward(account, storeId);
   StartNextPurchase();
 }
 

@@ -7,9 +7,17 @@
 #include "engine/core/log.h"
 
 namespace Orvane::Backend {
+namespace {
+
+// The store knows no purchase by itself, only the product, so this is unique while the purchase is pending.
+std::string AwardIdOf(const std::string& productId) { return "store " + productId; }
+
+}  // namespace
 
 void StorePurchaseState::Describe(Type<StorePurchaseState>& type) {
-  type.Field("pending", &StorePurchaseState::pending).Field("awarded", &StorePurchaseState::awarded);
+  type.Field("pending", &StorePurchaseState::pending)
+      .Field("awarded", &StorePurchaseState::awarded)
+      .Field("heldBy", &StorePurchaseState::heldBy);
 }
 
 void AbstractPurchaseProvider::Describe(Type<AbstractPurchaseProvider>& type) {
@@ -46,9 +54,15 @@ std::shared_ptr<const IProduct> AbstractPurchaseProvider::GetActivePurchase(cons
   return found != pending.end() ? FindProduct(found->second) : nullptr;
 }
 
-void AbstractPurchaseProvider::CompletePurchase(const std::string& productId) {
+std::string AbstractPurchaseProvider::CompletePurchase(const std::string& productId) {
   StorePurchaseState& state = PurchaseState()->Value();
-  if ((state.pending.erase(productId) > 0) | (std::erase(state.awarded, productId) > 0)) PurchaseState()->Save();
+  const auto held = state.heldBy.find(productId);
+  std::string account = held != state.heldBy.end() ? held->second : std::string();
+  if ((state.pending.erase(productId) > 0) | (std::erase(state.awarded, productId) > 0) |
+      (state.heldBy.erase(productId) > 0)) {
+    PurchaseState()->Save();
+  }
+  return account;
 }
 
 void AbstractPurchaseProvider::AwardProduct(const IProduct& product, const std::string& productId) {
@@ -56,17 +70,37 @@ void AbstractPurchaseProvider::AwardProduct(const IProduct& product, const std::
   const auto award = [&](const Reward& reward) {
     Log::Guard("Awarding " + product.GenericID(), [&] { rewardHandler->Apply(reward); });
   };
-  award(product.Reward());
-  std::ranges::for_each(product.BundledItems(), award);
-  // The award is already among the unanswered saves, which outlive a crash. Should the game end between the two
-  // files, the purchase is awarded again rather than not at all.
-  PurchaseState()->Value().awarded.push_back(productId);
+  const std::string account = storage->Award(AwardIdOf(productId), [&] {
+    award(product.Reward());
+    std::ranges::for_each(product.BundledItems(), award);
+  });
+  // Should the game end before this, the unanswered saves tell that the purchase has been awarded.
+  StorePurchaseState& state = PurchaseState()->Value();
+  state.awarded.push_back(productId);
+  if (!account.empty()) state.heldBy[productId] = account;
   PurchaseState()->Save();
   storage->Flush();
 }
 
 bool AbstractPurchaseProvider::WasAwarded(const std::string& productId) const {
-  return std::ranges::find(PurchaseState()->Value().awarded, productId) != PurchaseState()->Value().awarded.end();
+  const auto& awarded = PurchaseState()->Value().awarded;
+  return std::ranges::find(awarded, productId) != awarded.end() ||
+         storage->HoldsAward({}, AwardIdOf(productId)).value_or(false);
+}
+
+bool AbstractPurchaseProvider::TakeBackLostAward(const std::string& productId) {
+  StorePurchaseState& state = PurchaseState()->Value();
+  const auto held = state.heldBy.find(productId);
+  if (held == state.heldBy.end() || storage->HoldsAward(held->second, AwardIdOf(productId)) != false) return false;
+  Log::Warning("The award of the purchase of '{}' was lost before the backend had it, and is given again", productId);
+  state.heldBy.erase(held);
+  std::erase(state.awarded, productId);
+  PurchaseState()->Save();
+  return true;
+}
+
+void AbstractPurchaseProvider::ForgetAward(const std::string& account, const std::string& productId) {
+  storage->ForgetAward(account, AwardIdOf(productId));
 }
 
 IPromise<> AbstractPurchaseProvider::StoreAwards() { return storage->Flush(); }

@@ -35,6 +35,9 @@ struct StorePurchaseState {
   std::map<std::string, std::string> pending;
   // The store's ids of the purchases that have been awarded, but whose award the backend has not acknowledged yet.
   std::vector<std::string> awarded;
+  // Of those, the account whose unanswered saves hold each award under its id. A purchase that an older version
+  // awarded has none.
+  std::map<std::string, std::string> heldBy;
 };
 
 class AbstractPurchaseProvider : public Object, public IPurchaseProvider {
@@ -52,13 +55,17 @@ class AbstractPurchaseProvider : public Object, public IPurchaseProvider {
   void BeginPurchase(const std::string& sku, const std::string& productId);
   // Null when nothing known is being bought under that store id.
   std::shared_ptr<const IProduct> GetActivePurchase(const std::string& productId) const;
-  // Forgets the purchase, awarded or not.
-  void CompletePurchase(const std::string& productId);
+  // Forgets the purchase, awarded or not. Returns the account that holds its award, if that is known.
+  std::string CompletePurchase(const std::string& productId);
 
-  // Never throws, and sends the changed data to the backend at once. Until CompletePurchase(), the purchase counts as
-  // awarded, also in a later run.
+  // Never throws, and sends the changed data to the backend at once. The award and the saves that it makes are kept
+  // in one write, so until ForgetAward() the purchase counts as awarded, also in a later run.
   void AwardProduct(const IProduct& product, const std::string& productId);
   bool WasAwarded(const std::string& productId) const;
+  // The award's saves are gone from this device though the backend has not had them: their file was lost. The purchase
+  // then counts as not awarded again, and stays pending.
+  bool TakeBackLostAward(const std::string& productId);
+  void ForgetAward(const std::string& account, const std::string& productId);
   // Resolves once the backend has acknowledged all that has been saved; see IStorageService::Flush().
   IPromise<> StoreAwards();
 

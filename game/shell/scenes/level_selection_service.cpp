@@ -4,6 +4,7 @@
 #include "backend/services/asset/asset_service.h"
 #include "backend/services/functions/async_call.h"
 #include "backend/services/local/local_directory.h"
+#include "backend/services/storage/storage_service.h"
 #include "engine/core/digest.h"
 #include "engine/core/log.h"
 #include "game/model/blockade_type.h"
@@ -47,6 +48,7 @@ void LevelSelectionService::Describe(Type<LevelSelectionService>& type) {
       .Inject(&LevelSelectionService::assetService)
       .Inject(&LevelSelectionService::futureUser)
       .Inject(&LevelSelectionService::files, Backend::kPersistentDirectory)
+      .Inject(&LevelSelectionService::storage)
       .Inject(&LevelSelectionService::Initialize);
 }
 
@@ -251,16 +253,25 @@ void LevelSelectionService::OnSettled(const EntryFeeCharge& left, const PlayLeve
   if (const Attempt waiting = loadOperation) FlushAndCharge(waiting);
 }
 
-// For a start that did not go ahead. The coins are kept among the unanswered saves before the charge is forgotten, so
-// that no moment of a crash loses them.
+// For a start that did not go ahead. The coins are kept among the unanswered saves, with the refund's id, before the
+// charge is forgotten, so that no moment of a crash loses them or gives them twice.
 void LevelSelectionService::GiveBack(const EntryFeeCharge& paid, std::int64_t coinsAfterIt) {
-  Log::Info("Giving back the entry fee of {} for {}, which was not played", paid.fee, paid.scene);
-  PlayerData& player = playerService->GetPlayerData();
-  // The database may not have told of the charge yet. Coins that already hold the refund would then not be saved, and
-  // the news of the charge would take it away.
-  player.SetCoins(coinsAfterIt);
-  player.SetCoins(coinsAfterIt + paid.fee);
+  const std::string refund = "entry fee " + paid.id;
+  std::string account;
+  if (storage->HoldsAward({}, refund).value_or(false)) {
+    Log::Info("The entry fee of {} for {} has been given back already", paid.fee, paid.scene);
+  } else {
+    Log::Info("Giving back the entry fee of {} for {}, which was not played", paid.fee, paid.scene);
+    account = storage->Award(refund, [&] {
+      PlayerData& player = playerService->GetPlayerData();
+      // The database may not have told of the charge yet. Coins that already hold the refund would then not be saved,
+      // and the news of the charge would take it away.
+      player.SetCoins(coinsAfterIt);
+      player.SetCoins(coinsAfterIt + paid.fee);
+    });
+  }
   pendingFee->Forget(paid.id);
+  storage->ForgetAward(account, refund);
 }
 
 // The device believed that the coins were enough, so whatever offered the start may have gone already: the results of

@@ -17,6 +17,7 @@ class AsyncCallFactory;
 class IAssetService;
 class IEventService;
 class ILocalDirectory;
+class IStorageService;
 }  // namespace Orvane::Backend
 
 namespace Orvane::Solitaire {
@@ -151,6 +152,7 @@ class LevelSelectionService final : public Object, public ILevelSelectionService
   Handle<Backend::IAssetService> assetService;
   Handle<Backend::UserFuture> futureUser;
   Handle<Backend::ILocalDirectory> files;
+  Handle<Backend::IStorageService> storage;
 
   int selectedWorld = 0;
   int selectedCity = 0;

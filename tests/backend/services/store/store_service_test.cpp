@@ -204,6 +204,45 @@ TEST_F(StoreServiceTest, ASecondPurchaseOfAProductWaitsUntilTheFirstIsFinished) 
   EXPECT_EQ(CoinsAfterRestart(), 330);
 }
 
+// The game dies at one write to this device after another, from the purchase on.
+struct DeathWhileBuyingTest : StoreServiceTest, testing::WithParamInterface<int> {};
+INSTANTIATE_TEST_SUITE_P(AtEachWrite, DeathWhileBuyingTest, testing::Range(0, 12));
+
+TEST_P(DeathWhileBuyingTest, TheNextStartAwardsThePurchaseOnce) {
+  LoadCatalog();
+  LimitFileWrites(GetParam());
+  Buy("sale");
+  const bool died = device.RunUntilFilesStop(5);
+  LimitFileWrites(std::nullopt);
+  // Otherwise the moments tried end before the purchase does.
+  if (GetParam() == 11) EXPECT_FALSE(died);
+  // Unless the game died before the store could record the payment.
+  const bool paid =
+      ReadFile(device.DataFolder() / "Sdk/unfinished_purchases.txt").value_or("").find("pack") != std::string::npos ||
+      server.Read("users/" + uid + "/Purse/coins") == 230;
+
+  EXPECT_EQ(CoinsAfterRestart(), paid ? 230 : 0);
+  EXPECT_EQ(CoinsAfterRestart(), paid ? 230 : 0);
+  EXPECT_THAT(Unfinished(), IsEmpty());
+}
+
+TEST_F(StoreServiceTest, AnAwardWhoseSavesWereLostIsGivenAgainOnce) {
+  LoadCatalog();
+  const Log::Listener offline([](Log::Level, std::string_view) { return true; });
+  server.Stop();
+  EXPECT_EQ(Finish(Buy("sale"))->State(), OperationState::Completed);
+  device.Run(1);
+  device.Kill();
+  std::filesystem::remove_all(device.DataFolder() / "Backend/Unanswered");
+  server.Start();
+
+  device.Restart();
+  LoadCatalog();
+  device.RunUntil([&] { return Unfinished().empty(); }, 60);
+  EXPECT_EQ(CoinsAfterRestart(), 230);
+  EXPECT_EQ(CoinsAfterRestart(), 230);
+}
+
 TEST_F(StoreServiceTest, AListenersExceptionNeitherRepeatsNorCutsShortAnAward) {
   LoadCatalog();
   const auto fail = [] { throw std::runtime_error("clumsy"); };

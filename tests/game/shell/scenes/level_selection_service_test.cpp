@@ -227,6 +227,26 @@ TEST_P(QuitBeforeTheAnswerTest, TheNextStartGivesBackTheFeeOfALevelThatWasNotPla
   EXPECT_EQ(Player().Coins(), quit.coins - 300);
 }
 
+// The game dies at one write to this device after another, from the start that settles a charge left over.
+struct DeathWhileGivingBackTest : LeftChargeTest, testing::WithParamInterface<int> {};
+INSTANTIATE_TEST_SUITE_P(AtEachWrite, DeathWhileGivingBackTest, testing::Range(0, 8));
+
+TEST_P(DeathWhileGivingBackTest, TheFeeComesBackOnce) {
+  PayWithoutAnswer();
+  LimitFileWrites(GetParam());
+  device.Restart();
+  const bool died = device.RunUntilFilesStop(3);
+  LimitFileWrites(std::nullopt);
+  // Otherwise the moments tried end before the refund does.
+  if (GetParam() == 7) EXPECT_FALSE(died);
+
+  Restart();
+  device.Run(2);
+  EXPECT_EQ(Stored("PlayerData/c"), 10'000);
+  EXPECT_EQ(Player().Coins(), 10'000);
+  EXPECT_TRUE(Files().empty());
+}
+
 TEST_F(LeftChargeTest, ALaterStartInTheSameRunSettlesItFirst) {
   PayWithoutAnswer();
   levels.SelectLevel(5);
