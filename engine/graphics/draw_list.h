@@ -31,7 +31,8 @@ struct DrawBatch {
 
   Source source = Source::Sprite;
   std::shared_ptr<Sprite> sprite;
-  // For a sprite, how many times its layout size can be halved; for glyphs, the page of the atlas.
+  // For a sprite, how far it is shrunk from its layout size, in Painter::ShrinkSteps; for glyphs, the page of the
+  // atlas.
   int variant = 0;
   Rect clip;
   // The batch's indices count from its first vertex.

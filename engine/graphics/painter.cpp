@@ -9,8 +9,10 @@ namespace {
 constexpr float kNearPlane = 0.05f;
 // The device maps textures without perspective, so a quad that recedes is cut into this many cells each way.
 constexpr int kPerspectiveCells = 12;
-// Filtering copes with a little more than two texels to a pixel, and the larger copy is the sharper.
-constexpr float kSharpnessBias = 0.1f;
+// A copy a little larger than it is drawn stays sharp between pixels, and steps of an eighth of a halving keep the
+// sizes few.
+constexpr float kSharpnessBias = 0.05f;
+constexpr float kStepsPerHalving = 8;
 
 constexpr int kQuadIndices[] = {0, 1, 2, 0, 2, 3};
 // Joins the four corners of a quad to four more round it.
@@ -29,9 +31,11 @@ Rect Cell(const Rect& whole, Vec2 cell) {
 
 }  // namespace
 
-int Painter::Halvings(float shrinkage) {
-  return static_cast<int>(std::floor(std::log2(std::max(shrinkage, 0.25f)) - kSharpnessBias));
+int Painter::ShrinkSteps(float shrinkage) {
+  return static_cast<int>(std::floor((std::log2(std::max(shrinkage, 0.25f)) - kSharpnessBias) * kStepsPerHalving));
 }
+
+float Painter::Shrinkage(int steps) { return std::exp2(static_cast<float>(steps) / kStepsPerHalving); }
 
 void Painter::Begin(const Projection& view, const Mat4& pixelsToWorld, float opacity, const Rect& clipRect) {
   projection = view;
@@ -156,13 +160,13 @@ void Painter::Use(DrawBatch::Source source, const std::shared_ptr<Sprite>& sprit
 }
 
 void Painter::UseSprite(const std::shared_ptr<Sprite>& sprite, Vec2 areaSize, Vec2 uvSize) {
-  int halvings = 0;
+  int steps = 0;
   if (sprite) {
     // By the side that shrinks less: a card that is being turned over must not blur.
     const Vec2 shrinkage = sprite->size * glm::abs(uvSize) / glm::max(areaSize * magnification, Vec2(1e-3f));
-    halvings = Halvings(std::min(shrinkage.x, shrinkage.y));
+    steps = ShrinkSteps(std::min(shrinkage.x, shrinkage.y));
   }
-  Use(DrawBatch::Source::Sprite, sprite, halvings);
+  Use(DrawBatch::Source::Sprite, sprite, steps);
 }
 
 void Painter::AddVertex(float x, float y, float u, float v, DrawColor color) {

@@ -26,8 +26,10 @@ class Painter {
 
   explicit Painter(DrawList& list) : list(list) {}
 
-  // The halved copy of a picture to draw where it is shrunk so many times.
-  static int Halvings(float shrinkage);
+  // The copy of a picture to draw where it is shrunk so many times, as steps of an eighth of a halving from its layout
+  // size, rounded towards the larger copy; and back.
+  static int ShrinkSteps(float shrinkage);
+  static float Shrinkage(int steps);
 
   // Starts on an object; the stage calls it.
   void Begin(const Projection& view, const Mat4& pixelsToWorld, float opacity, const Rect& clipRect);

@@ -59,7 +59,8 @@ Display::Video::~Video() { SDL_QuitSubSystem(SDL_INIT_VIDEO); }
 Display::Display(World& world, Kind kind, const std::string& title)
     : world(world),
       ahead(kind == Kind::Visible && world.RequestedScene() ? Stage::SpritesIn(*world.RequestedScene())
-                                                            : std::vector<std::shared_ptr<Sprite>>()),
+                                                            : std::vector<std::shared_ptr<Sprite>>(),
+            UsualSteps()),
       video(kind),
       window(OpenWindow(kind, title, world.Get<Screen>().Size())),
       renderer(Own(SDL_CreateRenderer(window.get(), -1, kind == Kind::Visible ? SDL_RENDERER_PRESENTVSYNC : 0),
@@ -69,8 +70,8 @@ Display::Display(World& world, Kind kind, const std::string& title)
   world.sceneLoaded += {this, &Display::HandleSceneLoaded};
   if (kind == Kind::Offscreen) return;
   world.Get<Stage>().preloadWanted +=
-      {this, [this](const std::shared_ptr<Sprite>& sprite) { Sprites().Preload(sprite, UsualHalvings()); }};
-  Sprites().Preload(std::move(ahead), UsualHalvings());
+      {this, [this](const std::shared_ptr<Sprite>& sprite) { Sprites().Preload(sprite, UsualSteps()); }};
+  Sprites().Preload(std::move(ahead), UsualSteps());
   world.sceneRequested += {this, [this](const SceneObject& scene) { this->world.Get<Stage>().Preload(scene); }};
   world.On(Phase::Layout, {this, [this] { preloading = Sprites().Update(); }});
 }
@@ -106,9 +107,9 @@ Screenshot Display::Capture() {
   return shot;
 }
 
-int Display::UsualHalvings() const {
+int Display::UsualSteps() const {
   // Most pictures are drawn at their layout size.
-  return Painter::Halvings(1 / world.Get<Screen>().Scale());
+  return Painter::ShrinkSteps(1 / world.Get<Screen>().Scale());
 }
 
 void Display::HandleSceneLoaded() {

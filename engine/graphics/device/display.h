@@ -50,7 +50,7 @@ class Display : public Object {
     ~Video();
   };
 
-  int UsualHalvings() const;
+  int UsualSteps() const;
   void HandleSceneLoaded();
 
   World& world;

@@ -6,11 +6,11 @@
 #endif
 
 #include "engine/core/log.h"
+#include "engine/graphics/painter.h"
 
 namespace Orvane {
 namespace {
 
-constexpr std::size_t kMostCopies = 5;
 constexpr int kSmallestCopy = 8;
 constexpr std::size_t kDecodesAtOnce = 4;
 // Time for a scene to load its backdrops, which may well be those of the last.
@@ -25,66 +25,84 @@ void ReturnFreedPages() {
 #endif
 }
 
-std::vector<SdlPtr<SDL_Surface>> DecodeCopies(const std::string& bytes) {
-  std::vector<SdlPtr<SDL_Surface>> copies;
-  copies.push_back(Own(DecodePicture(bytes).release(), "decode it"));
-  while (copies.size() < kMostCopies && std::min(copies.back()->w, copies.back()->h) >= 2 * kSmallestCopy) {
-    SDL_Surface& larger = *copies.back();
-    auto half =
-        Own(SDL_CreateRGBSurfaceWithFormat(0, (larger.w + 1) / 2, (larger.h + 1) / 2, 32, larger.format->format),
-            "reduce it");
-    SDL_SoftStretchLinear(&larger, nullptr, half.get(), nullptr);
-    copies.push_back(std::move(half));
+SdlPtr<SDL_Surface> Resample(const SDL_Surface& picture, int width) {
+  const int height = std::max(1, static_cast<int>(std::lround(static_cast<double>(picture.h) * width / picture.w)));
+  auto copy = Own(SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, picture.format->format), "resample it");
+  SDL_SoftStretchLinear(const_cast<SDL_Surface*>(&picture), nullptr, copy.get(), nullptr);
+  return copy;
+}
+
+// Halving first, as filtering takes no more than two pixels each way into account.
+SdlPtr<SDL_Surface> Reduce(const SDL_Surface& picture, int width) {
+  if (width >= picture.w) return Own(SDL_DuplicateSurface(const_cast<SDL_Surface*>(&picture)), "copy it");
+  SdlPtr<SDL_Surface> half;
+  for (const SDL_Surface* larger = &picture; larger->w >= 4 * width;) {
+    half = Resample(*larger, (larger->w + 1) / 2);
+    larger = half.get();
   }
-  return copies;
+  return Resample(half ? *half : picture, width);
 }
 
 }  // namespace
 
-SpriteTextures::Ahead::Ahead(const std::vector<std::shared_ptr<Sprite>>& sprites) {
+SpriteTextures::Copies SpriteTextures::DecodeCopies(const std::string& bytes, const std::vector<int>& widths) {
+  SdlPtr<SDL_Surface> picture = Own(DecodePicture(bytes).release(), "decode it");
+  Copies copies{.fileWidth = picture->w};
+  for (const int wanted : widths) {
+    const int width = std::min(wanted, picture->w);
+    if (std::ranges::find(copies.pictures, width, &decltype(copies.pictures)::value_type::first) !=
+        copies.pictures.end()) {
+      continue;
+    }
+    copies.pictures.emplace_back(width, Reduce(*picture, width));
+  }
+  return copies;
+}
+
+SpriteTextures::Ahead::Ahead(const std::vector<std::shared_ptr<Sprite>>& sprites, int steps) {
   for (const auto& sprite : sprites) {
-    if (sprite) decoding.emplace_back(sprite, Decode(*sprite, std::launch::async));
+    if (sprite) decoding.emplace_back(sprite, Decode(*sprite, {WidthFor(*sprite, steps)}, std::launch::async));
   }
 }
 
-SDL_Texture* SpriteTextures::Find(const std::shared_ptr<Sprite>& sprite, int halvings) {
+SDL_Texture* SpriteTextures::Find(const std::shared_ptr<Sprite>& sprite, int steps) {
   Entry& entry = EntryOf(sprite);
   if (!entry.loaded) {
-    entry.firstHalvings = halvings;
+    if (!entry.decoding.valid()) entry.missing = {WidthFor(*sprite, steps)};
     Load(entry, *sprite);
   }
-  if (entry.textures.empty()) return nullptr;
-  const int copy = CopyFor(entry, halvings);
-  if (entry.textures[copy]) return entry.textures[copy].get();
+  if (entry.fileWidth == 0) return nullptr;
+  const int width = WidthFor(*sprite, steps, entry.fileWidth);
+  if (SDL_Texture* fitting = Fitting(entry, width)) return fitting;
 
-  entry.missing |= 1u << copy;
+  if (std::ranges::find(entry.missing, width) == entry.missing.end()) entry.missing.push_back(width);
   if (loading == Loading::Waiting) {
     Load(entry, *sprite);
-    return entry.textures[copy].get();
+    return Fitting(entry, width);
   }
   if (!entry.decoding.valid()) {
     StartDecoding(entry, *sprite, std::launch::async);
     waiting.push_back(sprite);
   }
-  return NearestLoaded(entry, copy);
+  return NearestLoaded(entry, width);
 }
 
-void SpriteTextures::Preload(const std::shared_ptr<Sprite>& sprite, int halvings) {
+void SpriteTextures::Preload(const std::shared_ptr<Sprite>& sprite, int steps) {
   const auto known = entries.find(sprite.get());
   const bool isNew = known == entries.end() || known->second.sprite.expired();
   Entry& entry = EntryOf(sprite);
   if (!isNew) return;
-  entry.firstHalvings = halvings;
+  entry.missing.push_back(WidthFor(*sprite, steps));
   waiting.push_back(sprite);
   // At once, for what is asked for before the frames begin.
   if (waiting.size() <= kDecodesAtOnce) StartDecoding(entry, *sprite, std::launch::async);
 }
 
-void SpriteTextures::Preload(Ahead&& ahead, int halvings) {
+void SpriteTextures::Preload(Ahead&& ahead, int steps) {
   for (auto& [sprite, decoding] : ahead.decoding) {
     Entry& entry = EntryOf(sprite);
     if (entry.loaded || entry.decoding.valid()) continue;
-    entry.firstHalvings = halvings;
+    if (!decoding.valid()) entry.missing.push_back(WidthFor(*sprite, steps));
     entry.decoding = std::move(decoding);
     waiting.push_back(sprite);
   }
@@ -98,7 +116,8 @@ bool SpriteTextures::Update() {
   }
   for (std::size_t i = 0; i < std::min(waiting.size(), kDecodesAtOnce);) {
     const std::shared_ptr<Sprite> sprite = waiting[i].lock();
-    if (Entry* entry = sprite ? &EntryOf(sprite) : nullptr; entry && (!entry->loaded || entry->missing)) {
+    Entry* entry = sprite ? &EntryOf(sprite) : nullptr;
+    if (entry && (entry->decoding.valid() || !entry->missing.empty())) {
       if (!entry->decoding.valid()) StartDecoding(*entry, *sprite, std::launch::async);
       if (entry->decoding.wait_for(std::chrono::seconds(0)) == std::future_status::timeout) {
         ++i;
@@ -106,6 +125,11 @@ bool SpriteTextures::Update() {
       }
       arrived |= entry->loaded;
       Load(*entry, *sprite);
+      // Sizes asked for while it was being decoded.
+      if (!entry->missing.empty()) {
+        ++i;
+        continue;
+      }
     }
     waiting.erase(waiting.begin() + static_cast<std::ptrdiff_t>(i));
   }
@@ -132,10 +156,30 @@ SpriteTextures::Entry& SpriteTextures::EntryOf(const std::shared_ptr<Sprite>& sp
   return entry;
 }
 
-std::future<SpriteTextures::Copies> SpriteTextures::Decode(const Sprite& sprite, std::launch when) {
+int SpriteTextures::WidthFor(const Sprite& sprite, int steps, int fileWidth) {
+  const double width = std::ceil(sprite.size.x / Painter::Shrinkage(steps));
+  const int wanted = std::max(kSmallestCopy, static_cast<int>(std::min(width, double(1 << 14))));
+  return fileWidth > 0 ? std::min(wanted, fileWidth) : wanted;
+}
+
+SDL_Texture* SpriteTextures::Fitting(const Entry& entry, int width) {
+  // Narrower than twice the width, a copy is filtered without losing detail.
+  const auto found = std::ranges::find_if(entry.textures, [&](const auto& copy) { return copy.first >= width; });
+  return found != entry.textures.end() && found->first < 2 * width ? found->second.get() : nullptr;
+}
+
+SDL_Texture* SpriteTextures::NearestLoaded(const Entry& entry, int width) {
+  // A larger copy first, which stays sharp.
+  const auto found = std::ranges::find_if(entry.textures, [&](const auto& copy) { return copy.first >= width; });
+  if (found != entry.textures.end()) return found->second.get();
+  return entry.textures.empty() ? nullptr : entry.textures.back().second.get();
+}
+
+std::future<SpriteTextures::Copies> SpriteTextures::Decode(const Sprite& sprite, std::vector<int> widths,
+                                                           std::launch when) {
   // Bundles are read on the main thread only.
   try {
-    return std::async(when, DecodeCopies, sprite.ReadBytes());
+    return std::async(when, DecodeCopies, sprite.ReadBytes(), std::move(widths));
   } catch (const std::exception&) {
     std::promise<Copies> failure;
     failure.set_exception(std::current_exception());
@@ -144,42 +188,24 @@ std::future<SpriteTextures::Copies> SpriteTextures::Decode(const Sprite& sprite,
 }
 
 void SpriteTextures::StartDecoding(Entry& entry, const Sprite& sprite, std::launch when) {
-  entry.decoding = Decode(sprite, when);
-}
-
-int SpriteTextures::CopyFor(const Entry& entry, int halvings) {
-  return std::clamp(halvings + entry.oversize, 0, static_cast<int>(entry.textures.size()) - 1);
-}
-
-SDL_Texture* SpriteTextures::NearestLoaded(const Entry& entry, int copy) {
-  // A larger copy first, which stays sharp.
-  for (int distance = 1; distance < static_cast<int>(entry.textures.size()); ++distance) {
-    for (const int each : {copy - distance, copy + distance}) {
-      if (each >= 0 && each < static_cast<int>(entry.textures.size()) && entry.textures[each]) {
-        return entry.textures[each].get();
-      }
-    }
-  }
-  return nullptr;
+  entry.decoding = Decode(sprite, std::exchange(entry.missing, {}), when);
 }
 
 void SpriteTextures::Load(Entry& entry, const Sprite& sprite) {
   if (!entry.decoding.valid()) StartDecoding(entry, sprite, std::launch::deferred);
   Log::Guard(fmt::format("The picture \"{}\"", sprite.AssetName()), [&] {
     const Copies copies = entry.decoding.get();
-    if (!std::exchange(entry.loaded, true)) {
-      entry.oversize = static_cast<int>(std::lround(std::log2(copies.front()->w / std::max(sprite.size.x, 1.f))));
-      entry.textures.resize(copies.size());
-      entry.missing |= 1u << CopyFor(entry, entry.firstHalvings);
-    }
-    for (std::size_t copy = 0; copy < copies.size(); ++copy) {
-      if (!(entry.missing & (1u << copy))) continue;
-      entry.textures[copy] = MakeTexture(renderer, copies[copy]->w, copies[copy]->h);
-      SDL_UpdateTexture(entry.textures[copy].get(), nullptr, copies[copy]->pixels, copies[copy]->pitch);
+    entry.fileWidth = copies.fileWidth;
+    for (const auto& [width, copy] : copies.pictures) {
+      auto texture = MakeTexture(renderer, copy->w, copy->h);
+      SDL_UpdateTexture(texture.get(), nullptr, copy->pixels, copy->pitch);
+      // A larger copy serves for what the smaller ones that it is less than twice as wide as served.
+      std::erase_if(entry.textures, [&](const auto& other) { return other.first < width && 2 * other.first > width; });
+      const auto place = std::ranges::find_if(entry.textures, [&](const auto& other) { return other.first >= width; });
+      entry.textures.emplace(place, width, std::move(texture));
     }
   });
   entry.loaded = true;
-  entry.missing = 0;
 }
 
 }  // namespace Orvane

@@ -1,6 +1,6 @@
 // The textures of the sprites in use. A sprite is decoded when it is first drawn, or before that in the background, and
-// only the copies that are drawn are uploaded: most are drawn at one size only. One that cannot be decoded is logged
-// once and then draws nothing.
+// uploaded resampled to the size that it is drawn at, a little larger: most are drawn at one size only. One that cannot
+// be decoded is logged once and then draws nothing.
 #pragma once
 
 #include <deque>
@@ -15,13 +15,18 @@
 namespace Orvane {
 
 class SpriteTextures {
-  using Copies = std::vector<SdlPtr<SDL_Surface>>;
+  struct Copies {
+    int fileWidth = 0;
+    // Resampled pictures by their width.
+    std::vector<std::pair<int, SdlPtr<SDL_Surface>>> pictures;
+  };
 
  public:
   // Pictures that are being decoded before there is a renderer to take them.
   class Ahead {
    public:
-    explicit Ahead(const std::vector<std::shared_ptr<Sprite>>& sprites);
+    // For drawing shrunk by so many steps.
+    Ahead(const std::vector<std::shared_ptr<Sprite>>& sprites, int steps);
 
    private:
     friend class SpriteTextures;
@@ -33,12 +38,13 @@ class SpriteTextures {
 
   SpriteTextures(SDL_Renderer& renderer, Loading loading) : renderer(renderer), loading(loading) {}
 
-  // The copy that is nearest to the sprite's layout size halved so many times.
-  SDL_Texture* Find(const std::shared_ptr<Sprite>& sprite, int halvings);
+  // A copy for drawing it shrunk by so many steps of Painter::ShrinkSteps: one at least that large, and less than twice
+  // that.
+  SDL_Texture* Find(const std::shared_ptr<Sprite>& sprite, int steps);
 
-  // Decodes it in the background, for drawing halved so many times.
-  void Preload(const std::shared_ptr<Sprite>& sprite, int halvings);
-  void Preload(Ahead&& ahead, int halvings);
+  // Decodes it in the background, for drawing shrunk by so many steps.
+  void Preload(const std::shared_ptr<Sprite>& sprite, int steps);
+  void Preload(Ahead&& ahead, int steps);
   // Once a frame: takes in what has been decoded and starts on more. True while any is left.
   bool Update();
   // Whether a copy has come in since the last call that Find had stood in for, so that the picture is out of date.
@@ -53,24 +59,25 @@ class SpriteTextures {
   struct Entry {
     std::weak_ptr<Sprite> sprite;
     std::future<Copies> decoding;
-    // One for each copy, from the file's own size down, null until uploaded.
-    std::vector<SdlPtr<SDL_Texture>> textures;
-    // Copies asked for and not yet uploaded, as bits; before the first load, the halvings asked for.
-    unsigned missing = 0;
-    int firstHalvings = 0;
-    // How many of the copies are larger than the sprite's layout size.
-    int oversize = 0;
+    // By width, narrowest first.
+    std::vector<std::pair<int, SdlPtr<SDL_Texture>>> textures;
+    // Widths asked for and not yet being decoded.
+    std::vector<int> missing;
+    // The file's own, once it has been decoded.
+    int fileWidth = 0;
     bool loaded = false;
     bool used = true;
   };
 
   void DropUnused(float leastArea);
   Entry& EntryOf(const std::shared_ptr<Sprite>& sprite);
-  static int CopyFor(const Entry& entry, int halvings);
-  SDL_Texture* NearestLoaded(const Entry& entry, int copy);
-  static std::future<Copies> Decode(const Sprite& sprite, std::launch when);
+  static int WidthFor(const Sprite& sprite, int steps, int fileWidth = 0);
+  static SDL_Texture* Fitting(const Entry& entry, int width);
+  static SDL_Texture* NearestLoaded(const Entry& entry, int width);
+  static Copies DecodeCopies(const std::string& bytes, const std::vector<int>& widths);
+  static std::future<Copies> Decode(const Sprite& sprite, std::vector<int> widths, std::launch when);
   void StartDecoding(Entry& entry, const Sprite& sprite, std::launch when);
-  // Uploads the missing copies, and on the first call the one first asked for, once decoded.
+  // Uploads what has been decoded, once it has.
   void Load(Entry& entry, const Sprite& sprite);
 
   SDL_Renderer& renderer;

@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 
+#include "engine/graphics/painter.h"
 #include "tests/engine/graphics/scene_fixture.h"
 #include "tests/support/expected_log.h"
 
@@ -119,7 +120,8 @@ TEST_F(DisplayTest, RedrawsOnlyWhenSomethingChanged) {
 TEST_F(DisplayTest, DecodesOnceAheadOfTimeAndForgetsWhatASceneDidNotUse) {
   int reads = 0;
   square->SetSource([&, bytes = square->ReadBytes()] { return ++reads, bytes; });
-  display.Sprites().Preload(square, 1);
+  // As the screen shows the layout.
+  display.Sprites().Preload(square, Painter::ShrinkSteps(4));
   while (display.Sprites().Update()) {
   }
   EXPECT_EQ(reads, 1);
@@ -150,20 +152,25 @@ TEST_F(DisplayTest, UploadsOnlyTheCopiesDrawnAndInAWindowDecodesAnotherWhileOneS
   square->SetSource([&, bytes = square->ReadBytes()] { return ++reads, bytes; });
   const int full = static_cast<int>(square->size.x);
 
+  // A copy less than twice as wide as it is drawn would serve.
+  const int quartered = Painter::ShrinkSteps(4);
+  // A little larger than it is drawn.
+  const auto isQuartered = testing::AllOf(testing::Ge(full / 4), testing::Lt(full * 3 / 10));
+
   SpriteTextures waiting(*renderer, SpriteTextures::Loading::Waiting);
   EXPECT_EQ(width(waiting.Find(square, 0)), full);
-  EXPECT_EQ(width(waiting.Find(square, 1)), (full + 1) / 2);
+  EXPECT_THAT(width(waiting.Find(square, quartered)), isQuartered);
   EXPECT_EQ(width(waiting.Find(square, 0)), full);
   EXPECT_EQ(reads, 2);
 
   SpriteTextures background(*renderer, SpriteTextures::Loading::Background);
   SDL_Texture* const whole = background.Find(square, 0);
-  EXPECT_EQ(background.Find(square, 1), whole);
+  EXPECT_EQ(background.Find(square, quartered), whole);
   EXPECT_FALSE(background.TakeArrivals());
   while (background.Update()) {
   }
   EXPECT_TRUE(background.TakeArrivals());
-  EXPECT_EQ(width(background.Find(square, 1)), (full + 1) / 2);
+  EXPECT_THAT(width(background.Find(square, quartered)), isQuartered);
   EXPECT_EQ(background.Find(square, 0), whole);
   EXPECT_EQ(reads, 4);
 }
