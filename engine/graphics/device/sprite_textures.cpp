@@ -25,6 +25,16 @@ void ReturnFreedPages() {
 #endif
 }
 
+// Left to itself, glibc gives each thread that allocates a heap of its own, up to eight for each core, and what a
+// decoding thread or one of a software renderer's leaves free there stays resident: some 15 MiB in a level. Two heaps
+// serve the few threads that allocate much. This has to be set before the second thread starts.
+[[maybe_unused]] const bool kFewHeaps = [] {
+#ifdef __GLIBC__
+  mallopt(M_ARENA_MAX, 2);
+#endif
+  return true;
+}();
+
 SdlPtr<SDL_Surface> Resample(const SDL_Surface& picture, int width) {
   const int height = std::max(1, static_cast<int>(std::lround(static_cast<double>(picture.h) * width / picture.w)));
   auto copy = Own(SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, picture.format->format), "resample it");
