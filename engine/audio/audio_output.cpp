@@ -12,7 +12,7 @@ namespace {
 
 constexpr std::size_t kChannels = AudioClip::kChannels;
 // Outlasts the longest frame that loading a scene causes.
-constexpr std::size_t kFramesAhead = 3 * AudioClip::kFramesPerSecond;
+constexpr std::size_t kFramesAhead = AudioClip::kFramesPerSecond;
 constexpr std::size_t kFramesPerRead = AudioClip::kFramesPerSecond / 2;
 constexpr int kDeviceFrames = 1024;
 

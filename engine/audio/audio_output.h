@@ -1,5 +1,5 @@
 // Mixes the sounds that are playing into one stream of samples. Each is a voice, which the main thread keeps supplied a
-// few seconds ahead, so a long clip is never in memory whole and the device's thread never waits for a file.
+// second ahead, so a long clip is never in memory whole and the device's thread never waits for a file.
 #pragma once
 
 #include <cstdint>
