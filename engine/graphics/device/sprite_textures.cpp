@@ -198,7 +198,13 @@ std::future<SpriteTextures::Copies> SpriteTextures::Decode(const Sprite& sprite,
 }
 
 void SpriteTextures::StartDecoding(Entry& entry, const Sprite& sprite, std::launch when) {
-  entry.decoding = Decode(sprite, std::exchange(entry.missing, {}), when);
+  // Particles ask for many sizes at once, and one copy serves those that it is less than twice as wide as.
+  std::vector<int> widths = std::exchange(entry.missing, {});
+  std::ranges::sort(widths, std::greater());
+  for (auto kept = widths.begin(); kept != widths.end(); ++kept) {
+    widths.erase(std::remove_if(kept + 1, widths.end(), [&](int width) { return *kept < 2 * width; }), widths.end());
+  }
+  entry.decoding = Decode(sprite, std::move(widths), when);
 }
 
 void SpriteTextures::Load(Entry& entry, const Sprite& sprite) {
