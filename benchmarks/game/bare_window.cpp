@@ -2,10 +2,7 @@
 // FrameRecorder has filled, it also draws those frames. Prints its figures as JSON.
 
 #include <filesystem>
-#include <fstream>
 #include <iostream>
-#include <map>
-#include <sstream>
 
 #include <SDL.h>
 #include <SDL_image.h>
@@ -94,26 +91,6 @@ int main(int argc, char** argv) try {
   SDL_RenderPresent(renderer);
 
   nlohmann::json figures{{"firstPictureAt", Milliseconds()}, {"resident", ResidentMebibytes()}};
-  if (const char* dir = std::getenv("MEMDIAG")) {
-    std::ifstream smaps("/proc/self/smaps");
-    std::string line, name;
-    std::map<std::string, double> rss;
-    while (std::getline(smaps, line)) {
-      if (line.size() > 0 && std::isxdigit(line[0]) && line.find('-') < 16) {
-        std::istringstream words(line);
-        std::string range, perms, offset, dev, inode;
-        words >> range >> perms >> offset >> dev >> inode;
-        std::getline(words, name);
-        name.erase(0, name.find_first_not_of(' '));
-        if (name.empty()) name = "[anon]";
-      } else if (line.starts_with("Rss:")) {
-        rss[name] += std::stod(line.substr(4)) / 1024;
-      }
-    }
-    std::ofstream out(std::string(dir) + "/bare.txt");
-    for (const auto& [n, mib] : rss)
-      if (mib > 0.5) out << "RSS " << mib << " " << n << "\n";
-  }
   if (argc > 1) figures["medianFrame"] = MedianFrame(renderer, argv[1]);
   std::cout << figures;
   SDL_Quit();

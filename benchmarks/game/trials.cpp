@@ -1,63 +1,5 @@
 #include "benchmarks/game/trials.h"
 
-#include <cstdio>
-#include <fstream>
-#include <map>
-#include <sstream>
-
-#include <fmt/format.h>
-#include <malloc.h>
-
-#include "engine/graphics/device/rasterizer.h"
-namespace Orvane {
-extern Rasterizer* gDiagRasterizer;
-}
-namespace {
-void DiagDump(int turn, double resident) {
-  const char* dir = std::getenv("MEMDIAG");
-  if (!dir) return;
-  FILE* out = std::fopen(fmt::format("{}/level_{:03}.txt", dir, turn).c_str(), "w");
-  std::fprintf(out, "RESIDENT %.1f\n", resident);
-
-  const struct mallinfo2 info = mallinfo2();
-  std::fprintf(out, "MALLINFO arena(sbrk) %.1f MiB, mmapped %.1f MiB in %zu, inuse %.1f, free %.1f, keep %.1f\n",
-               info.arena / 1048576.0, info.hblkhd / 1048576.0, info.hblks, info.uordblks / 1048576.0,
-               info.fordblks / 1048576.0, info.keepcost / 1048576.0);
-  // Resident by mapping.
-  std::ifstream smaps("/proc/self/smaps");
-  std::string line, name, range, perms;
-  std::map<std::string, double> rss;
-  FILE* anon = std::fopen(fmt::format("{}/anon_{:03}.txt", dir, turn).c_str(), "w");
-  while (std::getline(smaps, line)) {
-    if (line.size() > 0 && std::isxdigit(line[0]) && line.find('-') < 16) {
-      std::istringstream words(line);
-      std::string offset, dev, inode;
-      words >> range >> perms >> offset >> dev >> inode;
-      std::getline(words, name);
-      name.erase(0, name.find_first_not_of(' '));
-      if (name.empty()) name = "[anon]";
-    } else if (line.starts_with("Rss:")) {
-      rss[name] += std::stod(line.substr(4)) / 1024;
-      if (name == "[anon]" || name == "[heap]") {
-        const auto dash = range.find('-');
-        const double size =
-            (std::stoull(range.substr(dash + 1), nullptr, 16) - std::stoull(range.substr(0, dash), nullptr, 16)) /
-            1024.0;
-        std::fprintf(anon, "%s %s size %10.0f K rss %8.0f K\n", range.c_str(), perms.c_str(), size,
-                     std::stod(line.substr(4)));
-      }
-    }
-  }
-  for (const auto& [n, mib] : rss)
-    if (mib > 0.5) std::fprintf(out, "RSS %8.1f %s\n", mib, n.c_str());
-  std::fclose(out);
-  std::fclose(anon);
-  FILE* arenas = std::fopen(fmt::format("{}/malloc_{:03}.xml", dir, turn).c_str(), "w");
-  malloc_info(0, arenas);
-  std::fclose(arenas);
-}
-}  // namespace
-
 #include "app/windowed_game.h"
 #include "benchmarks/game/frame_recorder.h"
 #include "benchmarks/game/gauges.h"
@@ -177,7 +119,6 @@ Figures PlayOn() {
     guest.Enter(LevelInTurn(turn));
     guest.Do("play-level 10");
     resident.push_back(ResidentMebibytes());
-    DiagDump(turn, resident.back());
     guest.Do("play-level");
     guest.Do("seconds 5");
   }
