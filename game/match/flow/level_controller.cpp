@@ -123,7 +123,11 @@ void LevelController::LoadWorld() {
 }
 
 void LevelController::LoadLevel() {
-  if (std::exchange(loading, false)) levelSelectionService->LoadSelectedLevel();
+  if (!std::exchange(loading, false)) return;
+  // The fee was there when the results hid, but the coins may have gone since, as the server's count arrived or
+  // another device spent them. A start refused now would leave the player before an empty table, so the map it is.
+  if (!levelSelectionService->CheckHasEntryFee()) return LoadLobby();
+  levelSelectionService->LoadSelectedLevel();
 }
 
 void LevelController::LoadWorldSelection() {

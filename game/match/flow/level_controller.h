@@ -39,6 +39,7 @@ class LevelController : public Backend::OVBehaviour {
   void LoadWorldSelection();
   // These two load only once for each turn of the stage.
   void LoadWorld();
+  // The map instead, with the out-of-coins message, when the fee is no longer there.
   void LoadLevel();
 
  protected:
