@@ -1,5 +1,7 @@
 #include "engine/graphics/device/sprite_textures.h"
 
+#include <atomic>
+
 #include <SDL.h>
 #ifdef __GLIBC__
 #include <malloc.h>
@@ -69,10 +71,47 @@ SpriteTextures::Copies SpriteTextures::DecodeCopies(const std::string& bytes, co
   return copies;
 }
 
-SpriteTextures::Ahead::Ahead(const std::vector<std::shared_ptr<Sprite>>& sprites, int steps) {
-  for (const auto& sprite : sprites) {
-    if (sprite) decoding.emplace_back(sprite, Decode(*sprite, {WidthFor(*sprite, steps)}, std::launch::async));
+struct SpriteTextures::Ahead::Work {
+  struct Picture {
+    std::string bytes;
+    std::vector<int> widths;
+    std::promise<Copies> copies;
+  };
+  std::vector<Picture> pictures;
+  std::atomic<std::size_t> next = 0;
+
+  void DecodeSome() {
+    for (std::size_t i; (i = next++) < pictures.size();) {
+      Picture& picture = pictures[i];
+      try {
+        picture.copies.set_value(DecodeCopies(picture.bytes, picture.widths));
+      } catch (const std::exception&) {
+        picture.copies.set_exception(std::current_exception());
+      }
+      std::string().swap(picture.bytes);
+    }
   }
+};
+
+SpriteTextures::Ahead::Ahead(const std::vector<std::shared_ptr<Sprite>>& sprites, int steps) {
+  auto work = std::make_shared<Work>();
+  for (const auto& sprite : sprites) {
+    if (!sprite) continue;
+    // Bundles are read on the main thread only.
+    std::string bytes;
+    std::promise<Copies> copies;
+    try {
+      bytes = sprite->ReadBytes();
+    } catch (const std::exception&) {
+      copies.set_exception(std::current_exception());
+      decoding.emplace_back(sprite, copies.get_future());
+      continue;
+    }
+    decoding.emplace_back(sprite, copies.get_future());
+    work->pictures.push_back({std::move(bytes), {WidthFor(*sprite, steps)}, std::move(copies)});
+  }
+  const std::size_t threads = std::min(work->pictures.size(), kDecodesAtOnce);
+  for (std::size_t i = 0; i < threads; ++i) decoders.emplace_back([work] { work->DecodeSome(); });
 }
 
 SDL_Texture* SpriteTextures::Find(const std::shared_ptr<Sprite>& sprite, int steps) {

@@ -6,6 +6,7 @@
 #include <deque>
 #include <future>
 #include <memory>
+#include <thread>
 #include <unordered_map>
 #include <vector>
 
@@ -22,7 +23,7 @@ class SpriteTextures {
   };
 
  public:
-  // Pictures that are being decoded before there is a renderer to take them.
+  // Pictures that are being decoded, in order, before there is a renderer to take them.
   class Ahead {
    public:
     // For drawing shrunk by so many steps.
@@ -30,7 +31,11 @@ class SpriteTextures {
 
    private:
     friend class SpriteTextures;
+    struct Work;
+
     std::vector<std::pair<std::shared_ptr<Sprite>, std::future<Copies>>> decoding;
+    // A few, which share the pictures out: a thread for each would hold up the window that is opening meanwhile.
+    std::vector<std::jthread> decoders;
   };
 
   // In the background, a copy of another size is decoded while a loaded one stands in for it; otherwise Find waits.
