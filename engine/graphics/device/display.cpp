@@ -73,7 +73,8 @@ Display::Display(World& world, Kind kind, const std::string& title)
       {this, [this](const std::shared_ptr<Sprite>& sprite) { Sprites().Preload(sprite, UsualSteps()); }};
   Sprites().Preload(std::move(ahead), UsualSteps());
   world.sceneRequested += {this, [this](const SceneObject& scene) { this->world.Get<Stage>().Preload(scene); }};
-  world.On(Phase::Layout, {this, [this] { preloading = Sprites().Update(); }});
+  // The first picture uploads only what it draws, and the rest follows.
+  world.On(Phase::Layout, {this, [this] { preloading = !hasShown || Sprites().Update(); }});
 }
 
 Vec2 Display::PixelSize() const {
@@ -89,6 +90,7 @@ bool Display::Present() {
   rasterizer.Draw(next, world.Get<GlyphAtlas>(), next.CommonBatches(shown), nullptr);
   SDL_RenderPresent(renderer.get());
   std::swap(shown, next);
+  hasShown = true;
   return true;
 }
 

@@ -62,6 +62,7 @@ class Display : public Object {
   Rasterizer rasterizer;
   DrawList shown, next;
   bool preloading = false;
+  bool hasShown = false;
 };
 
 }  // namespace Orvane
