@@ -1,16 +1,46 @@
 #include "app/windowed_game.h"
 
+#include <future>
+
+#include "engine/audio/audio_output.h"
 #include "engine/audio/audio_system.h"
+#include "engine/graphics/device/display.h"
+#include "engine/graphics/screen.h"
+#include "engine/graphics/stage.h"
 
 namespace Orvane::Solitaire {
+namespace {
 
-WindowedGame::WindowedGame(const GameOptions& options, const std::string& title)
-    : game(options), window(game.GetWorld(), title) {}
+struct Started {
+  std::unique_ptr<Game> game;
+  // The first scene's pictures, decoding meanwhile.
+  SpriteTextures::Ahead pictures;
+};
 
-void WindowedGame::Run() {
-  GetWorld().Get<AudioSystem>().OpenDevice();
-  game.Start();
-  window.Run();
+Started Start(const GameOptions& options, std::unique_ptr<AudioOutput> sound) {
+  auto game = std::make_unique<Game>(options);
+  World& world = game->GetWorld();
+  // Before the project starts, which may well play something.
+  world.Get<AudioSystem>().SetOutput(std::move(sound));
+  SpriteTextures::Ahead pictures(
+      world.RequestedScene() ? Stage::SpritesIn(*world.RequestedScene()) : std::vector<std::shared_ptr<Sprite>>(),
+      Display::UsualSteps(world));
+  game->Start();
+  return {std::move(game), std::move(pictures)};
 }
+
+}  // namespace
+
+WindowedGame::WindowedGame(const GameOptions& options, const std::string& title) {
+  // SDL sets up one of its parts at a time, so the sound device opens before the window starts to.
+  auto starting = std::async(std::launch::async, Start, options, AudioOutput::OpenDevice());
+  Display::Device device(Display::Kind::Visible, title, kUsualScreenSize);
+  Started started = starting.get();
+  game = std::move(started.game);
+  window = std::make_unique<Window>(
+      game->GetWorld(), std::make_unique<Display>(game->GetWorld(), std::move(started.pictures), std::move(device)));
+}
+
+void WindowedGame::Run() { window->Run(); }
 
 }  // namespace Orvane::Solitaire

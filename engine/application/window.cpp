@@ -68,7 +68,9 @@ void ShowErrorBox(const std::string& title, const std::string& message) {
 }
 
 Window::Window(World& world, const std::string& title)
-    : world(world), display(std::make_unique<Display>(world, Display::Kind::Visible, title)) {
+    : Window(world, std::make_unique<Display>(world, Display::Kind::Visible, title)) {}
+
+Window::Window(World& world, std::unique_ptr<Display> opened) : world(world), display(std::move(opened)) {
   ReturnPicturesToTheSystem();
   world.Get<Screen>().SetSize(display->PixelSize());
   Application& application = world.Get<Application>();

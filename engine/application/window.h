@@ -27,6 +27,8 @@ void ShowErrorBox(const std::string& title, const std::string& message);
 class Window : public Object {
  public:
   Window(World& world, const std::string& title);
+  // In a display already made for the world.
+  Window(World& world, std::unique_ptr<Display> opened);
   ~Window() override;
 
   // Runs frames until the window is closed or the game asks to quit, and then finishes quitting.

@@ -13,6 +13,9 @@ inline const Vec2 kLayoutSize{1920, 1080};
 // Layout pixels in one world unit.
 inline constexpr float kPixelsPerUnit = 40;
 
+// Of a window that the player has not resized.
+inline const Vec2 kUsualScreenSize{1280, 720};
+
 class Screen : public Object {
  public:
   explicit Screen(World&) {}
@@ -27,7 +30,7 @@ class Screen : public Object {
   Rect SafeArea() const { return Bounds(); }
 
  private:
-  Vec2 size{1280, 720};
+  Vec2 size = kUsualScreenSize;
 };
 
 }  // namespace Orvane

@@ -31,6 +31,7 @@ void MainThreadDispatcher::Run(Routine routine) {
 Routine MainThreadDispatcher::Dispatch() {
   for (;;) {
     co_yield NextFrame{};
+    mainThread = std::this_thread::get_id();
     if (const auto action = TakeNext()) Log::Guard("MainThreadDispatcher", action);
   }
 }

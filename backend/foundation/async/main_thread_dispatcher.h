@@ -2,6 +2,7 @@
 // started on the RoutineRunner, which ends it when the owner goes.
 #pragma once
 
+#include <atomic>
 #include <deque>
 #include <functional>
 #include <mutex>
@@ -25,7 +26,7 @@ class MainThreadDispatcher final : public Object, public IMainThreadDispatcher {
  public:
   static void Describe(Type<MainThreadDispatcher>& type);
 
-  // The thread that makes it counts as the main one.
+  // The thread that steps the world counts as the main one; until the first frame, the one that makes it.
   explicit MainThreadDispatcher(RoutineRunner& routines);
 
   void Run(std::function<void()> action) override;
@@ -36,7 +37,8 @@ class MainThreadDispatcher final : public Object, public IMainThreadDispatcher {
   std::function<void()> TakeNext();
 
   Handle<RoutineRunner> runner;
-  const std::thread::id mainThread = std::this_thread::get_id();
+  // A host may make the world on one thread and then step it on another.
+  std::atomic<std::thread::id> mainThread = std::this_thread::get_id();
   std::mutex mutex;
   std::deque<std::function<void()>> actions;
 };

@@ -41,7 +41,7 @@ void Screenshot::SavePng(const std::filesystem::path& file) const {
   if (IMG_SavePNG(surface.get(), file.c_str()) != 0) ThrowSdlError("save " + file.string());
 }
 
-Display::Video::Video(Kind kind) {
+Display::Device::Video::Video(Kind kind) {
   if (kind == Kind::Offscreen) {
     SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
     // Nobody would read the quit event that an interrupt turns into.
@@ -54,24 +54,39 @@ Display::Video::Video(Kind kind) {
   if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) ThrowSdlError("reach the display");
 }
 
-Display::Video::~Video() { SDL_QuitSubSystem(SDL_INIT_VIDEO); }
+Display::Device::Video::~Video() {
+  if (active) SDL_QuitSubSystem(SDL_INIT_VIDEO);
+}
+
+Display::Device::Device(Kind kind, const std::string& title, glm::ivec2 size)
+    : kind(kind),
+      video(kind),
+      window(OpenWindow(kind, title, size)),
+      renderer(Own(SDL_CreateRenderer(window.get(), -1, kind == Kind::Visible ? SDL_RENDERER_PRESENTVSYNC : 0),
+                   "start drawing")) {}
 
 Display::Display(World& world, Kind kind, const std::string& title)
+    : Display(world, kind,
+              SpriteTextures::Ahead(kind == Kind::Visible && world.RequestedScene()
+                                        ? Stage::SpritesIn(*world.RequestedScene())
+                                        : std::vector<std::shared_ptr<Sprite>>(),
+                                    UsualSteps(world)),
+              title) {}
+
+Display::Display(World& world, Kind kind, SpriteTextures::Ahead pictures, const std::string& title)
+    : Display(world, std::move(pictures), Device(kind, title, world.Get<Screen>().Size())) {}
+
+Display::Display(World& world, SpriteTextures::Ahead pictures, Device opened)
     : world(world),
-      ahead(kind == Kind::Visible && world.RequestedScene() ? Stage::SpritesIn(*world.RequestedScene())
-                                                            : std::vector<std::shared_ptr<Sprite>>(),
-            UsualSteps()),
-      video(kind),
-      window(OpenWindow(kind, title, world.Get<Screen>().Size())),
-      renderer(Own(SDL_CreateRenderer(window.get(), -1, kind == Kind::Visible ? SDL_RENDERER_PRESENTVSYNC : 0),
-                   "start drawing")),
-      rasterizer(*renderer,
-                 kind == Kind::Visible ? SpriteTextures::Loading::Background : SpriteTextures::Loading::Waiting) {
+      ahead(std::move(pictures)),
+      device(std::move(opened)),
+      rasterizer(*device.renderer, device.kind == Kind::Visible ? SpriteTextures::Loading::Background
+                                                                : SpriteTextures::Loading::Waiting) {
   world.sceneLoaded += {this, &Display::HandleSceneLoaded};
-  if (kind == Kind::Offscreen) return;
+  if (device.kind == Kind::Offscreen) return;
   world.Get<Stage>().preloadWanted +=
-      {this, [this](const std::shared_ptr<Sprite>& sprite) { Sprites().Preload(sprite, UsualSteps()); }};
-  Sprites().Preload(std::move(ahead), UsualSteps());
+      {this, [this](const std::shared_ptr<Sprite>& sprite) { Sprites().Preload(sprite, UsualSteps(this->world)); }};
+  Sprites().Preload(std::move(ahead), UsualSteps(world));
   world.sceneRequested += {this, [this](const SceneObject& scene) { this->world.Get<Stage>().Preload(scene); }};
   // The first picture uploads only what it draws, and the rest follows.
   world.On(Phase::Layout, {this, [this] { preloading = !hasShown || Sprites().Update(); }});
@@ -79,7 +94,7 @@ Display::Display(World& world, Kind kind, const std::string& title)
 
 Vec2 Display::PixelSize() const {
   glm::ivec2 size(0);
-  SDL_GetRendererOutputSize(renderer.get(), &size.x, &size.y);
+  SDL_GetRendererOutputSize(device.renderer.get(), &size.x, &size.y);
   return size;
 }
 
@@ -88,7 +103,7 @@ bool Display::Present() {
   if (Sprites().TakeArrivals()) Invalidate();
   if (next == shown) return false;
   rasterizer.Draw(next, world.Get<GlyphAtlas>(), next.CommonBatches(shown), nullptr);
-  SDL_RenderPresent(renderer.get());
+  SDL_RenderPresent(device.renderer.get());
   std::swap(shown, next);
   hasShown = true;
   return true;
@@ -98,18 +113,18 @@ Screenshot Display::Capture() {
   world.Get<Stage>().Paint(next);
   Screenshot shot{static_cast<int>(next.size.x), static_cast<int>(next.size.y), {}};
   shot.pixels.resize(shot.width * shot.height);
-  const SdlPtr<SDL_Texture> target = MakeTexture(*renderer, shot.width, shot.height, true);
+  const SdlPtr<SDL_Texture> target = MakeTexture(*device.renderer, shot.width, shot.height, true);
   rasterizer.Draw(next, world.Get<GlyphAtlas>(), 0, target.get());
-  const int failed =
-      SDL_RenderReadPixels(renderer.get(), nullptr, SDL_PIXELFORMAT_ARGB8888, shot.pixels.data(), shot.width * 4);
-  SDL_SetRenderTarget(renderer.get(), nullptr);
+  const int failed = SDL_RenderReadPixels(device.renderer.get(), nullptr, SDL_PIXELFORMAT_ARGB8888, shot.pixels.data(),
+                                          shot.width * 4);
+  SDL_SetRenderTarget(device.renderer.get(), nullptr);
   // The rasterizer's blurs are no longer those of the list on show.
   Invalidate();
   if (failed) ThrowSdlError("read the screen");
   return shot;
 }
 
-int Display::UsualSteps() const {
+int Display::UsualSteps(World& world) {
   // Most pictures are drawn at their layout size.
   return Painter::ShrinkSteps(1 / world.Get<Screen>().Scale());
 }

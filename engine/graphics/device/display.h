@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/graphics/device/rasterizer.h"
@@ -27,9 +28,35 @@ class Display : public Object {
   // An offscreen display needs no desktop, and serves for screenshots alone.
   enum class Kind { Visible, Offscreen };
 
-  Display(World& world, Kind kind, const std::string& title = {});
+  // The window with its renderer. It needs no world, so that a host can open it while it makes one.
+  class Device {
+   public:
+    Device(Kind kind, const std::string& title, glm::ivec2 size);
 
-  SDL_Window& SdlWindow() const { return *window; }
+   private:
+    friend class Display;
+    class Video {
+     public:
+      explicit Video(Kind kind);
+      Video(Video&& other) noexcept : active(std::exchange(other.active, false)) {}
+      Video& operator=(Video&&) = delete;
+      ~Video();
+
+     private:
+      bool active = true;
+    };
+
+    Kind kind;
+    Video video;
+    SdlPtr<SDL_Window> window;
+    SdlPtr<SDL_Renderer> renderer;
+  };
+
+  Display(World& world, Kind kind, const std::string& title = {});
+  // Takes over a device and the decoding of the requested scene's pictures, both begun before the world was ready.
+  Display(World& world, SpriteTextures::Ahead pictures, Device opened);
+
+  SDL_Window& SdlWindow() const { return *device.window; }
   Vec2 PixelSize() const;
 
   // Shows the stage, unless it looks as it did the last time. True when it drew.
@@ -41,24 +68,18 @@ class Display : public Object {
   SpriteTextures& Sprites() { return rasterizer.Sprites(); }
   bool IsPreloading() const { return preloading; }
 
- private:
-  class Video {
-   public:
-    explicit Video(Kind kind);
-    Video(const Video&) = delete;
-    Video& operator=(const Video&) = delete;
-    ~Video();
-  };
+  // The shrink steps of most pictures on the world's screen, for what is decoded ahead of a display.
+  static int UsualSteps(World& world);
 
-  int UsualSteps() const;
+ private:
+  Display(World& world, Kind kind, SpriteTextures::Ahead pictures, const std::string& title);
+
   void HandleSceneLoaded();
 
   World& world;
-  // Declared before the window, which takes a while to open.
+  // Declared before the device, which takes a while to open.
   SpriteTextures::Ahead ahead;
-  Video video;
-  SdlPtr<SDL_Window> window;
-  SdlPtr<SDL_Renderer> renderer;
+  Device device;
   Rasterizer rasterizer;
   DrawList shown, next;
   bool preloading = false;

@@ -110,6 +110,8 @@ SpriteTextures::Ahead::Ahead(const std::vector<std::shared_ptr<Sprite>>& sprites
     decoding.emplace_back(sprite, copies.get_future());
     work->pictures.push_back({std::move(bytes), {WidthFor(*sprite, steps)}, std::move(copies)});
   }
+  // The largest files first, as they take the longest.
+  std::ranges::stable_sort(work->pictures, std::greater(), [](const auto& picture) { return picture.bytes.size(); });
   const std::size_t threads = std::min(work->pictures.size(), kDecodesAtOnce);
   for (std::size_t i = 0; i < threads; ++i) decoders.emplace_back([work] { work->DecodeSome(); });
 }
