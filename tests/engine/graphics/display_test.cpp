@@ -139,6 +139,51 @@ TEST_F(DisplayTest, DecodesOnceAheadOfTimeAndForgetsWhatASceneDidNotUse) {
   EXPECT_EQ(display.Sprites().Count(), 0u);
 }
 
+TEST_F(DisplayTest, AWindowReadsThePicturesOfTheSceneAskedForOnceWhileItOpens) {
+  int reads = 0;
+  square->SetSource([&, bytes = square->ReadBytes()] { return ++reads, bytes; });
+  SceneObject& scene = world.CreateTemplate("Next");
+  AddSprite("a", Vec3(0), &scene);
+  world.SetSceneSource([&] { return Handle(&scene); });
+  world.LoadScene("Next");
+
+  Display window(world, Display::Kind::Visible, "Test");
+  EXPECT_EQ(reads, 1);
+  world.Step();
+  while (window.Sprites().Update()) {
+  }
+  EXPECT_EQ(reads, 1);
+  EXPECT_EQ(window.Sprites().Count(), 1u);
+}
+
+TEST_F(DisplayTest, PicturesDecodedAheadAreReadOnceEachAndADamagedOneIsLoggedOnce) {
+  int reads = 0;
+  const auto counted = [&](std::shared_ptr<Sprite> sprite, std::string bytes) {
+    sprite->SetSource([&, bytes] { return ++reads, bytes; });
+    return sprite;
+  };
+  // More of them than there are threads to decode them.
+  std::vector<std::shared_ptr<Sprite>> pictures{counted(square, square->ReadBytes()), nullptr};
+  for (int i = 1; i <= 9; ++i) {
+    const auto picture = Svg(8 * i, 8, "");
+    pictures.push_back(counted(picture, picture->ReadBytes()));
+  }
+  pictures.push_back(counted(Svg(8, 8, ""), "not a picture"));
+
+  // As the screen shows the layout.
+  const int steps = Painter::ShrinkSteps(4);
+  display.Sprites().Preload(SpriteTextures::Ahead(pictures, steps), steps);
+  {
+    const Testing::ExpectedLog error("Could not decode");
+    while (display.Sprites().Update()) {
+    }
+  }
+  EXPECT_EQ(reads, 11);
+  AddSprite("a");
+  EXPECT_EQ(display.Capture().At(240, 135), 0xFFFFFFu);
+  EXPECT_EQ(reads, 11);
+}
+
 TEST_F(DisplayTest, UploadsOnlyTheCopiesDrawnAndInAWindowDecodesAnotherWhileOneStandsIn) {
   // A renderer of its own, beside the display's.
   const auto window = Own(SDL_CreateWindow("", 0, 0, 64, 64, SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN), "open a window");

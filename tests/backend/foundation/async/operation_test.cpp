@@ -1,3 +1,4 @@
+#include <optional>
 #include <thread>
 
 #include <gmock/gmock.h>
@@ -246,6 +247,14 @@ TEST_F(Dispatcher, RunsAtOnceOnTheMainThreadAndOnePerFrameFromOthers) {
   dispatcher.Run(Note(1));
   Frames(6);
   EXPECT_THAT(noted, ElementsAre(0, 3, 4));
+}
+
+TEST_F(Dispatcher, TheThreadThatStepsTheWorldBecomesTheMainOne) {
+  std::optional<MainThreadDispatcher> dispatcher;
+  std::thread([&] { dispatcher.emplace(routines); }).join();
+  Frames(1);
+  dispatcher->Run(Note(1));
+  EXPECT_THAT(noted, ElementsAre(1));
 }
 
 }  // namespace
