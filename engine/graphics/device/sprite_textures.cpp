@@ -97,7 +97,7 @@ SpriteTextures::Ahead::Ahead(const std::vector<std::shared_ptr<Sprite>>& sprites
   auto work = std::make_shared<Work>();
   for (const auto& sprite : sprites) {
     if (!sprite) continue;
-    // Bundles are read on the main thread only.
+    // Bundles are read only by the thread that has the world.
     std::string bytes;
     std::promise<Copies> copies;
     try {

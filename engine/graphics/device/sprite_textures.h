@@ -23,7 +23,7 @@ class SpriteTextures {
   };
 
  public:
-  // Pictures that are being decoded, in order, before there is a renderer to take them.
+  // Pictures that are being decoded before there is a renderer to take them.
   class Ahead {
    public:
     // For drawing shrunk by so many steps.
