@@ -17,11 +17,9 @@ struct Started {
   SpriteTextures::Ahead pictures;
 };
 
-Started Start(const GameOptions& options, std::unique_ptr<AudioOutput> sound) {
+Started Start(const GameOptions& options) {
   auto game = std::make_unique<Game>(options);
   World& world = game->GetWorld();
-  // Before the project starts, which may well play something.
-  world.Get<AudioSystem>().SetOutput(std::move(sound));
   SpriteTextures::Ahead pictures(
       world.RequestedScene() ? Stage::SpritesIn(*world.RequestedScene()) : std::vector<std::shared_ptr<Sprite>>(),
       Display::UsualSteps(world));
@@ -32,11 +30,13 @@ Started Start(const GameOptions& options, std::unique_ptr<AudioOutput> sound) {
 }  // namespace
 
 WindowedGame::WindowedGame(const GameOptions& options, const std::string& title) {
-  // SDL sets up one of its parts at a time, so the sound device opens before the window starts to.
-  auto starting = std::async(std::launch::async, Start, options, AudioOutput::OpenDevice());
+  auto starting = std::async(std::launch::async, Start, options);
   Display::Device device(Display::Kind::Visible, title, kUsualScreenSize);
+  // On this thread, as SDL sets up one of its parts at a time; and after the window, which sound first would hold up.
+  std::unique_ptr<AudioOutput> sound = AudioOutput::OpenDevice();
   Started started = starting.get();
   game = std::move(started.game);
+  GetWorld().Get<AudioSystem>().SetOutput(std::move(sound));
   window = std::make_unique<Window>(
       game->GetWorld(), std::make_unique<Display>(game->GetWorld(), std::move(started.pictures), std::move(device)));
 }

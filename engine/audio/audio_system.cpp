@@ -28,7 +28,13 @@ bool AudioSystem::OpenDevice() {
   return output != nullptr;
 }
 
-void AudioSystem::SetOutput(std::unique_ptr<AudioOutput> newOutput) { output = std::move(newOutput); }
+void AudioSystem::SetOutput(std::unique_ptr<AudioOutput> newOutput) {
+  output = std::move(newOutput);
+  if (!output) return;
+  for (const Playing& sound : playing) {
+    output->Start(sound.voice, sound.source->clip, ControlsOf(*sound.source, GainOf(sound.source->group)));
+  }
+}
 
 void AudioSystem::SetPaused(bool isPaused) {
   paused = isPaused;

@@ -23,6 +23,7 @@ class AudioSystem : public Object {
 
   // Plays through the default sound device from now on. False, and silent as before, when there is none.
   bool OpenDevice();
+  // The sounds that are playing already are heard from their start.
   void SetOutput(std::unique_ptr<AudioOutput> newOutput);
   // While paused, nothing is heard and no sound moves on.
   void SetPaused(bool isPaused);

@@ -94,6 +94,15 @@ TEST_F(AudioTest, ALongClipIsStreamedWithoutAGapToItsEnd) {
   EXPECT_EQ(std::ranges::max(heard), 0);
 }
 
+TEST_F(AudioTest, ASoundThatBeganBeforeTheDeviceOpenedIsHeard) {
+  source.loop = true;
+  Play(0.3f);
+  Run(0.1);
+  Listen();
+  Run(1);
+  EXPECT_NEAR(std::ranges::min(heard), 0.5, 0.01);
+}
+
 TEST_F(AudioTest, ALoopGoesOnUntilItsSourceIsGone) {
   Listen();
   source.loop = true;
