@@ -215,7 +215,9 @@ TEST_P(DeathWhileBuyingTest, TheNextStartAwardsThePurchaseOnce) {
   const bool died = device.RunUntilFilesStop(5);
   LimitFileWrites(std::nullopt);
   // Otherwise the moments tried end before the purchase does.
-  if (GetParam() == 11) EXPECT_FALSE(died);
+  if (GetParam() == 11) {
+    EXPECT_FALSE(died);
+  }
   // Unless the game died before the store could record the payment.
   const bool paid =
       ReadFile(device.DataFolder() / "Sdk/unfinished_purchases.txt").value_or("").find("pack") != std::string::npos ||

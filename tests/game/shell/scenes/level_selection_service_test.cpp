@@ -238,7 +238,9 @@ TEST_P(DeathWhileGivingBackTest, TheFeeComesBackOnce) {
   const bool died = device.RunUntilFilesStop(3);
   LimitFileWrites(std::nullopt);
   // Otherwise the moments tried end before the refund does.
-  if (GetParam() == 7) EXPECT_FALSE(died);
+  if (GetParam() == 7) {
+    EXPECT_FALSE(died);
+  }
 
   Restart();
   device.Run(2);
