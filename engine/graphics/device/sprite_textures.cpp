@@ -55,6 +55,14 @@ SdlPtr<SDL_Surface> Reduce(const SDL_Surface& picture, int width) {
   return Resample(half ? *half : picture, width);
 }
 
+// SDL keeps its error text in storage of each thread, which it frees by itself only in the threads that it made.
+struct ThreadOfOurOwn {
+  ThreadOfOurOwn() = default;
+  ThreadOfOurOwn(const ThreadOfOurOwn&) = delete;
+  ThreadOfOurOwn& operator=(const ThreadOfOurOwn&) = delete;
+  ~ThreadOfOurOwn() { SDL_TLSCleanup(); }
+};
+
 }  // namespace
 
 SpriteTextures::Copies SpriteTextures::DecodeCopies(const std::string& bytes, const std::vector<int>& widths) {
@@ -113,7 +121,12 @@ SpriteTextures::Ahead::Ahead(const std::vector<std::shared_ptr<Sprite>>& sprites
   // The largest files first, as they take the longest.
   std::ranges::stable_sort(work->pictures, std::greater(), [](const auto& picture) { return picture.bytes.size(); });
   const std::size_t threads = std::min(work->pictures.size(), kDecodesAtOnce);
-  for (std::size_t i = 0; i < threads; ++i) decoders.emplace_back([work] { work->DecodeSome(); });
+  for (std::size_t i = 0; i < threads; ++i) {
+    decoders.emplace_back([work] {
+      const ThreadOfOurOwn thread;
+      work->DecodeSome();
+    });
+  }
 }
 
 SDL_Texture* SpriteTextures::Find(const std::shared_ptr<Sprite>& sprite, int steps) {
@@ -230,7 +243,11 @@ std::future<SpriteTextures::Copies> SpriteTextures::Decode(const Sprite& sprite,
                                                            std::launch when) {
   // Bundles are read on the main thread only.
   try {
-    return std::async(when, DecodeCopies, sprite.ReadBytes(), std::move(widths));
+    if (when == std::launch::deferred) return std::async(when, DecodeCopies, sprite.ReadBytes(), std::move(widths));
+    return std::async(when, [bytes = sprite.ReadBytes(), widths = std::move(widths)] {
+      const ThreadOfOurOwn thread;
+      return DecodeCopies(bytes, widths);
+    });
   } catch (const std::exception&) {
     std::promise<Copies> failure;
     failure.set_exception(std::current_exception());
