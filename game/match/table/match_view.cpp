@@ -37,6 +37,9 @@ void MatchView::Initialize(CardLookupTable& table) {
   if (const auto track = Owner().GetComponent<IMovingTrack>()) track->Initialize(*piles.tablePile);
 
   eventService->AddListener<MVCCardActionEvent>(matchActions.get(), &MatchActions::Show);
+  // A give-up or a time-out can come in the middle of a move. What the move, or a booster bought during it, still had
+  // to show is for a match that is over, and its views may be switched off before a flight would let it run.
+  eventService->AddListener<MatchEndEvent>(this, [this] { matchActionQueue->Destroy(); });
   eventService->AddListener<LayerDiscardPileEvent>(matchActions.get(), &MatchActions::RelayerDiscardPile);
   eventService->AddListener<LastEntryRevertedEvent>(this, &MatchView::RevertLastEntry);
   eventService->AddListener<ViewAutoWinEvent>(this, &MatchView::OnAutoWin);

@@ -1,5 +1,5 @@
 // Shows what the model of a level reports. It sits beside MatchSetup, and owns the match's action queue: steps that are
-// still queued when it goes never run.
+// still queued when the match ends, or when it goes, never run.
 #pragma once
 
 #include <memory>

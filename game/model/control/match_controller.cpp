@@ -103,6 +103,8 @@ void MatchController::EndMatch() {
 void MatchController::OnMatchEnd() {
   ended = true;
   eventService->RemoveListeners(this);
+  // A match given up in the middle of a move never reaches the move's last step, which would let go of the input.
+  token.Unblock();
 }
 
 }  // namespace Orvane::Solitaire
