@@ -6,10 +6,6 @@
 
 namespace Orvane::Solitaire {
 
-namespace {
-constexpr double kSecondsBetweenChecks = 0.5;
-}
-
 ORVANE_TYPE(ConnectivityPopup);
 void ConnectivityPopup::Describe(Type<ConnectivityPopup>& type) {
   type.Base<OVBehaviour>()
@@ -29,9 +25,13 @@ void ConnectivityPopup::OnCheckConnectivity(const CheckConnectivityEvent& event)
 }
 
 Routine ConnectivityPopup::WaitForConnection(Callback<> restored) {
+  // Reachability paces its own probes, and the answer it gives is the last one that came. Looking every frame lets
+  // what waits go ahead while that answer is fresh: a look on a timer of its own would act on an answer that is as old
+  // as the timer, and in the very frame that the next probe leaves, so that a line that is up only now and then is
+  // missed again and again.
   while (!GetConnectionStatus()) {
     popupContainer->SetActive(true);
-    co_yield WaitForRealSeconds{kSecondsBetweenChecks};
+    co_yield NextFrame{};
   }
   popupContainer->SetActive(false);
   onSuccess();
