@@ -2,6 +2,7 @@
 #include <random>
 
 #include "app/windowed_game.h"
+#include "engine/core/heap.h"
 #include "engine/core/log.h"
 
 namespace Orvane::Solitaire {
@@ -27,6 +28,7 @@ void Play() {
 }  // namespace Orvane::Solitaire
 
 int main() {
+  Orvane::Heap::SetUp();
   try {
     Orvane::Solitaire::Play();
     return EXIT_SUCCESS;

@@ -7,6 +7,7 @@
 #include "benchmarks/game/trials.h"
 #include "engine/application/window.h"
 #include "engine/core/files.h"
+#include "engine/core/heap.h"
 #include "engine/core/log.h"
 
 namespace Orvane::Bench {
@@ -127,6 +128,8 @@ void PrintReport(std::vector<std::string> groups) {
 
 int main(int argc, char** argv) try {
   using namespace Orvane::Bench;
+  // The trials measure the game, whose heap is set up so.
+  Orvane::Heap::SetUp();
   const std::vector<std::string> arguments(argv + 1, argv + argc);
   if (arguments.size() == 4 && arguments[0] == "--trial") {
     fmt::print("{}\n", RunTrial(arguments[1], arguments[2], std::stoi(arguments[3])).dump());

@@ -4,9 +4,6 @@
 #include <thread>
 
 #include <SDL.h>
-#ifdef __GLIBC__
-#include <malloc.h>
-#endif
 
 #include "engine/application/application.h"
 #include "engine/application/input_feed.h"
@@ -37,16 +34,6 @@ std::string TakeText(char* text) {
   return text ? text : "";
 }
 
-// Left to itself, glibc learns from the first picture that is freed to keep such blocks in its heaps, which then stay
-// as large as they ever were.
-void ReturnPicturesToTheSystem() {
-#ifdef __GLIBC__
-  mallopt(M_MMAP_THRESHOLD, 256 << 10);
-  // Enough for what a software renderer takes and frees in each frame.
-  mallopt(M_TRIM_THRESHOLD, 4 << 20);
-#endif
-}
-
 void OpenWebPage(const std::string& url) {
   // The desktop would just as readily open a file or start a program.
   if (!url.starts_with("https://") && !url.starts_with("http://")) return Log::Warning("Not a web address: {}", url);
@@ -71,7 +58,6 @@ Window::Window(World& world, const std::string& title)
     : Window(world, std::make_unique<Display>(world, Display::Kind::Visible, title)) {}
 
 Window::Window(World& world, std::unique_ptr<Display> opened) : world(world), display(std::move(opened)) {
-  ReturnPicturesToTheSystem();
   world.Get<Screen>().SetSize(display->PixelSize());
   Application& application = world.Get<Application>();
   application.openUrl = {this, &OpenWebPage};

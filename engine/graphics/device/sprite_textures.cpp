@@ -3,10 +3,8 @@
 #include <atomic>
 
 #include <SDL.h>
-#ifdef __GLIBC__
-#include <malloc.h>
-#endif
 
+#include "engine/core/heap.h"
 #include "engine/core/log.h"
 #include "engine/graphics/painter.h"
 
@@ -18,24 +16,6 @@ constexpr std::size_t kDecodesAtOnce = 4;
 // Time for a scene to load its backdrops, which may well be those of the last.
 constexpr int kFramesToSettle = 120;
 constexpr float kLargeArea = 512 * 512;
-
-// A software renderer keeps textures in the heap, where those of the last scene leave holes between the pages that stay
-// in use; the heap only returns its top by itself.
-void ReturnFreedPages() {
-#ifdef __GLIBC__
-  malloc_trim(0);
-#endif
-}
-
-// Left to itself, glibc gives each thread that allocates a heap of its own, up to eight for each core, and what a
-// decoding thread or one of a software renderer's leaves free there stays resident: some 15 MiB in a level. Two heaps
-// serve the few threads that allocate much. This has to be set before the second thread starts.
-[[maybe_unused]] const bool kFewHeaps = [] {
-#ifdef __GLIBC__
-  mallopt(M_ARENA_MAX, 2);
-#endif
-  return true;
-}();
 
 SdlPtr<SDL_Surface> Resample(const SDL_Surface& picture, int width) {
   const int height = std::max(1, static_cast<int>(std::lround(static_cast<double>(picture.h) * width / picture.w)));
@@ -176,7 +156,8 @@ void SpriteTextures::Preload(Ahead&& ahead, int steps) {
 bool SpriteTextures::Update() {
   if (framesUntilDrop > 0 && --framesUntilDrop == 0) {
     DropUnused(kLargeArea);
-    ReturnFreedPages();
+    // The last scene's textures leave holes in the heap between the pages that stay in use.
+    Heap::ReturnFreedPages();
   }
   for (std::size_t i = 0; i < std::min(waiting.size(), kDecodesAtOnce);) {
     const std::shared_ptr<Sprite> sprite = waiting[i].lock();
