@@ -118,6 +118,10 @@ SDL_Texture* SpriteTextures::Find(const std::shared_ptr<Sprite>& sprite, int ste
   if (entry.fileWidth == 0) return nullptr;
   const int width = WidthFor(*sprite, steps, entry.fileWidth);
   if (SDL_Texture* fitting = Fitting(entry, width)) return fitting;
+  // A backdrop drawn a step larger than its copy looks the same, where decoding it again would hold the whole file.
+  if (IsSoft(*sprite)) {
+    if (SDL_Texture* close = Fitting(entry, WidthFor(*sprite, steps + 1, entry.fileWidth))) return close;
+  }
 
   if (std::ranges::find(entry.missing, width) == entry.missing.end()) entry.missing.push_back(width);
   if (loading == Loading::Waiting) {
@@ -205,6 +209,11 @@ int SpriteTextures::WidthFor(const Sprite& sprite, int steps, int fileWidth) {
   const double width = std::ceil(sprite.size.x / Painter::Shrinkage(steps));
   const int wanted = std::max(kSmallestCopy, static_cast<int>(std::min(width, double(1 << 14))));
   return fileWidth > 0 ? std::min(wanted, fileWidth) : wanted;
+}
+
+bool SpriteTextures::IsSoft(const Sprite& sprite) {
+  // A slice's borders are drawn pixel for pixel.
+  return sprite.size.x * sprite.size.y >= kLargeArea && sprite.slice == Vec4(0);
 }
 
 SDL_Texture* SpriteTextures::Fitting(const Entry& entry, int width) {

@@ -77,6 +77,8 @@ class SpriteTextures {
   void DropUnused(float leastArea);
   Entry& EntryOf(const std::shared_ptr<Sprite>& sprite);
   static int WidthFor(const Sprite& sprite, int steps, int fileWidth = 0);
+  // Large and not sliced: a picture that looks the same drawn a little larger than its copy.
+  static bool IsSoft(const Sprite& sprite);
   static SDL_Texture* Fitting(const Entry& entry, int width);
   static SDL_Texture* NearestLoaded(const Entry& entry, int width);
   static Copies DecodeCopies(const std::string& bytes, const std::vector<int>& widths);

@@ -220,6 +220,31 @@ TEST_F(DisplayTest, UploadsOnlyTheCopiesDrawnAndInAWindowDecodesAnotherWhileOneS
   EXPECT_EQ(reads, 4);
 }
 
+TEST_F(DisplayTest, ABackdropDrawnAStepLargerKeepsItsCopyAndASlicedPictureDoesNot) {
+  const auto window = Own(SDL_CreateWindow("", 0, 0, 64, 64, SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN), "open a window");
+  const auto renderer = Own(SDL_CreateRenderer(window.get(), -1, 0), "start drawing");
+  const auto width = [](SDL_Texture* texture) {
+    int pixels = 0;
+    SDL_QueryTexture(texture, nullptr, nullptr, &pixels, nullptr);
+    return pixels;
+  };
+  const int halved = Painter::ShrinkSteps(2);
+  for (const bool sliced : {false, true}) {
+    SCOPED_TRACE(sliced ? "sliced" : "backdrop");
+    const std::shared_ptr<Sprite> picture = Svg(600, 600, R"(<rect width="600" height="600" fill="#fff"/>)");
+    if (sliced) picture->slice = Vec4(20);
+    int reads = 0;
+    picture->SetSource([&, bytes = picture->ReadBytes()] { return ++reads, bytes; });
+
+    SpriteTextures textures(*renderer, SpriteTextures::Loading::Waiting);
+    const int copy = width(textures.Find(picture, halved));
+    const int aStepLarger = width(textures.Find(picture, halved - 1));
+    EXPECT_EQ(aStepLarger == copy, !sliced);
+    EXPECT_GT(width(textures.Find(picture, halved - 2)), copy);
+    EXPECT_EQ(reads, sliced ? 3 : 2);
+  }
+}
+
 TEST_F(DisplayTest, ADamagedPictureIsLoggedOnceAndLeftOut) {
   EXPECT_EQ(Sprite::FromBytes("not a picture"), nullptr);
   square->SetSource([] { return "not a picture"; });
