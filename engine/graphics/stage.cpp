@@ -159,6 +159,8 @@ void Stage::Paint(DrawList& list) const {
     const Projection projection = ProjectionOf(camera);
     for (; item != items.end() && item->camera == camera; ++item) PaintItem(painter, projection, *item);
   }
+  // A glyph page grew, which moved the letters of the text painted before it.
+  if (list.glyphGeneration != atlas.Generation()) Paint(list);
 }
 
 void Stage::Preload(const SceneObject& tree) const {

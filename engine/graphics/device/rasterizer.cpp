@@ -51,12 +51,12 @@ void Rasterizer::CopyNewGlyphs(const GlyphAtlas& atlas) {
   if (std::exchange(glyphGeneration, atlas.Generation()) != atlas.Generation()) glyphPages.clear();
   std::vector<Uint32> pixels;
   for (std::size_t number = 0; number < atlas.Pages().size(); ++number) {
+    const GlyphAtlas::Page& source = atlas.Pages()[number];
     if (number == glyphPages.size()) {
-      glyphPages.push_back({MakeTexture(renderer, kSize, kSize)});
-      pixels.assign(kSize * kSize, 0);
+      glyphPages.push_back({MakeTexture(renderer, kSize, source.height)});
+      pixels.assign(static_cast<std::size_t>(kSize) * source.height, 0);
       SDL_UpdateTexture(glyphPages.back().texture.get(), nullptr, pixels.data(), kSize * sizeof(Uint32));
     }
-    const GlyphAtlas::Page& source = atlas.Pages()[number];
     for (GlyphPage& page = glyphPages[number]; page.copiedSlots < source.slots.size(); ++page.copiedSlots) {
       const glm::ivec4 slot = source.slots[page.copiedSlots];
       const SDL_Rect area{slot[0], slot[1], slot[2], slot[3]};

@@ -13,6 +13,14 @@ constexpr float kOversampledUpTo = 48;
 constexpr float kOversampling = 1.4f;
 constexpr int kShelfStep = 8;
 constexpr float kOutlineSteps = 1000;
+// A page starts this high and doubles as it fills: most scenes need a fraction of a whole one.
+constexpr int kFirstPageHeight = 128;
+
+Rect UvOf(glm::ivec4 slot, int pageHeight) {
+  const Vec2 corner(slot[0], pageHeight - slot[1] - slot[3]);
+  const Vec2 page(GlyphAtlas::kPageSize, pageHeight);
+  return {corner / page, (corner + Vec2(slot[2], slot[3])) / page};
+}
 
 }  // namespace
 
@@ -43,10 +51,10 @@ const GlyphAtlas::Entry& GlyphAtlas::Find(const Font& font, std::uint32_t glyph,
     std::copy_n(&bitmap.pixels[y * bitmap.width], bitmap.width, &page.coverage[(at.y + 1 + y) * kPageSize + at.x + 1]);
   }
   const Vec2 corner(bitmap.left - 1, bitmap.top - bitmap.height - 1);
-  const Vec2 uvCorner(at.x, kPageSize - at.y - size.y);
   return entries[key] = {static_cast<int>(pages.size()) - 1,
                          {corner / pixels, (corner + Vec2(size)) / pixels},
-                         {uvCorner / float(kPageSize), (uvCorner + Vec2(size)) / float(kPageSize)}};
+                         UvOf(page.slots.back(), page.height),
+                         static_cast<int>(page.slots.size()) - 1};
 }
 
 glm::ivec2 GlyphAtlas::Allocate(glm::ivec2 size) {
@@ -55,15 +63,33 @@ glm::ivec2 GlyphAtlas::Allocate(glm::ivec2 size) {
     return row.height >= height && row.height <= height * 3 / 2 && row.used + size.x <= kPageSize;
   });
   if (shelf == shelves.end()) {
-    int top = shelves.empty() ? kPageSize : shelves.back().top + shelves.back().height;
-    if (top + height > kPageSize) {
-      pages.push_back({std::vector<std::uint8_t>(kPageSize * kPageSize), {}});
+    int top = shelves.empty() ? 0 : shelves.back().top + shelves.back().height;
+    if (pages.empty() || top + height > kPageSize) {
+      pages.emplace_back();
       shelves.clear();
       top = 0;
     }
+    Grow(top + height);
     shelf = shelves.insert(shelves.end(), {top, height, 0});
   }
   return {std::exchange(shelf->used, shelf->used + size.x), shelf->top};
+}
+
+void GlyphAtlas::Grow(int rows) {
+  Page& page = pages.back();
+  if (rows <= page.height) return;
+  const bool inUse = page.height > 0;
+  page.height = std::max(page.height, kFirstPageHeight);
+  while (page.height < rows) page.height *= 2;
+  // New rows go below, where they leave the glyphs' pixels in place.
+  page.coverage.resize(static_cast<std::size_t>(kPageSize) * page.height);
+  if (!inUse) return;
+  // A texture coordinate is a fraction of the page's height, so those on the page change, and what holds them is told.
+  const int number = static_cast<int>(pages.size()) - 1;
+  for (auto& [key, entry] : entries) {
+    if (entry.page == number && entry.slot >= 0) entry.uv = UvOf(page.slots[entry.slot], page.height);
+  }
+  ++generation;
 }
 
 void GlyphAtlas::ClearIfCrowded() {

@@ -15,6 +15,7 @@ class World;
 
 class GlyphAtlas : public Object {
  public:
+  // The width of a page, and the height that it may grow to.
   static constexpr int kPageSize = 1024;
 
   struct Entry {
@@ -22,9 +23,13 @@ class GlyphAtlas : public Object {
     // Round the pen, in fractions of the font size; empty for a blank.
     Rect area;
     Rect uv;
+    // Where it is in the page's slots; none for a blank.
+    int slot = -1;
   };
 
   struct Page {
+    // Rows of kPageSize, as many as the glyphs have needed so far.
+    int height = 0;
     std::vector<std::uint8_t> coverage;
     // The pixels of each glyph, from the top left, in the order in which they came.
     std::vector<glm::ivec4> slots;
@@ -60,6 +65,8 @@ class GlyphAtlas : public Object {
   };
 
   glm::ivec2 Allocate(glm::ivec2 size);
+  // Makes the last page at least so many rows high.
+  void Grow(int rows);
 
   std::map<Key, Entry> entries;
   // Tells a font from a later one at the same address.

@@ -8,9 +8,10 @@ void TextMesh::Draw(Painter& painter, GlyphAtlas& atlas, const TextLayout& layou
                     const Colors& colors) {
   const int wanted = GlyphAtlas::RasterSize(layout.size * painter.Magnification());
   if (wanted != rasterSize || generation != atlas.Generation()) {
+    // Taken first: a page that grows while this is built changes the coordinates of the letters already placed.
+    generation = atlas.Generation();
     Build(atlas, layout, style, painter.Magnification());
     rasterSize = wanted;
-    generation = atlas.Generation();
   }
 
   const auto drawOutlines = [&](const Color& color, float drop) {
@@ -61,7 +62,7 @@ void TextMesh::Build(GlyphAtlas& atlas, const TextLayout& layout, const TextStyl
 // In strips that end where the gradient has a stop.
 void TextMesh::DrawGradient(Painter& painter, const Letter& letter, const std::vector<Color>& stops,
                             const Color& tint) {
-  const auto& [page, area, uv] = letter.fill;
+  const auto& [page, area, uv, slot] = letter.fill;
   const int bands = static_cast<int>(stops.size()) - 1;
   const auto heightOf = [&](int stop) {
     return letter.baseline + letter.capHeight * static_cast<float>(bands - stop) / static_cast<float>(bands);

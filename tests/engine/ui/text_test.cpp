@@ -85,5 +85,39 @@ TEST_F(TextTest, TheAtlasStartsAfreshWhenCrowdedWithoutLosingText) {
   EXPECT_LE(world.Get<GlyphAtlas>().Pages().size(), 4u);
 }
 
+TEST_F(TextTest, LettersPaintedBeforeAPageGrowsStillShowTheirGlyphs) {
+  AddText("small");
+  Text& large = AddText("");
+  large.size = 100;
+  std::u32string many;
+  for (char32_t code = U'A'; code <= U'Z'; ++code) many += code;
+  large.SetText(EncodeUtf8(many));
+  const DrawList list = Paint();
+
+  const auto& pages = world.Get<GlyphAtlas>().Pages();
+  ASSERT_EQ(pages.size(), 1u);
+  const GlyphAtlas::Page& page = pages[0];
+  EXPECT_GT(page.height, 128);
+  EXPECT_EQ(page.coverage.size(), std::size_t{GlyphAtlas::kPageSize} * page.height);
+  int quads = 0;
+  for (const DrawBatch& batch : list.batches) {
+    if (batch.source != DrawBatch::Source::Glyphs) continue;
+    for (std::size_t first = batch.firstVertex; first < batch.firstVertex + batch.vertexCount; first += 4) {
+      Rect uv{Vec2(1), Vec2(0)};
+      for (std::size_t corner = first; corner < first + 4; ++corner) {
+        const Vec2 at(list.vertices[corner].u, list.vertices[corner].v);
+        uv = {glm::min(uv.min, at), glm::max(uv.max, at)};
+      }
+      // From the top left, in pixels of the page as it is now.
+      const Vec2 size(GlyphAtlas::kPageSize, page.height);
+      const glm::ivec2 low = glm::round(uv.min * size), high = glm::round(uv.max * size);
+      const glm::ivec4 slot(low.x, low.y, high.x - low.x, high.y - low.y);
+      EXPECT_NE(std::ranges::find(page.slots, slot), page.slots.end()) << "letter " << quads;
+      ++quads;
+    }
+  }
+  EXPECT_EQ(quads, 5 + 26);
+}
+
 }  // namespace
 }  // namespace Orvane
