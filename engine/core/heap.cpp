@@ -12,9 +12,10 @@ void SetUp() {
   // one of a software renderer's leaves free there stays resident: some 15 MiB in a level. Two serve the few threads
   // that allocate much. A thread that has started keeps the heap it was given, hence before the second one.
   mallopt(M_ARENA_MAX, 2);
-  // Pictures are mapped on their own and unmapped when freed. Left to itself, glibc learns from the first picture that
-  // is freed to keep such blocks in its heaps, which then stay as large as they ever were.
-  mallopt(M_MMAP_THRESHOLD, 256 << 10);
+  // Large pictures are mapped on their own and unmapped when freed. Left to itself, glibc learns from the first picture
+  // that is freed to keep such blocks in its heaps, which then stay as large as they ever were. Below a MiB are the
+  // lists that each frame builds and frees, which mapping anew would make a good deal slower.
+  mallopt(M_MMAP_THRESHOLD, 1 << 20);
   // Enough for what a software renderer takes and frees in each frame.
   mallopt(M_TRIM_THRESHOLD, 4 << 20);
 #endif
