@@ -102,9 +102,9 @@ TEST_F(TextTest, LettersPaintedBeforeAPageGrowsStillShowTheirGlyphs) {
   int quads = 0;
   for (const DrawBatch& batch : list.batches) {
     if (batch.source != DrawBatch::Source::Glyphs) continue;
-    for (std::size_t first = batch.firstVertex; first < batch.firstVertex + batch.vertexCount; first += 4) {
+    for (int first = batch.firstVertex; first < batch.firstVertex + batch.vertexCount; first += 4) {
       Rect uv{Vec2(1), Vec2(0)};
-      for (std::size_t corner = first; corner < first + 4; ++corner) {
+      for (int corner = first; corner < first + 4; ++corner) {
         const Vec2 at(list.vertices[corner].u, list.vertices[corner].v);
         uv = {glm::min(uv.min, at), glm::max(uv.max, at)};
       }
