@@ -11,6 +11,19 @@ namespace {
 
 int Red(std::uint32_t pixel) { return static_cast<int>(pixel >> 16); }
 
+// A renderer of its own, beside the display's, for SpriteTextures alone.
+struct OwnRenderer {
+  SdlPtr<SDL_Window> window =
+      Own(SDL_CreateWindow("", 0, 0, 64, 64, SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN), "open a window");
+  SdlPtr<SDL_Renderer> renderer = Own(SDL_CreateRenderer(window.get(), -1, 0), "start drawing");
+};
+
+int WidthOf(SDL_Texture* texture) {
+  int pixels = 0;
+  SDL_QueryTexture(texture, nullptr, nullptr, &pixels, nullptr);
+  return pixels;
+}
+
 class DisplayTest : public SceneFixture {
  protected:
   // A quarter of the layout's size, so its origin is at (240, 135).
@@ -185,14 +198,8 @@ TEST_F(DisplayTest, PicturesDecodedAheadAreReadOnceEachAndADamagedOneIsLoggedOnc
 }
 
 TEST_F(DisplayTest, UploadsOnlyTheCopiesDrawnAndInAWindowDecodesAnotherWhileOneStandsIn) {
-  // A renderer of its own, beside the display's.
-  const auto window = Own(SDL_CreateWindow("", 0, 0, 64, 64, SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN), "open a window");
-  const auto renderer = Own(SDL_CreateRenderer(window.get(), -1, 0), "start drawing");
-  const auto width = [](SDL_Texture* texture) {
-    int pixels = 0;
-    SDL_QueryTexture(texture, nullptr, nullptr, &pixels, nullptr);
-    return pixels;
-  };
+  const OwnRenderer own;
+  SDL_Renderer* const renderer = own.renderer.get();
   int reads = 0;
   square->SetSource([&, bytes = square->ReadBytes()] { return ++reads, bytes; });
   const int full = static_cast<int>(square->size.x);
@@ -203,9 +210,9 @@ TEST_F(DisplayTest, UploadsOnlyTheCopiesDrawnAndInAWindowDecodesAnotherWhileOneS
   const auto isQuartered = testing::AllOf(testing::Ge(full / 4), testing::Lt(full * 3 / 10));
 
   SpriteTextures waiting(*renderer, SpriteTextures::Loading::Waiting);
-  EXPECT_EQ(width(waiting.Find(square, 0)), full);
-  EXPECT_THAT(width(waiting.Find(square, quartered)), isQuartered);
-  EXPECT_EQ(width(waiting.Find(square, 0)), full);
+  EXPECT_EQ(WidthOf(waiting.Find(square, 0)), full);
+  EXPECT_THAT(WidthOf(waiting.Find(square, quartered)), isQuartered);
+  EXPECT_EQ(WidthOf(waiting.Find(square, 0)), full);
   EXPECT_EQ(reads, 2);
 
   SpriteTextures background(*renderer, SpriteTextures::Loading::Background);
@@ -215,19 +222,14 @@ TEST_F(DisplayTest, UploadsOnlyTheCopiesDrawnAndInAWindowDecodesAnotherWhileOneS
   while (background.Update()) {
   }
   EXPECT_TRUE(background.TakeArrivals());
-  EXPECT_THAT(width(background.Find(square, quartered)), isQuartered);
+  EXPECT_THAT(WidthOf(background.Find(square, quartered)), isQuartered);
   EXPECT_EQ(background.Find(square, 0), whole);
   EXPECT_EQ(reads, 4);
 }
 
 TEST_F(DisplayTest, ABackdropDrawnAStepLargerKeepsItsCopyAndASlicedPictureDoesNot) {
-  const auto window = Own(SDL_CreateWindow("", 0, 0, 64, 64, SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN), "open a window");
-  const auto renderer = Own(SDL_CreateRenderer(window.get(), -1, 0), "start drawing");
-  const auto width = [](SDL_Texture* texture) {
-    int pixels = 0;
-    SDL_QueryTexture(texture, nullptr, nullptr, &pixels, nullptr);
-    return pixels;
-  };
+  const OwnRenderer own;
+  SDL_Renderer* const renderer = own.renderer.get();
   const int halved = Painter::ShrinkSteps(2);
   for (const bool sliced : {false, true}) {
     SCOPED_TRACE(sliced ? "sliced" : "backdrop");
@@ -237,10 +239,10 @@ TEST_F(DisplayTest, ABackdropDrawnAStepLargerKeepsItsCopyAndASlicedPictureDoesNo
     picture->SetSource([&, bytes = picture->ReadBytes()] { return ++reads, bytes; });
 
     SpriteTextures textures(*renderer, SpriteTextures::Loading::Waiting);
-    const int copy = width(textures.Find(picture, halved));
-    const int aStepLarger = width(textures.Find(picture, halved - 1));
+    const int copy = WidthOf(textures.Find(picture, halved));
+    const int aStepLarger = WidthOf(textures.Find(picture, halved - 1));
     EXPECT_EQ(aStepLarger == copy, !sliced);
-    EXPECT_GT(width(textures.Find(picture, halved - 2)), copy);
+    EXPECT_GT(WidthOf(textures.Find(picture, halved - 2)), copy);
     EXPECT_EQ(reads, sliced ? 3 : 2);
   }
 }
