@@ -26,7 +26,9 @@ void MatchView::Describe(Type<MatchView>& type) {
 
 void MatchView::Initialize(CardLookupTable& table) {
   matchActionQueue = container->Create<MatchActionQueue>();
-  matchActionQueue->Initialize();
+  // Tearing the scene down stops this view's routines, and a card sweep among them then lets go of its hold on the
+  // queue, before HandleDisabled could take the queue away.
+  matchActionQueue->Initialize({this, [this] { return !Owner().IsBeingDestroyed(); }});
   lookupTable = &table;
   piles = {.tablePile = Owner().Find(kTablePile),
            .discardPile = Owner().Find(kDiscardPile),

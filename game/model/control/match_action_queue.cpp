@@ -14,7 +14,8 @@ void MatchActionQueue::Describe(Type<MatchActionQueue>& type) {
   type.Inject(&MatchActionQueue::eventService).Inject(&MatchActionQueue::blockade);
 }
 
-void MatchActionQueue::Initialize() {
+void MatchActionQueue::Initialize(Callback<bool()> goOn) {
+  this->goOn = std::move(goOn);
   eventService->AddListener<MatchAction>(this, &MatchActionQueue::OnAddActionToQueue);
 }
 
@@ -31,6 +32,11 @@ void MatchActionQueue::OnAddActionToQueue(const MatchAction& step) {
 void MatchActionQueue::ProcessNextAction() {
   const LifeToken alive = Life();
   while (!theQueue.empty()) {
+    // A hold that is let go as its owner is torn down resumes the queue from there.
+    if (!goOn()) {
+      theQueue.clear();
+      break;
+    }
     const Callback<> step = std::move(theQueue.front());
     theQueue.pop_front();
     Log::Guard("Match action", step);

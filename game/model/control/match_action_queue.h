@@ -20,7 +20,9 @@ class MatchActionQueue : public Object {
  public:
   static void Describe(Type<MatchActionQueue>& type);
 
-  void Initialize();
+  // Once goOn says no, which it does too when its owner is gone, the queue runs nothing more: its owner may be in the
+  // middle of being torn down, and a step, the match's end among them, would run in a world that is going.
+  void Initialize(Callback<bool()> goOn = [] { return true; });
   // Stops listening. Steps that are still queued never run.
   void Destroy();
 
@@ -34,6 +36,7 @@ class MatchActionQueue : public Object {
 
   Handle<Backend::IEventService> eventService;
   Handle<Backend::IBlockade> blockade;
+  Callback<bool()> goOn;
   std::deque<Callback<>> theQueue;
   bool isProcessing = false;
 };

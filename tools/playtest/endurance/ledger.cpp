@@ -40,10 +40,12 @@ void Ledger::AfterFrame() {
   });
   // A level's prize is announced as a gain too; a classic game's is not.
   events->AddListener<MatchRewardEvent>(this, [this](const MatchRewardEvent& event) {
-    if (play.GetWorld().SceneName() == kClassicLevelScene) Enter("rewards", event.quantity);
+    if (play.IsRunning() && play.GetWorld().SceneName() == kClassicLevelScene) Enter("rewards", event.quantity);
   });
   events->AddListener<MatchEndEvent>(this, [this](const MatchEndEvent& event) {
-    ++entries[fmt::format("matches {} in {}", event.failed ? "lost" : "won", play.GetWorld().SceneName())];
+    // The game may be in the middle of quitting, its world already out of reach.
+    const std::string scene = play.IsRunning() ? play.GetWorld().SceneName() : "a game that was quitting";
+    ++entries[fmt::format("matches {} in {}", event.failed ? "lost" : "won", scene)];
   });
 }
 

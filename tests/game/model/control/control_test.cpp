@@ -49,6 +49,19 @@ TEST_F(ControlTest, ADestroyedQueueDropsItsStepsAndTakesNoMore) {
   Queue([] { ADD_FAILURE() << "raised after"; });
 }
 
+// Tearing a scene down stops its routines, and one that held the queue lets go of it on the way out.
+TEST_F(ControlTest, AQueueWhoseOwnerIsGoingRunsNothingMoreWhenAHoldIsLetGo) {
+  bool tearingDown = false;
+  const auto queue = game.Create<MatchActionQueue>();
+  queue->Initialize([&] { return !tearingDown; });
+  const auto animation = StartAnimation();
+  Queue([] { ADD_FAILURE() << "queued before"; });
+  tearingDown = true;
+  animation.Unblock();
+  Queue([] { ADD_FAILURE() << "raised after"; });
+  EXPECT_FALSE(queue->IsProcessing());
+}
+
 TEST_F(ControlTest, TouchesWaitForTheEndOfTheMoveEvenAWrongOne) {
   Deal({5, 9}, {4});
   Record<MVCCardActionEvent, ViewEndOfPlayEvent>();
