@@ -1,6 +1,7 @@
 #include "engine/audio/audio_clip.h"
 
 #include <cstring>
+#include <limits>
 
 #include "engine/core/types/type.h"
 
@@ -15,6 +16,14 @@ std::vector<std::int16_t> AudioClip::ReadFrames(std::size_t first, std::size_t c
   std::vector<std::int16_t> samples(bytes.size() / kFrameBytes * kChannels);
   if (!samples.empty()) std::memcpy(samples.data(), bytes.data(), samples.size() * sizeof samples[0]);
   return samples;
+}
+
+std::shared_ptr<const std::vector<std::int16_t>> AudioClip::ReadWhole() const {
+  if (auto shared = whole.lock()) return shared;
+  constexpr std::size_t kAll = std::numeric_limits<std::size_t>::max() / kFrameBytes;
+  auto read = std::make_shared<const std::vector<std::int16_t>>(ReadFrames(0, kAll));
+  whole = read;
+  return read;
 }
 
 }  // namespace Orvane

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 #include "engine/content/streamed_asset.h"
@@ -20,6 +21,8 @@ class AudioClip : public StreamedAsset {
 
   // Fewer where the clip ends.
   std::vector<std::int16_t> ReadFrames(std::size_t first, std::size_t count) const;
+  // All of it, read once for as long as anyone holds it. For a short sound that may be played many times at once.
+  std::shared_ptr<const std::vector<std::int16_t>> ReadWhole() const;
 
   // In seconds.
   float Length() const { return length; }
@@ -27,6 +30,7 @@ class AudioClip : public StreamedAsset {
 
  private:
   float length = 0;
+  mutable std::weak_ptr<const std::vector<std::int16_t>> whole;
 };
 
 }  // namespace Orvane

@@ -14,6 +14,8 @@ constexpr std::size_t kChannels = AudioClip::kChannels;
 // Outlasts the longest frame that loading a scene causes.
 constexpr std::size_t kFramesAhead = AudioClip::kFramesPerSecond;
 constexpr std::size_t kFramesPerRead = AudioClip::kFramesPerSecond / 2;
+// As much as a voice would read ahead as it starts.
+constexpr float kShortestStreamed = static_cast<float>(kFramesAhead + kFramesPerRead) / AudioClip::kFramesPerSecond;
 constexpr int kDeviceFrames = 1024;
 
 class DeviceOutput final : public AudioOutput {
@@ -56,6 +58,11 @@ std::unique_ptr<AudioOutput> AudioOutput::OpenDevice() {
 void AudioOutput::Start(int voice, std::shared_ptr<AudioClip> clip, Controls controls) {
   // A loop begins in the middle of its own last notes, so it fades in within one call of Mix().
   Voice started{.clip = std::move(clip), .controls = controls, .gain = controls.loop ? 0 : controls.gain};
+  // Dealing the cards plays one sound dozens of times at once.
+  if (!controls.loop && started.clip->Length() < kShortestStreamed) {
+    Log::Guard(started.clip->AssetName(), [&] { started.whole = started.clip->ReadWhole(); });
+    started.clip.reset();
+  }
   if (!Supply(started)) return;
   const std::lock_guard lock(mutex);
   voices[voice] = std::move(started);
@@ -87,7 +94,7 @@ void AudioOutput::Supply() {
 bool AudioOutput::Supply(Voice& voice) {
   std::unique_lock lock(mutex);
   if (voice.stopping) return voice.gain != 0;
-  const auto unplayed = [&] { return static_cast<double>(voice.ahead.size() / kChannels) - voice.cursor; };
+  const auto unplayed = [&] { return static_cast<double>(Heard(voice).size() / kChannels) - voice.cursor; };
 
   while (voice.clip && unplayed() < kFramesAhead) {
     lock.unlock();
@@ -105,6 +112,11 @@ bool AudioOutput::Supply(Voice& voice) {
   return unplayed() > 1;
 }
 
+std::span<const std::int16_t> AudioOutput::Heard(const Voice& voice) {
+  if (voice.whole) return *voice.whole;
+  return voice.ahead;
+}
+
 void AudioOutput::Mix(std::span<float> samples) {
   std::ranges::fill(samples, 0.f);
   const std::lock_guard lock(mutex);
@@ -117,7 +129,8 @@ void AudioOutput::MixVoice(Voice& voice, std::span<float> samples) {
   const std::size_t frames = samples.size() / kChannels;
   const float target = voice.stopping ? 0 : voice.controls.gain;
   const float glide = (target - voice.gain) / static_cast<float>(frames);
-  const std::size_t available = voice.ahead.size() / kChannels;
+  const std::span<const std::int16_t> heard = Heard(voice);
+  const std::size_t available = heard.size() / kChannels;
 
   for (std::size_t i = 0; i < frames; ++i, voice.cursor += voice.controls.pitch) {
     const auto frame = static_cast<std::size_t>(voice.cursor);
@@ -125,8 +138,8 @@ void AudioOutput::MixVoice(Voice& voice, std::span<float> samples) {
     const auto fraction = static_cast<float>(voice.cursor - static_cast<double>(frame));
     const float gain = (voice.gain + glide * static_cast<float>(i)) / INT16_MAX;
     for (std::size_t channel = 0; channel < kChannels; ++channel) {
-      const float before = voice.ahead[frame * kChannels + channel];
-      const float after = voice.ahead[(frame + 1) * kChannels + channel];
+      const float before = heard[frame * kChannels + channel];
+      const float after = heard[(frame + 1) * kChannels + channel];
       samples[i * kChannels + channel] += gain * (before + (after - before) * fraction);
     }
   }

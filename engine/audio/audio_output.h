@@ -1,5 +1,6 @@
 // Mixes the sounds that are playing into one stream of samples. Each is a voice, which the main thread keeps supplied a
-// second ahead, so a long clip is never in memory whole and the device's thread never waits for a file.
+// second ahead, so a long clip is never in memory whole and the device's thread never waits for a file. A short sound
+// is read whole instead, once for all the voices that play it at the same time.
 #pragma once
 
 #include <cstdint>
@@ -45,7 +46,9 @@ class AudioOutput {
 
     Controls controls;
     std::vector<std::int16_t> ahead;
-    // In frames of `ahead`.
+    // A short sound's samples, in place of `ahead`.
+    std::shared_ptr<const std::vector<std::int16_t>> whole;
+    // In frames of what is heard.
     double cursor = 0;
     // Where the last Mix() left it; the next one glides from here.
     float gain = 0;
@@ -54,6 +57,7 @@ class AudioOutput {
 
   // False once nothing more will be heard of it.
   bool Supply(Voice& voice);
+  static std::span<const std::int16_t> Heard(const Voice& voice);
   static void MixVoice(Voice& voice, std::span<float> samples);
 
   std::mutex mutex;

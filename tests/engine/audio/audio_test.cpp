@@ -94,6 +94,23 @@ TEST_F(AudioTest, ALongClipIsStreamedWithoutAGapToItsEnd) {
   EXPECT_EQ(std::ranges::max(heard), 0);
 }
 
+TEST_F(AudioTest, AShortSoundPlayedManyTimesAtOnceIsReadOnce) {
+  Listen();
+  source.volume = 0.25f;
+  Play(0.3f);
+  for (int echo = 0; echo < 3; ++echo) {
+    AudioSource& other = world.CreateObject("Echo").AddComponent<AudioSource>();
+    other.clip = source.clip;
+    other.volume = 0.25f;
+    other.Play();
+  }
+  Run(0.1);
+  EXPECT_EQ(file->bytesRead, file->size - AudioClip::kHeaderBytes);
+  EXPECT_NEAR(std::ranges::min(heard), 0.5, 0.01);
+  Run(0.3);
+  EXPECT_EQ(std::ranges::max(heard), 0);
+}
+
 TEST_F(AudioTest, ASoundThatBeganBeforeTheDeviceOpenedIsHeard) {
   source.loop = true;
   Play(0.3f);
