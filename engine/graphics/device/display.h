@@ -66,6 +66,8 @@ class Display : public Object {
   Screenshot Capture();
 
   SpriteTextures& Sprites() { return rasterizer.Sprites(); }
+  // In the last picture drawn or captured.
+  std::size_t TextureChanges() const { return rasterizer.TextureChanges(); }
   bool IsPreloading() const { return preloading; }
 
   // The shrink steps of most pictures on the world's screen, for what is decoded ahead of a display.

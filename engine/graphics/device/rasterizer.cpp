@@ -1,5 +1,8 @@
 #include "engine/graphics/device/rasterizer.h"
 
+#include <limits>
+#include <span>
+
 #include <SDL.h>
 
 #include "engine/graphics/text/glyph_atlas.h"
@@ -40,10 +43,12 @@ Rasterizer::Rasterizer(SDL_Renderer& renderer, SpriteTextures::Loading loading)
 }
 
 void Rasterizer::Draw(const DrawList& list, const GlyphAtlas& atlas, std::size_t unchanged, SDL_Texture* target) {
+  textureChanges = 0;
   CopyNewGlyphs(atlas);
   UpdateBackdrops(list, unchanged);
   SDL_SetRenderTarget(&renderer, target);
   DrawBatches(list, list.batches.size());
+  sprites.ReleaseReplaced();
 }
 
 void Rasterizer::CopyNewGlyphs(const GlyphAtlas& atlas) {
@@ -105,22 +110,60 @@ void Rasterizer::DrawBatches(const DrawList& list, std::size_t end) {
 
   SDL_RenderClear(&renderer);
   const Rect everything{Vec2(0), list.size};
-  for (std::size_t index = begin; index < end; ++index) {
-    const DrawBatch& batch = list.batches[index];
-    SDL_Texture* texture = batch.indexCount > 0 ? TextureOf(batch, index) : nullptr;
-    if (!texture) continue;
+  const SDL_Texture* last = nullptr;
+  for (const Drawn& drawn : DrawingOrder(list, begin, end)) {
+    const DrawBatch& batch = list.batches[drawn.batch];
     const glm::ivec2 low = glm::round(batch.clip.min), high = glm::round(batch.clip.max);
     const SDL_Rect clip{low.x, static_cast<int>(list.size.y) - high.y, high.x - low.x, high.y - low.y};
-    if (SDL_RectEmpty(&clip)) continue;
     SDL_RenderSetClipRect(&renderer, batch.clip == everything ? nullptr : &clip);
+    textureChanges += std::exchange(last, drawn.texture) != drawn.texture;
 
     const DrawVertex& first = list.vertices[batch.firstVertex];
     constexpr int kStride = sizeof(DrawVertex);
-    SDL_RenderGeometryRaw(&renderer, texture, &first.x, kStride, reinterpret_cast<const SDL_Color*>(&first.color),
+    SDL_RenderGeometryRaw(&renderer, drawn.texture, &first.x, kStride, reinterpret_cast<const SDL_Color*>(&first.color),
                           kStride, &first.u, kStride, batch.vertexCount, &list.indices[batch.firstIndex],
                           batch.indexCount, sizeof(int));
   }
   SDL_RenderSetClipRect(&renderer, nullptr);
+}
+
+// Each batch follows the last one before it with its texture, unless it overlaps something that it would then be drawn
+// before: what overlaps keeps its order, so the picture is the same. A software renderer keeps a copy of its whole
+// state for each change of texture, and the pieces of a card, a button and its label, a coin and its count would
+// otherwise take turns.
+std::vector<Rasterizer::Drawn> Rasterizer::DrawingOrder(const DrawList& list, std::size_t begin, std::size_t end) {
+  constexpr std::ptrdiff_t kLookBack = 64;
+  std::vector<Drawn> order;
+  order.reserve(end - begin);
+  for (std::size_t index = begin; index < end; ++index) {
+    const DrawBatch& batch = list.batches[index];
+    SDL_Texture* texture = batch.indexCount > 0 ? TextureOf(batch, index) : nullptr;
+    if (!texture) continue;
+    const Rect clip{glm::round(batch.clip.min), glm::round(batch.clip.max)};
+    if (clip.Empty()) continue;
+    // The clip runs up from the bottom, the vertices down from the top.
+    Rect area{{clip.min.x, list.size.y - clip.max.y}, {clip.max.x, list.size.y - clip.min.y}};
+    Rect covered{Vec2(std::numeric_limits<float>::max()), Vec2(std::numeric_limits<float>::lowest())};
+    for (const DrawVertex& vertex : std::span(&list.vertices[batch.firstVertex], batch.vertexCount)) {
+      const Vec2 at(vertex.x, vertex.y);
+      covered = covered.Union({at, at});
+    }
+    area = area.Intersection(covered);
+    const Drawn drawn{index, texture, area, batch.source == DrawBatch::Source::Blur};
+
+    auto place = order.end();
+    for (auto other = order.end(); !drawn.isBlur && other != order.begin() && order.end() - other < kLookBack;) {
+      --other;
+      if (other->isBlur) break;
+      if (other->texture == texture) {
+        place = other + 1;
+        break;
+      }
+      if (!other->area.Intersection(area).Empty()) break;
+    }
+    order.insert(place, drawn);
+  }
+  return order;
 }
 
 SDL_Texture* Rasterizer::TextureOf(const DrawBatch& batch, std::size_t index) {

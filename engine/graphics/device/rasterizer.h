@@ -19,11 +19,21 @@ class Rasterizer {
   void Draw(const DrawList& list, const GlyphAtlas& atlas, std::size_t unchanged, SDL_Texture* target);
 
   SpriteTextures& Sprites() { return sprites; }
+  // In the last call of Draw.
+  std::size_t TextureChanges() const { return textureChanges; }
 
  private:
   struct GlyphPage {
     SdlPtr<SDL_Texture> texture;
     std::size_t copiedSlots = 0;
+  };
+
+  struct Drawn {
+    std::size_t batch;
+    SDL_Texture* texture;
+    // In pixels from the top left.
+    Rect area;
+    bool isBlur;
   };
 
   struct Backdrop {
@@ -34,6 +44,7 @@ class Rasterizer {
   void CopyNewGlyphs(const GlyphAtlas& atlas);
   void UpdateBackdrops(const DrawList& list, std::size_t unchanged);
   void DrawBatches(const DrawList& list, std::size_t end);
+  std::vector<Drawn> DrawingOrder(const DrawList& list, std::size_t begin, std::size_t end);
   SDL_Texture* TextureOf(const DrawBatch& batch, std::size_t index);
 
   SDL_Renderer& renderer;
@@ -44,6 +55,7 @@ class Rasterizer {
   std::vector<Backdrop> backdrops;
   // The steps of a blur: half and a quarter of a backdrop's size.
   SdlPtr<SDL_Texture> half, quarter;
+  std::size_t textureChanges = 0;
 };
 
 }  // namespace Orvane

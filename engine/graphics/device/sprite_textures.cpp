@@ -264,7 +264,10 @@ void SpriteTextures::Load(Entry& entry, const Sprite& sprite) {
       auto texture = MakeTexture(renderer, copy->w, copy->h);
       SDL_UpdateTexture(texture.get(), nullptr, copy->pixels, copy->pitch);
       // A larger copy serves for what the smaller ones that it is less than twice as wide as served.
-      std::erase_if(entry.textures, [&](const auto& other) { return other.first < width && 2 * other.first > width; });
+      const auto replaced = std::ranges::stable_partition(
+          entry.textures, [&](const auto& other) { return !(other.first < width && 2 * other.first > width); });
+      for (auto& [replacedWidth, replacedTexture] : replaced) retired.push_back(std::move(replacedTexture));
+      entry.textures.erase(replaced.begin(), replaced.end());
       const auto place = std::ranges::find_if(entry.textures, [&](const auto& other) { return other.first >= width; });
       entry.textures.emplace(place, width, std::move(texture));
     }

@@ -59,6 +59,9 @@ class SpriteTextures {
   // that scene ends in turn.
   void ChangeScene();
   std::size_t Count() const { return entries.size(); }
+  // Once a picture has been drawn: a copy that a larger one replaced while it was drawn stays until then, as what was
+  // drawn before still names it.
+  void ReleaseReplaced() { retired.clear(); }
 
  private:
   struct Entry {
@@ -91,6 +94,7 @@ class SpriteTextures {
   Loading loading;
   std::unordered_map<const Sprite*, Entry> entries;
   std::deque<std::weak_ptr<Sprite>> waiting;
+  std::vector<SdlPtr<SDL_Texture>> retired;
   int framesUntilDrop = 0;
   bool arrived = false;
 };

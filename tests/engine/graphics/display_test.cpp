@@ -247,6 +247,23 @@ TEST_F(DisplayTest, ABackdropDrawnAStepLargerKeepsItsCopyAndASlicedPictureDoesNo
   }
 }
 
+TEST_F(DisplayTest, PicturesThatTakeTurnsAreDrawnTogetherWhereNothingBetweenOverlapsThem) {
+  camera.background = {};
+  const auto red = Svg(90, 90, R"(<rect width="90" height="90" fill="#f00"/>)");
+  const auto blue = Svg(90, 90, R"(<rect width="90" height="90" fill="#00f"/>)");
+  // A unit is 10 pixels here, and a picture 22.5 wide.
+  for (int i = 0; i < 6; ++i) AddSprite(fmt::format("Apart{}", i), {-15 + 4.f * i, 6, 0}).sprite = i % 2 ? blue : red;
+  display.Capture();
+  // And one for what is behind.
+  EXPECT_EQ(display.TextureChanges(), 1u + 2u);
+
+  // Each of these covers half of the one before, so they keep their order: only the first joins those of its colour.
+  for (int i = 0; i < 4; ++i) AddSprite(fmt::format("Over{}", i), {-4 + 1.2f * i, -6, 0}).sprite = i % 2 ? red : blue;
+  const Screenshot shot = display.Capture();
+  EXPECT_EQ(display.TextureChanges(), 1u + 2u + 3u);
+  for (int i = 0; i < 4; ++i) EXPECT_EQ(shot.At(198 + 12 * i, 75), i % 2 ? 0xFF0000u : 0x0000FFu) << i;
+}
+
 TEST_F(DisplayTest, ADamagedPictureIsLoggedOnceAndLeftOut) {
   EXPECT_EQ(Sprite::FromBytes("not a picture"), nullptr);
   square->SetSource([] { return "not a picture"; });
