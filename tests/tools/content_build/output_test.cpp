@@ -142,6 +142,25 @@ TEST_F(OutputTest, WhatIsForTestsIsLeftOutOfTheGamesOwnContent) {
                                                  HasSubstr("extra/gift.yaml:1: 'trials/easy' is only in the tests'")));
 }
 
+// A running game may have mapped the files, and would crash on one that is written into.
+TEST_F(OutputTest, ABuildThatLostItsCatalogReplacesTheBundlesRatherThanWritingIntoThem) {
+  BuildAndOpen();
+  const auto bundles = FilesIn(Assets() / "AssetBundles");
+  // No longer a link to the tests' tree, as a copy between disks would be.
+  SaveFile(bundles.front(), ReadFile(bundles.front()).value());
+  std::filesystem::remove(Assets() / "Backend" / "BundleCache.json");
+  std::filesystem::remove(Assets() / ".stamp");
+
+  const Report report = Build(options);
+  EXPECT_THAT(report.faults, testing::IsEmpty());
+  EXPECT_EQ(report.bundlesWritten, 0);
+  for (const auto& file : bundles) {
+    EXPECT_TRUE(std::filesystem::equivalent(
+        file, options.output / ContentLibrary::kTestingFolderName / "AssetBundles" / file.filename()));
+  }
+  EXPECT_EQ(FilesIn(Assets() / "AssetBundles"), bundles);
+}
+
 TEST_F(OutputTest, ADamagedBundleIsAnError) {
   BuildAndOpen();
   std::string bytes = ReadFile(GiftsFile()).value();

@@ -5,6 +5,7 @@
 #include <map>
 #include <mutex>
 #include <set>
+#include <thread>
 
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
@@ -101,11 +102,19 @@ void Publish(const fs::path& file, std::string_view contents) {
   fs::permissions(file, fs::perms::group_read | fs::perms::others_read, fs::perm_options::add);
 }
 
-// A file that another tree holds already is linked, or else copied, rather than packed again.
+// A file that another tree holds already is linked, or else copied, rather than packed again. Either replaces what
+// is there by a rename, never writing into it: a running game may have mapped that file. The link's name is the
+// thread's, as bundles of equal contents may be shared at once.
 void Share(const fs::path& file, const fs::path& copy) {
+  fs::path link = copy;
+  link += fmt::format(".{}", std::hash<std::thread::id>{}(std::this_thread::get_id()));
   std::error_code linking;
-  fs::create_hard_link(file, copy, linking);
-  if (linking) fs::copy_file(file, copy, fs::copy_options::overwrite_existing);
+  fs::remove(link, linking);
+  fs::create_hard_link(file, link, linking);
+  if (!linking) return fs::rename(link, copy);
+  const auto bytes = ReadFile(file);
+  if (!bytes) throw std::runtime_error("cannot read " + file.string());
+  Publish(copy, *bytes);
 }
 
 class Writer {
