@@ -6,6 +6,8 @@
 #include <stdexcept>
 #include <string>
 
+#include "engine/core/asset.h"
+
 namespace Orvane {
 
 // Content that is missing, damaged or not of the class asked for.
@@ -31,6 +33,9 @@ class Archive {
     const std::string bytes = Read(entry);
     return offset < bytes.size() ? bytes.substr(offset, count) : "";
   }
+  // As Read(), but mapped from the file where the entry is stored as it is. The file is never written in place: a new
+  // one is renamed over it, and the mapping keeps the old.
+  virtual SharedBytes Share(const std::string& entry) const { return ShareCopy(Read(entry)); }
 };
 
 }  // namespace Orvane

@@ -61,7 +61,9 @@ std::shared_ptr<Asset> AssetReader::Create() {
   asset = FindContentClass(document->at("type").get<std::string>(), typeid(Asset)).Create<Asset>();
   asset->SetAssetName(document->at("name").get<std::string>());
   if (auto* file = dynamic_cast<FileAsset*>(asset.get())) {
-    file->SetSource([archive = archive, entry = Archive::BytesEntry(id)] { return archive->Read(entry); });
+    const std::string entry = Archive::BytesEntry(id);
+    file->SetSource([archive = archive, entry] { return archive->Read(entry); },
+                    [archive = archive, entry] { return archive->Share(entry); });
   }
   if (auto* streamed = dynamic_cast<StreamedAsset*>(asset.get())) streamed->SetEntry(archive, Archive::BytesEntry(id));
   return asset;

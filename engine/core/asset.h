@@ -29,15 +29,27 @@ class Asset : public Object {
   std::string assetName;
 };
 
+// Bytes that stay where they are for as long as anyone holds them.
+using SharedBytes = std::shared_ptr<const std::string_view>;
+SharedBytes ShareCopy(std::string bytes);
+
 // An asset with a file behind it: a picture, a font, a sound. The bytes are fetched when asked for, and not kept.
 class FileAsset : public Asset {
  public:
   // Throws when there is no file or it cannot be read.
   std::string ReadBytes() const { return source(); }
-  void SetSource(std::function<std::string()> read) { source = std::move(read); }
+  // For bytes that are kept a long time, of which little is touched, as a font's: where the file's pages can be mapped,
+  // only those touched take memory. Otherwise, or when the source cannot map, they are read whole. Throws as
+  // ReadBytes() does.
+  SharedBytes ShareBytes() const { return share ? share() : ShareCopy(ReadBytes()); }
+  void SetSource(std::function<std::string()> read, std::function<SharedBytes()> shareBytes = {}) {
+    source = std::move(read);
+    share = std::move(shareBytes);
+  }
 
  private:
   std::function<std::string()> source;
+  std::function<SharedBytes()> share;
 };
 
 // An asset or component with rules of its own for the content build, which asks it once everything is loaded.

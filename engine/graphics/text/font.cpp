@@ -47,19 +47,20 @@ GlyphBitmap Render(OwnedGlyph glyph) {
 
 }  // namespace
 
-// Both libraries read from `bytes`.
+// Both libraries read from `bytes`, which are mapped from the bundle where they can be: the font's files are large,
+// and shaping and drawing the glyphs in use touches little of them.
 struct Font::Face {
-  explicit Face(std::string file) : bytes(std::move(file)) {
+  explicit Face(SharedBytes file) : bytes(std::move(file)) {
     FT_Library newLibrary = nullptr;
     Check(FT_Init_FreeType(&newLibrary));
     library.reset(newLibrary);
     FT_Face newFace = nullptr;
-    Check(
-        FT_New_Memory_Face(newLibrary, reinterpret_cast<const FT_Byte*>(bytes.data()), std::ssize(bytes), 0, &newFace));
+    Check(FT_New_Memory_Face(newLibrary, reinterpret_cast<const FT_Byte*>(bytes->data()), std::ssize(*bytes), 0,
+                             &newFace));
     outlines.reset(newFace);
 
     const Owned<hb_blob_t*, hb_blob_destroy> blob(
-        hb_blob_create(bytes.data(), bytes.size(), HB_MEMORY_MODE_READONLY, nullptr, nullptr));
+        hb_blob_create(bytes->data(), bytes->size(), HB_MEMORY_MODE_READONLY, nullptr, nullptr));
     const Owned<hb_face_t*, hb_face_destroy> tables(hb_face_create(blob.get(), 0));
     shaper.reset(hb_font_create(tables.get()));
     unit = 1.f / hb_face_get_upem(tables.get());
@@ -70,7 +71,8 @@ struct Font::Face {
     capHeight = capital.y_bearing * unit;
   }
 
-  std::string bytes;
+  // First, so that it goes last.
+  SharedBytes bytes;
   Owned<FT_Library, FT_Done_FreeType> library;
   Owned<FT_Face, FT_Done_Face> outlines;
   Owned<hb_font_t*, hb_font_destroy> shaper;
@@ -82,7 +84,7 @@ ORVANE_TYPE(Font);
 void Font::Describe(Type<Font>& type) { type.Base<Asset>(); }
 
 Font::Face& Font::Opened() const {
-  if (!face) face = std::make_shared<Face>(ReadBytes());
+  if (!face) face = std::make_shared<Face>(ShareBytes());
   return *face;
 }
 

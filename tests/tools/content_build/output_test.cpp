@@ -3,7 +3,9 @@
 #include "engine/content/bundle.h"
 #include "engine/core/digest.h"
 #include "engine/graphics/sprite.h"
+#include "engine/graphics/text/font.h"
 #include "tests/support/expected_log.h"
+#include "tests/support/mapped_file.h"
 #include "tests/tools/content_build/content_fixture.h"
 
 namespace Orvane::ContentBuild {
@@ -140,6 +142,16 @@ TEST_F(OutputTest, WhatIsForTestsIsLeftOutOfTheGamesOwnContent) {
   Write("config/hard.yaml", "type: Tuning\nlives: 1\nlater: trials/easy");
   EXPECT_THAT(Build(options).faults, ElementsAre(HasSubstr("config/hard.yaml:3: 'trials/easy' is only in the tests'"),
                                                  HasSubstr("extra/gift.yaml:1: 'trials/easy' is only in the tests'")));
+}
+
+TEST_F(OutputTest, AFontIsMappedFromItsBundle) {
+  Write("fonts.yaml", "fonts/black: /usr/share/fonts/opentype/mplus/Mplus2-Black.otf");
+  BuildAndOpen();
+  const auto font = Library().Load<Font>("fonts/black");
+  const SharedBytes bytes = font->ShareBytes();
+  EXPECT_TRUE(*bytes == font->ReadBytes());
+  const auto bundles = FilesIn(Assets() / "AssetBundles");
+  EXPECT_TRUE(std::ranges::any_of(bundles, [&](const auto& file) { return Testing::IsMappedFrom(*bytes, file); }));
 }
 
 // A running game may have mapped the files, and would crash on one that is written into.
