@@ -20,9 +20,9 @@ struct Started {
 Started Start(const GameOptions& options) {
   auto game = std::make_unique<Game>(options);
   World& world = game->GetWorld();
-  SpriteTextures::Ahead pictures(
-      world.RequestedScene() ? Stage::SpritesIn(*world.RequestedScene()) : std::vector<std::shared_ptr<Sprite>>(),
-      Display::UsualSteps(world));
+  SpriteTextures::Ahead pictures(world.RequestedScene() ? Stage::SpritesIn(*world.RequestedScene(), Search::Active)
+                                                        : std::vector<std::shared_ptr<Sprite>>(),
+                                 Display::UsualSteps(world));
   game->Start();
   return {std::move(game), std::move(pictures)};
 }

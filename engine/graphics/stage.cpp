@@ -11,6 +11,8 @@ namespace {
 
 // Distances closer than this are a tie, so that rounding cannot make two sprites flicker.
 constexpr float kDepthStep = 1e-4f;
+// A picture that cannot be decoded counts as loaded, so this is for a machine that is very busy.
+constexpr double kPatience = 1;
 
 struct SortKey {
   auto operator<=>(const SortKey&) const = default;
@@ -47,7 +49,7 @@ class Arrangement {
     renderers.resize(outerRenderers);
 
     for (const auto& child : object.Children()) {
-      if (child->ActiveSelf()) Visit(*child, state, group);
+      if (child->ActiveSelf() && !stage.IsWithheld(*child)) Visit(*child, state, group);
     }
   }
 
@@ -110,6 +112,11 @@ void PaintItem(Painter& painter, const Projection& projection, const StageItem& 
 
 }  // namespace
 
+Stage::Stage(World& world) : world(world) {
+  world.switchedOn += {this, &Stage::HandleSwitchedOn};
+  world.On(Phase::Layout, {this, &Stage::ReleaseWithheld});
+}
+
 int Stage::SortingLayerIndex(const std::string& name) const {
   auto found = name.empty() ? sortingLayers.end() : std::find(sortingLayers.begin(), sortingLayers.end(), name);
   if (found == sortingLayers.end()) found = std::find(sortingLayers.begin(), sortingLayers.end(), "Default");
@@ -168,9 +175,48 @@ void Stage::Preload(const SceneObject& tree) const {
   for (const auto& sprite : SpritesIn(tree)) Preload(sprite);
 }
 
-std::vector<std::shared_ptr<Sprite>> Stage::SpritesIn(const SceneObject& tree) {
+void Stage::WhenLoaded(const SceneObject& tree, Callback<> loaded) {
+  std::vector<std::shared_ptr<Sprite>> sprites = SpritesIn(tree);
+  if (Loaded(sprites)) {
+    loaded();
+    return;
+  }
+  world.Routines().Start(*this, WaitUntilLoaded(std::move(sprites), std::move(loaded)));
+}
+
+bool Stage::Loaded(const std::vector<std::shared_ptr<Sprite>>& sprites) const {
+  if (!fetchWanted) return true;
+  bool all = true;
+  for (const auto& sprite : sprites) all &= !sprite || fetchWanted(sprite);
+  return all;
+}
+
+Routine Stage::WaitUntilLoaded(std::vector<std::shared_ptr<Sprite>> sprites, Callback<> loaded) {
+  const double start = world.GetClock().RealTime();
+  while (!Loaded(sprites) && world.GetClock().RealTime() - start < kPatience) co_yield NextFrame{};
+  loaded();
+}
+
+void Stage::HandleSwitchedOn(SceneObject& object) {
+  if (!fetchWanted || IsWithheld(object)) return;
+  std::vector<std::shared_ptr<Sprite>> sprites = SpritesIn(object, Search::Active);
+  if (!Loaded(sprites)) withheld.push_back({&object, std::move(sprites), world.GetClock().RealTime()});
+}
+
+void Stage::ReleaseWithheld() {
+  const double now = world.GetClock().RealTime();
+  std::erase_if(withheld, [&](const Withheld& held) {
+    return !held.object || !held.object->ActiveInHierarchy() || now - held.since > kPatience || Loaded(held.sprites);
+  });
+}
+
+bool Stage::IsWithheld(const SceneObject& object) const {
+  return std::ranges::any_of(withheld, [&](const Withheld& held) { return held.object.Get() == &object; });
+}
+
+std::vector<std::shared_ptr<Sprite>> Stage::SpritesIn(const SceneObject& tree, Search search) {
   std::vector<std::shared_ptr<Sprite>> sprites;
-  for (const auto& renderer : tree.GetComponentsInChildren<Renderer>(Search::IncludeInactive)) {
+  for (const auto& renderer : tree.GetComponentsInChildren<Renderer>(search)) {
     renderer->ListSprites(sprites);
   }
   return sprites;

@@ -48,7 +48,9 @@ const std::string& SceneObject::Layer() const {
 
 void SceneObject::SetActive(bool active) {
   activeSelf = active;
-  if (PropagateActivity()) RefreshComponents();
+  if (!PropagateActivity()) return;
+  RefreshComponents();
+  if (activeInHierarchy) world.switchedOn(*this);
 }
 
 bool SceneObject::IsTemplate() const { return IsAtOrBelow(*world.templates); }

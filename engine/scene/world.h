@@ -92,6 +92,8 @@ class World : public Object {
   Event<const SceneObject&> sceneRequested;
   // Raised with the scene's name when its components have been created, before they start.
   Event<const std::string&> sceneLoaded;
+  // Raised when an object that was switched off, or was below one that was, comes on.
+  Event<SceneObject&> switchedOn;
 
   // Objects.
 

@@ -14,9 +14,6 @@ namespace {
 
 constexpr int kSmallestWidth = 480;
 constexpr int kSmallestHeight = 270;
-// The area of a picture, such as a splash screen's, that is not worth holding through all the scenes that never show
-// it.
-constexpr float kTooLargeToKeepReady = 1920 * 1080;
 
 SdlPtr<SDL_Window> OpenWindow(Display::Kind kind, const std::string& title, glm::ivec2 size) {
   const bool visible = kind == Display::Kind::Visible;
@@ -68,7 +65,7 @@ Display::Device::Device(Kind kind, const std::string& title, glm::ivec2 size)
 Display::Display(World& world, Kind kind, const std::string& title)
     : Display(world, kind,
               SpriteTextures::Ahead(kind == Kind::Visible && world.RequestedScene()
-                                        ? Stage::SpritesIn(*world.RequestedScene())
+                                        ? Stage::SpritesIn(*world.RequestedScene(), Search::Active)
                                         : std::vector<std::shared_ptr<Sprite>>(),
                                     UsualSteps(world)),
               title) {}
@@ -84,10 +81,13 @@ Display::Display(World& world, SpriteTextures::Ahead pictures, Device opened)
                                                                 : SpriteTextures::Loading::Waiting) {
   world.sceneLoaded += {this, &Display::HandleSceneLoaded};
   if (device.kind == Kind::Offscreen) return;
-  world.Get<Stage>().preloadWanted +=
+  Stage& stage = world.Get<Stage>();
+  stage.preloadWanted +=
       {this, [this](const std::shared_ptr<Sprite>& sprite) { Sprites().Preload(sprite, UsualSteps(this->world)); }};
+  stage.fetchWanted = {
+      this, [this](const std::shared_ptr<Sprite>& sprite) { return Sprites().Fetch(sprite, UsualSteps(this->world)); }};
   Sprites().Preload(std::move(ahead), UsualSteps(world));
-  world.sceneRequested += {this, [this](const SceneObject& scene) { this->world.Get<Stage>().Preload(scene); }};
+  world.sceneRequested += {this, [this](const SceneObject& scene) { PreloadShown(scene); }};
   // The first picture uploads only what it draws, and the rest follows.
   world.On(Phase::Layout, {this, [this] { preloading = !hasShown || Sprites().Update(); }});
 }
@@ -129,19 +129,20 @@ int Display::UsualSteps(World& world) {
   return Painter::ShrinkSteps(1 / world.Get<Screen>().Scale());
 }
 
+// What is switched off waits for its pictures when it comes on.
+void Display::PreloadShown(const SceneObject& scene) {
+  for (const auto& sprite : Stage::SpritesIn(scene, Search::Active)) world.Get<Stage>().Preload(sprite);
+}
+
 void Display::HandleSceneLoaded() {
   Sprites().ChangeScene();
   // Drawing is what marks a texture as used.
   Invalidate();
-  const Stage& stage = world.Get<Stage>();
-  stage.Preload(world.SceneRoot());
-
-  std::vector<std::shared_ptr<Sprite>> lasting;
-  for (const auto& each : world.PersistentRoot().GetComponentsInChildren<Renderer>(Search::IncludeInactive)) {
-    each->ListSprites(lasting);
-  }
-  for (const auto& sprite : lasting) {
-    if (sprite && sprite->size.x * sprite->size.y < kTooLargeToKeepReady) stage.Preload(sprite);
+  PreloadShown(world.SceneRoot());
+  // A large picture of what lasts, such as a loading screen's, is not worth holding through all the scenes that never
+  // show it: what shows it waits until it has loaded.
+  for (const auto& sprite : Stage::SpritesIn(world.PersistentRoot(), Search::Active)) {
+    if (sprite && !SpriteTextures::IsLarge(*sprite)) world.Get<Stage>().Preload(sprite);
   }
 }
 

@@ -11,6 +11,7 @@
 
 namespace Orvane {
 
+class SceneObject;
 class World;
 
 struct Screenshot {
@@ -76,6 +77,7 @@ class Display : public Object {
  private:
   Display(World& world, Kind kind, SpriteTextures::Ahead pictures, const std::string& title);
 
+  void PreloadShown(const SceneObject& scene);
   void HandleSceneLoaded();
 
   World& world;

@@ -48,7 +48,7 @@ void Rasterizer::Draw(const DrawList& list, const GlyphAtlas& atlas, std::size_t
   UpdateBackdrops(list, unchanged);
   SDL_SetRenderTarget(&renderer, target);
   DrawBatches(list, list.batches.size());
-  sprites.ReleaseReplaced();
+  sprites.Drawn(list);
 }
 
 void Rasterizer::CopyNewGlyphs(const GlyphAtlas& atlas) {

@@ -16,6 +16,8 @@ constexpr std::size_t kDecodesAtOnce = 4;
 // Time for a scene to load its backdrops, which may well be those of the last.
 constexpr int kFramesToSettle = 120;
 constexpr float kLargeArea = 512 * 512;
+// How long a large picture that the scene did not ask for is kept once it has left the screen.
+constexpr int kFramesToForget = 120;
 
 SdlPtr<SDL_Surface> Resample(const SDL_Surface& picture, int width) {
   const int height = std::max(1, static_cast<int>(std::lround(static_cast<double>(picture.h) * width / picture.w)));
@@ -136,19 +138,27 @@ SDL_Texture* SpriteTextures::Find(const std::shared_ptr<Sprite>& sprite, int ste
 }
 
 void SpriteTextures::Preload(const std::shared_ptr<Sprite>& sprite, int steps) {
+  Fetch(sprite, steps);
+  EntryOf(sprite).asked = true;
+}
+
+bool SpriteTextures::Fetch(const std::shared_ptr<Sprite>& sprite, int steps) {
   const auto known = entries.find(sprite.get());
   const bool isNew = known == entries.end() || known->second.sprite.expired();
   Entry& entry = EntryOf(sprite);
-  if (!isNew) return;
-  entry.missing.push_back(WidthFor(*sprite, steps));
-  waiting.push_back(sprite);
-  // At once, for what is asked for before the frames begin.
-  if (waiting.size() <= kDecodesAtOnce) StartDecoding(entry, *sprite, std::launch::async);
+  if (isNew) {
+    entry.missing.push_back(WidthFor(*sprite, steps));
+    waiting.push_back(sprite);
+    // At once, for what is asked for before the frames begin.
+    if (waiting.size() <= kDecodesAtOnce) StartDecoding(entry, *sprite, std::launch::async);
+  }
+  return entry.loaded;
 }
 
 void SpriteTextures::Preload(Ahead&& ahead, int steps) {
   for (auto& [sprite, decoding] : ahead.decoding) {
     Entry& entry = EntryOf(sprite);
+    entry.asked = true;
     if (entry.loaded || entry.decoding.valid()) continue;
     if (!decoding.valid()) entry.missing.push_back(WidthFor(*sprite, steps));
     entry.decoding = std::move(decoding);
@@ -157,7 +167,18 @@ void SpriteTextures::Preload(Ahead&& ahead, int steps) {
   ahead.decoding.clear();
 }
 
+void SpriteTextures::Drawn(const DrawList& list) {
+  ++pictures;
+  for (const DrawBatch& batch : list.batches) {
+    if (!batch.sprite) continue;
+    if (const auto known = entries.find(batch.sprite.get()); known != entries.end()) known->second.shownIn = pictures;
+  }
+  retired.clear();
+  DropLongUnseen();
+}
+
 bool SpriteTextures::Update() {
+  ++frames;
   if (framesUntilDrop > 0 && --framesUntilDrop == 0) {
     DropUnused(kLargeArea);
     // The last scene's textures leave holes in the heap between the pages that stay in use.
@@ -187,7 +208,7 @@ bool SpriteTextures::Update() {
 
 void SpriteTextures::ChangeScene() {
   DropUnused(0);
-  for (auto& [sprite, entry] : entries) entry.used = false;
+  for (auto& [sprite, entry] : entries) entry.used = entry.asked = false;
   framesUntilDrop = kFramesToSettle;
 }
 
@@ -195,6 +216,19 @@ void SpriteTextures::DropUnused(float leastArea) {
   std::erase_if(entries, [&](const auto& known) {
     const std::shared_ptr<Sprite> sprite = known.second.sprite.lock();
     return !sprite || (!known.second.used && sprite->size.x * sprite->size.y >= leastArea);
+  });
+}
+
+void SpriteTextures::DropLongUnseen() {
+  // From the first picture without it: one on show at rest is not drawn again meanwhile.
+  for (auto& [sprite, entry] : entries) {
+    if (entry.shownIn == pictures - 1) entry.leftAt = frames;
+  }
+  std::erase_if(entries, [&](const auto& known) {
+    const Entry& entry = known.second;
+    const std::shared_ptr<Sprite> sprite = entry.sprite.lock();
+    return sprite && IsLarge(*sprite) && !entry.asked && entry.shownIn && *entry.shownIn < pictures &&
+           frames - entry.leftAt > kFramesToForget && !entry.decoding.valid();
   });
 }
 
@@ -211,9 +245,11 @@ int SpriteTextures::WidthFor(const Sprite& sprite, int steps, int fileWidth) {
   return fileWidth > 0 ? std::min(wanted, fileWidth) : wanted;
 }
 
+bool SpriteTextures::IsLarge(const Sprite& sprite) { return sprite.size.x * sprite.size.y >= kLargeArea; }
+
 bool SpriteTextures::IsSoft(const Sprite& sprite) {
   // A slice's borders are drawn pixel for pixel.
-  return sprite.size.x * sprite.size.y >= kLargeArea && sprite.slice == Vec4(0);
+  return IsLarge(sprite) && sprite.slice == Vec4(0);
 }
 
 SDL_Texture* SpriteTextures::Fitting(const Entry& entry, int width) {

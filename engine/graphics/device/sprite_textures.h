@@ -1,16 +1,19 @@
 // The textures of the sprites in use. A sprite is decoded when it is first drawn, or before that in the background, and
 // uploaded resampled to the size that it is drawn at, a little larger: most are drawn at one size only. One that cannot
-// be decoded is logged once and then draws nothing.
+// be decoded is logged once and then draws nothing. A large picture that the scene did not ask for is dropped soon
+// after it has left the screen.
 #pragma once
 
 #include <deque>
 #include <future>
 #include <memory>
+#include <optional>
 #include <thread>
 #include <unordered_map>
 #include <vector>
 
 #include "engine/graphics/device/sdl.h"
+#include "engine/graphics/draw_list.h"
 #include "engine/graphics/sprite.h"
 
 namespace Orvane {
@@ -47,8 +50,10 @@ class SpriteTextures {
   // that.
   SDL_Texture* Find(const std::shared_ptr<Sprite>& sprite, int steps);
 
-  // Decodes it in the background, for drawing shrunk by so many steps.
+  // Decodes it in the background, for drawing shrunk by so many steps, and keeps it ready for the scene.
   void Preload(const std::shared_ptr<Sprite>& sprite, int steps);
+  // The same without keeping it; true once it can be drawn without a wait: decoded, or found not to decode.
+  bool Fetch(const std::shared_ptr<Sprite>& sprite, int steps);
   void Preload(Ahead&& ahead, int steps);
   // Once a frame: takes in what has been decoded and starts on more. True while any is left.
   bool Update();
@@ -59,9 +64,11 @@ class SpriteTextures {
   // that scene ends in turn.
   void ChangeScene();
   std::size_t Count() const { return entries.size(); }
-  // Once a picture has been drawn: a copy that a larger one replaced while it was drawn stays until then, as what was
-  // drawn before still names it.
-  void ReleaseReplaced() { retired.clear(); }
+  // One that is dropped soon after it has left the screen, unless the scene asked for it.
+  static bool IsLarge(const Sprite& sprite);
+  // Once a picture of the list has been drawn. A copy that a larger one replaced while it was drawn stays until then,
+  // as what was drawn before still names it.
+  void Drawn(const DrawList& list);
 
  private:
   struct Entry {
@@ -75,9 +82,16 @@ class SpriteTextures {
     int fileWidth = 0;
     bool loaded = false;
     bool used = true;
+    // Asked for by the scene, which keeps it ready for the scene.
+    bool asked = false;
+    // The last picture that showed it, counted by Drawn(), and the frame, counted by Update(), of the next one.
+    std::optional<int> shownIn;
+    int leftAt = 0;
   };
 
   void DropUnused(float leastArea);
+  // Large pictures that no picture has shown for a while.
+  void DropLongUnseen();
   Entry& EntryOf(const std::shared_ptr<Sprite>& sprite);
   static int WidthFor(const Sprite& sprite, int steps, int fileWidth = 0);
   // Large and not sliced: a picture that looks the same drawn a little larger than its copy.
@@ -96,6 +110,8 @@ class SpriteTextures {
   std::deque<std::weak_ptr<Sprite>> waiting;
   std::vector<SdlPtr<SDL_Texture>> retired;
   int framesUntilDrop = 0;
+  int pictures = 0;
+  int frames = 0;
   bool arrived = false;
 };
 

@@ -2,7 +2,9 @@
 
 #include "backend/foundation/async/operation_executor.h"
 #include "engine/core/types/type.h"
+#include "engine/graphics/stage.h"
 #include "engine/scene/scene_object.h"
+#include "engine/scene/world.h"
 #include "game/shell/loading/loading_progress.h"
 #include "game/widgets/controls/generic_progress_bar.h"
 
@@ -23,7 +25,8 @@ void SplashScreen::Describe(Type<SplashScreen>& type) {
 
 void SplashScreen::Show(Callback<> callback) {
   onShowCallback = std::move(callback);
-  onShow();
+  // Its pictures are not kept ready between changes.
+  GetWorld().Get<Stage>().WhenLoaded(Owner(), {this, [this] { onShow(); }});
 }
 
 void SplashScreen::Hide(Callback<> callback) {

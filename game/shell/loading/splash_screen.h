@@ -2,7 +2,8 @@
 // between changes.
 //
 // Its template does the moving: `onShow` activates the object and starts a clip that ends by calling OnShow(), and
-// `onHide` starts one that ends with OnHide(). Without those two calls, every change of scene would hang.
+// `onHide` starts one that ends with OnHide(). Without those two calls, every change of scene would hang. The clip
+// starts once the screen's pictures have loaded.
 #pragma once
 
 #include "engine/scene/call_list.h"

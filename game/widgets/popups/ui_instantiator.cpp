@@ -2,7 +2,9 @@
 
 #include "backend/services/asset/asset_service.h"
 #include "engine/core/container.h"
+#include "engine/graphics/stage.h"
 #include "engine/scene/instantiate.h"
+#include "engine/scene/world.h"
 #include "engine/ui/rect_transform.h"
 
 namespace Orvane::Solitaire {
@@ -33,12 +35,19 @@ Backend::IPromise<Handle<SceneObject>> AbstractUIInstantiator<>::GetRoot() {
 
 Backend::IPromise<Handle<SceneObject>> AbstractUIInstantiator<>::CreateInstance() {
   SetOverlay(true);
+  // Made once its pictures have loaded, so that it shows whole from its first frame.
+  const auto loadPictures = [this](const std::shared_ptr<Template>& loaded) {
+    return Backend::Promise<std::shared_ptr<Template>>([&](auto resolve, auto) {
+      GetWorld().Get<Stage>().WhenLoaded(loaded->Root(), {this, [resolve, loaded] { resolve(loaded); }});
+    });
+  };
   const auto instantiate = [this](const std::shared_ptr<Template>& loaded) {
     return Handle(&Instantiate(*container, loaded->Root(), parent ? parent.Get() : Owner().Parent()));
   };
-  return LoadTemplate(*assetService, templateAsset).Then(this, instantiate).Finally(this, [this] {
-    SetOverlay(false);
-  });
+  return LoadTemplate(*assetService, templateAsset)
+      .Then(this, loadPictures)
+      .Then(this, instantiate)
+      .Finally(this, [this] { SetOverlay(false); });
 }
 
 void AbstractUIInstantiator<>::SetOverlay(bool active) const {

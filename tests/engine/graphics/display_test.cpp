@@ -1,5 +1,8 @@
 #include "engine/graphics/device/display.h"
 
+#include <chrono>
+#include <thread>
+
 #include <SDL.h>
 
 #include "engine/graphics/painter.h"
@@ -262,6 +265,83 @@ TEST_F(DisplayTest, PicturesThatTakeTurnsAreDrawnTogetherWhereNothingBetweenOver
   const Screenshot shot = display.Capture();
   EXPECT_EQ(display.TextureChanges(), 1u + 2u + 3u);
   for (int i = 0; i < 4; ++i) EXPECT_EQ(shot.At(198 + 12 * i, 75), i % 2 ? 0xFF0000u : 0x0000FFu) << i;
+}
+
+TEST_F(DisplayTest, WhatWaitsForTheLoadingOfPicturesGoesOnOnceTheyCanBeDrawnAndAtOnceWithoutAWindow) {
+  SceneObject& popup = world.SceneRoot().AddChild("Popup");
+  AddSprite("Picture", Vec3(0), &popup);
+  popup.SetActive(false);
+  Stage& stage = world.Get<Stage>();
+  int calls = 0;
+  stage.WhenLoaded(popup, [&] { ++calls; });
+  EXPECT_EQ(calls, 1);
+
+  Display window(world, Display::Kind::Visible, "Test");
+  bool loaded = false;
+  stage.WhenLoaded(popup, [&] { ++calls, loaded = window.Sprites().Fetch(square, 0); });
+  EXPECT_EQ(calls, 1);
+  for (int frame = 0; frame < 50 && calls == 1; ++frame) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    world.Step();
+    window.Present();
+  }
+  EXPECT_EQ(calls, 2);
+  EXPECT_TRUE(loaded);
+}
+
+TEST_F(DisplayTest, WhatComesOnIsLeftOutUntilItsPicturesHaveLoadedAndAtOnceWithoutAWindow) {
+  const Stage& stage = world.Get<Stage>();
+  SceneObject& popup = world.SceneRoot().AddChild("Popup");
+  AddSprite("Picture", Vec3(0), &popup);
+  popup.SetActive(false);
+  const std::size_t others = stage.Arrange().size();
+  popup.SetActive(true);
+  EXPECT_EQ(stage.Arrange().size(), others + 1);
+  popup.SetActive(false);
+
+  Display window(world, Display::Kind::Visible, "Test");
+  popup.SetActive(true);
+  EXPECT_EQ(stage.Arrange().size(), others);
+  for (int frame = 0; frame < 50 && stage.Arrange().size() == others; ++frame) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    world.Step();
+    window.Present();
+  }
+  EXPECT_TRUE(window.Sprites().Fetch(square, 0));
+  EXPECT_EQ(stage.Arrange().size(), others + 1);
+  popup.SetActive(false);
+  popup.SetActive(true);
+  EXPECT_EQ(stage.Arrange().size(), others + 1);
+}
+
+TEST_F(DisplayTest, ALargePictureThatTheSceneDidNotAskForIsDroppedSoonAfterItHasLeftTheScreen) {
+  Display window(world, Display::Kind::Visible, "Test");
+  SpriteRenderer& asked = AddSprite("Asked");
+  asked.sprite = Svg(600, 600, "");
+  world.Get<Stage>().Preload(asked.sprite);
+  SpriteRenderer& unasked = AddSprite("Unasked");
+  unasked.sprite = Svg(600, 600, "");
+  Text& label = AddText("0");
+  const auto play = [&](int frames, bool changing) {
+    for (int frame = 0; frame < frames; ++frame) {
+      if (changing) label.SetText(std::to_string(frame));
+      world.Step();
+      window.Present();
+    }
+  };
+  while (!window.Sprites().Fetch(asked.sprite, 0) || !window.Sprites().Fetch(unasked.sprite, 0)) play(1, true);
+  play(1, true);
+
+  // At rest nothing is drawn again, and what is on show stays.
+  play(200, false);
+  EXPECT_EQ(window.Sprites().Count(), 2u);
+  asked.Owner().SetActive(false);
+  unasked.Owner().SetActive(false);
+  play(100, true);
+  EXPECT_EQ(window.Sprites().Count(), 2u);
+  play(100, true);
+  EXPECT_EQ(window.Sprites().Count(), 1u);
+  EXPECT_TRUE(window.Sprites().Fetch(asked.sprite, 0));
 }
 
 TEST_F(DisplayTest, ADamagedPictureIsLoggedOnceAndLeftOut) {
