@@ -51,6 +51,8 @@ void ScoreService::SetScore(int world, int city, int level, LevelScore score) {
 ScoreService::WorldFetch& ScoreService::FetchWorldScores(int world) {
   using enum WorldFetch::State;
   WorldFetch& fetch = worldScores[world];
+  // Nobody's are read while nobody is signed in: the next sign-in starts afresh.
+  if (!futureUser->HasValue() || !futureUser->Value()->IsSignedIn()) return fetch;
   // A failed read is repeated only for the sake of a score that would be lost otherwise.
   if (fetch.state == NotRead || (fetch.state == Failed && !fetch.waiting.empty())) {
     const auto fetched = gateway->FetchWorldScores(*futureUser->Value(), world);

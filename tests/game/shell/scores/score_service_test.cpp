@@ -91,6 +91,17 @@ TEST_F(ScoreServiceTest, AnUnknownStarTotalIsCountedByTheServer) {
   EXPECT_EQ(Stored("PlayerData/se"), 5);
 }
 
+TEST_F(ScoreServiceTest, WhileNobodyIsSignedInNothingIsReadAndTheNextPlayerIsAnswered) {
+  device.Get<Backend::IAuthenticationService>().SignOut();
+  device.Run(1);
+  const auto unanswered = scores.GetScoresForWorld(0);
+  device.Run(1);
+  EXPECT_FALSE(unanswered->HasValue());
+  uid = SignIn();
+  Store("scores/0/0", nlohmann::json::parse(R"([{"s": 2}])"));
+  EXPECT_EQ(ScoresOf(0).Get(0, 0)->stars, 2);
+}
+
 struct SlowGateway : Object, IScoreGateway {
   Backend::IPromise<ScoreMap> FetchWorldScores(const Backend::IUser&, int) override { return reads.emplace_back(); }
   void SaveScore(const Backend::IUser&, const Progression&, LevelScore) override {}
