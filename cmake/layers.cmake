@@ -66,10 +66,13 @@ function(add_layer name)
   endforeach()
 endfunction()
 
+# What every program of the sanitized build is linked with.
+set(PROGRAM_SOURCES $<$<BOOL:${SOLITAIRE_SANITIZE}>:${PROJECT_SOURCE_DIR}/cmake/sanitizer_defaults.cpp>)
+
 # add_program(name MAIN file USES target...)
 function(add_program name)
   cmake_parse_arguments(ARG "" "MAIN" "USES" ${ARGN})
-  add_executable(${name} ${ARG_MAIN})
+  add_executable(${name} ${ARG_MAIN} ${PROGRAM_SOURCES})
   target_link_libraries(${name} PRIVATE ${ARG_USES})
   use_precompiled(${name} common_headers)
 endfunction()
