@@ -4,6 +4,8 @@
 #include "benchmarks/game/frame_recorder.h"
 #include "benchmarks/game/gauges.h"
 #include "engine/application/application.h"
+#include "engine/audio/audio_clip.h"
+#include "engine/audio/audio_output.h"
 #include "engine/audio/audio_system.h"
 #include "engine/core/files.h"
 #include "engine/graphics/stage.h"
@@ -32,6 +34,13 @@ class Guest : public Object {
     GetWorld().Get<AudioSystem>().OpenDevice();
     return *window;
   }
+  // The bench runs frames far faster than they would pass for a player, and a device hears their sound in real time,
+  // so the sounds of many frames would pile up. This hears a frame's worth of sound with each frame instead.
+  void HearFrameByFrame() {
+    auto output = std::make_unique<AudioOutput>();
+    hearing = output.get();
+    GetWorld().Get<AudioSystem>().SetOutput(std::move(output));
+  }
 
   void Do(std::string_view line) { Playtest::RunLine(play, Playtest::ScriptLine(line)); }
   void Arrive() {
@@ -58,6 +67,7 @@ class Guest : public Object {
   void DrawEvery(int frames) {
     play.runFrame = [this, frames] {
       GetWorld().GetClock().Frame() % frames == 0 ? void(window->RunFrame(World::kFrameSeconds)) : GetWorld().Step();
+      if (hearing) hearing->Mix(frameOfSound);
     };
   }
   void Quit() { play.Quit(); }
@@ -66,6 +76,10 @@ class Guest : public Object {
   TemporaryFolder temporary;
   Playtest::Playthrough play;
   std::optional<Window> window;
+  // Owned by the world's sound.
+  AudioOutput* hearing = nullptr;
+  std::vector<float> frameOfSound = std::vector<float>(
+      AudioClip::kChannels * static_cast<std::size_t>(std::lround(World::kFrameSeconds * AudioClip::kFramesPerSecond)));
 };
 
 // Going backwards keeps the tips for new levels away.
@@ -112,6 +126,7 @@ Figures PlayOn() {
   constexpr int kFramesPerPicture = 100;
   Guest guest;
   guest.OpenWindow();
+  guest.HearFrameByFrame();
   guest.DrawEvery(kFramesPerPicture);
   guest.Arrive();
   std::vector<double> resident;
