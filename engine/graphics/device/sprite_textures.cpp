@@ -119,27 +119,33 @@ SDL_Texture* SpriteTextures::Find(const std::shared_ptr<Sprite>& sprite, int ste
   }
   if (entry.fileWidth == 0) return nullptr;
   const int width = WidthFor(*sprite, steps, entry.fileWidth);
-  if (SDL_Texture* fitting = Fitting(entry, width)) return fitting;
+  if (Copy* fitting = Fitting(entry, width)) return Drawing(fitting);
   // A backdrop drawn a step larger than its copy looks the same, where decoding it again would hold the whole file.
   if (IsSoft(*sprite)) {
-    if (SDL_Texture* close = Fitting(entry, WidthFor(*sprite, steps + 1, entry.fileWidth))) return close;
+    if (Copy* close = Fitting(entry, WidthFor(*sprite, steps + 1, entry.fileWidth))) return Drawing(close);
   }
 
   if (std::ranges::find(entry.missing, width) == entry.missing.end()) entry.missing.push_back(width);
   if (loading == Loading::Waiting) {
     Load(entry, *sprite);
-    return Fitting(entry, width);
+    return Drawing(Fitting(entry, width));
   }
   if (!entry.decoding.valid()) {
     StartDecoding(entry, *sprite, std::launch::async);
     waiting.push_back(sprite);
   }
-  return NearestLoaded(entry, width);
+  return Drawing(NearestLoaded(entry, width));
+}
+
+SDL_Texture* SpriteTextures::Drawing(Copy* copy) const {
+  if (!copy) return nullptr;
+  copy->seen.shownIn = pictures + 1;
+  return copy->texture.get();
 }
 
 void SpriteTextures::Preload(const std::shared_ptr<Sprite>& sprite, int steps) {
   Fetch(sprite, steps);
-  EntryOf(sprite).asked = true;
+  EntryOf(sprite).askedWidth = WidthFor(*sprite, steps);
 }
 
 bool SpriteTextures::Fetch(const std::shared_ptr<Sprite>& sprite, int steps) {
@@ -158,7 +164,7 @@ bool SpriteTextures::Fetch(const std::shared_ptr<Sprite>& sprite, int steps) {
 void SpriteTextures::Preload(Ahead&& ahead, int steps) {
   for (auto& [sprite, decoding] : ahead.decoding) {
     Entry& entry = EntryOf(sprite);
-    entry.asked = true;
+    entry.askedWidth = WidthFor(*sprite, steps);
     if (entry.loaded || entry.decoding.valid()) continue;
     if (!decoding.valid()) entry.missing.push_back(WidthFor(*sprite, steps));
     entry.decoding = std::move(decoding);
@@ -171,7 +177,8 @@ void SpriteTextures::Drawn(const DrawList& list) {
   ++pictures;
   for (const DrawBatch& batch : list.batches) {
     if (!batch.sprite) continue;
-    if (const auto known = entries.find(batch.sprite.get()); known != entries.end()) known->second.shownIn = pictures;
+    const auto known = entries.find(batch.sprite.get());
+    if (known != entries.end()) known->second.seen.shownIn = pictures;
   }
   retired.clear();
   DropLongUnseen();
@@ -208,7 +215,10 @@ bool SpriteTextures::Update() {
 
 void SpriteTextures::ChangeScene() {
   DropUnused(0);
-  for (auto& [sprite, entry] : entries) entry.used = entry.asked = false;
+  for (auto& [sprite, entry] : entries) {
+    entry.used = false;
+    entry.askedWidth = 0;
+  }
   framesUntilDrop = kFramesToSettle;
 }
 
@@ -220,16 +230,42 @@ void SpriteTextures::DropUnused(float leastArea) {
 }
 
 void SpriteTextures::DropLongUnseen() {
-  // From the first picture without it: one on show at rest is not drawn again meanwhile.
   for (auto& [sprite, entry] : entries) {
-    if (entry.shownIn == pictures - 1) entry.leftAt = frames;
+    Notice(entry.seen);
+    for (Copy& copy : entry.textures) Notice(copy.seen);
   }
   std::erase_if(entries, [&](const auto& known) {
     const Entry& entry = known.second;
     const std::shared_ptr<Sprite> sprite = entry.sprite.lock();
-    return sprite && IsLarge(*sprite) && !entry.asked && entry.shownIn && *entry.shownIn < pictures &&
-           frames - entry.leftAt > kFramesToForget && !entry.decoding.valid();
+    return sprite && IsLarge(*sprite) && entry.askedWidth == 0 && IsLongUnseen(entry.seen) && !entry.decoding.valid();
   });
+  for (auto& [sprite, entry] : entries) DropLongUnseenCopies(entry);
+}
+
+void SpriteTextures::Notice(Sighting& seen) const {
+  // From the first picture without it: one on show at rest is not drawn again meanwhile.
+  if (seen.shownIn == pictures - 1) seen.leftAt = frames;
+}
+
+bool SpriteTextures::IsLongUnseen(const Sighting& seen) const {
+  return seen.shownIn && *seen.shownIn < pictures && frames - seen.leftAt > kFramesToForget;
+}
+
+void SpriteTextures::DropLongUnseenCopies(Entry& entry) const {
+  if (entry.textures.size() < 2 || entry.decoding.valid()) return;
+  const Copy* asked = entry.askedWidth > 0 ? Fitting(entry, std::min(entry.askedWidth, entry.fileWidth)) : nullptr;
+  const int askedWidth = asked ? asked->width : 0;
+  // The narrowest stays, to stand in for the others.
+  const auto dropped = std::remove_if(std::next(entry.textures.begin()), entry.textures.end(), [&](const Copy& copy) {
+    return copy.width != askedWidth && IsLarge(copy) && IsLongUnseen(copy.seen);
+  });
+  entry.textures.erase(dropped, entry.textures.end());
+}
+
+bool SpriteTextures::IsLarge(const Copy& copy) {
+  int height = 0;
+  SDL_QueryTexture(copy.texture.get(), nullptr, nullptr, nullptr, &height);
+  return static_cast<float>(copy.width) * static_cast<float>(height) >= kLargeArea;
 }
 
 SpriteTextures::Entry& SpriteTextures::EntryOf(const std::shared_ptr<Sprite>& sprite) {
@@ -252,17 +288,17 @@ bool SpriteTextures::IsSoft(const Sprite& sprite) {
   return IsLarge(sprite) && sprite.slice == Vec4(0);
 }
 
-SDL_Texture* SpriteTextures::Fitting(const Entry& entry, int width) {
+SpriteTextures::Copy* SpriteTextures::Fitting(Entry& entry, int width) {
   // Narrower than twice the width, a copy is filtered without losing detail.
-  const auto found = std::ranges::find_if(entry.textures, [&](const auto& copy) { return copy.first >= width; });
-  return found != entry.textures.end() && found->first < 2 * width ? found->second.get() : nullptr;
+  const auto found = std::ranges::find_if(entry.textures, [&](const Copy& copy) { return copy.width >= width; });
+  return found != entry.textures.end() && found->width < 2 * width ? &*found : nullptr;
 }
 
-SDL_Texture* SpriteTextures::NearestLoaded(const Entry& entry, int width) {
+SpriteTextures::Copy* SpriteTextures::NearestLoaded(Entry& entry, int width) {
   // A larger copy first, which stays sharp.
-  const auto found = std::ranges::find_if(entry.textures, [&](const auto& copy) { return copy.first >= width; });
-  if (found != entry.textures.end()) return found->second.get();
-  return entry.textures.empty() ? nullptr : entry.textures.back().second.get();
+  const auto found = std::ranges::find_if(entry.textures, [&](const Copy& copy) { return copy.width >= width; });
+  if (found != entry.textures.end()) return &*found;
+  return entry.textures.empty() ? nullptr : &entry.textures.back();
 }
 
 std::future<SpriteTextures::Copies> SpriteTextures::Decode(const Sprite& sprite, std::vector<int> widths,
@@ -301,11 +337,11 @@ void SpriteTextures::Load(Entry& entry, const Sprite& sprite) {
       SDL_UpdateTexture(texture.get(), nullptr, copy->pixels, copy->pitch);
       // A larger copy serves for what the smaller ones that it is less than twice as wide as served.
       const auto replaced = std::ranges::stable_partition(
-          entry.textures, [&](const auto& other) { return !(other.first < width && 2 * other.first > width); });
-      for (auto& [replacedWidth, replacedTexture] : replaced) retired.push_back(std::move(replacedTexture));
+          entry.textures, [&](const Copy& other) { return !(other.width < width && 2 * other.width > width); });
+      for (Copy& other : replaced) retired.push_back(std::move(other.texture));
       entry.textures.erase(replaced.begin(), replaced.end());
-      const auto place = std::ranges::find_if(entry.textures, [&](const auto& other) { return other.first >= width; });
-      entry.textures.emplace(place, width, std::move(texture));
+      const auto place = std::ranges::find_if(entry.textures, [&](const Copy& other) { return other.width >= width; });
+      entry.textures.insert(place, Copy{.width = width, .texture = std::move(texture)});
     }
   });
   entry.loaded = true;

@@ -1,7 +1,8 @@
 // The textures of the sprites in use. A sprite is decoded when it is first drawn, or before that in the background, and
 // uploaded resampled to the size that it is drawn at, a little larger: most are drawn at one size only. One that cannot
 // be decoded is logged once and then draws nothing. A large picture that the scene did not ask for is dropped soon
-// after it has left the screen.
+// after it has left the screen, and so is a large copy of any picture, other than the one that the scene asked for:
+// such as one drawn for a moment at its largest.
 #pragma once
 
 #include <deque>
@@ -71,33 +72,51 @@ class SpriteTextures {
   void Drawn(const DrawList& list);
 
  private:
+  // The last picture that showed it, counted by Drawn(), and the frame, counted by Update(), of the next one.
+  struct Sighting {
+    std::optional<int> shownIn;
+    int leftAt = 0;
+  };
+
+  struct Copy {
+    int width = 0;
+    SdlPtr<SDL_Texture> texture;
+    Sighting seen;
+  };
+
   struct Entry {
     std::weak_ptr<Sprite> sprite;
     std::future<Copies> decoding;
-    // By width, narrowest first.
-    std::vector<std::pair<int, SdlPtr<SDL_Texture>>> textures;
+    // Narrowest first.
+    std::vector<Copy> textures;
     // Widths asked for and not yet being decoded.
     std::vector<int> missing;
     // The file's own, once it has been decoded.
     int fileWidth = 0;
     bool loaded = false;
     bool used = true;
-    // Asked for by the scene, which keeps it ready for the scene.
-    bool asked = false;
-    // The last picture that showed it, counted by Drawn(), and the frame, counted by Update(), of the next one.
-    std::optional<int> shownIn;
-    int leftAt = 0;
+    // The width that the scene asked for, which keeps it and a copy of that width ready for the scene; 0 if none.
+    int askedWidth = 0;
+    Sighting seen;
   };
 
   void DropUnused(float leastArea);
-  // Large pictures that no picture has shown for a while.
+  // Large pictures and copies that no picture has shown for a while.
   void DropLongUnseen();
+  // Once a picture has been drawn.
+  void Notice(Sighting& seen) const;
+  bool IsLongUnseen(const Sighting& seen) const;
+  // Large copies other than the one asked for.
+  void DropLongUnseenCopies(Entry& entry) const;
+  static bool IsLarge(const Copy& copy);
   Entry& EntryOf(const std::shared_ptr<Sprite>& sprite);
   static int WidthFor(const Sprite& sprite, int steps, int fileWidth = 0);
   // Large and not sliced: a picture that looks the same drawn a little larger than its copy.
   static bool IsSoft(const Sprite& sprite);
-  static SDL_Texture* Fitting(const Entry& entry, int width);
-  static SDL_Texture* NearestLoaded(const Entry& entry, int width);
+  static Copy* Fitting(Entry& entry, int width);
+  static Copy* NearestLoaded(Entry& entry, int width);
+  // Counted as shown by the picture that is being drawn.
+  SDL_Texture* Drawing(Copy* copy) const;
   static Copies DecodeCopies(const std::string& bytes, const std::vector<int>& widths);
   static std::future<Copies> Decode(const Sprite& sprite, std::vector<int> widths, std::launch when);
   void StartDecoding(Entry& entry, const Sprite& sprite, std::launch when);

@@ -344,6 +344,39 @@ TEST_F(DisplayTest, ALargePictureThatTheSceneDidNotAskForIsDroppedSoonAfterItHas
   EXPECT_TRUE(window.Sprites().Fetch(asked.sprite, 0));
 }
 
+TEST_F(DisplayTest, ALargeCopyGoesSoonAfterThePictureIsNoLongerDrawnThatLargeAndTheAskedOneStays) {
+  Display window(world, Display::Kind::Visible, "Test");
+  SpriteRenderer& picture = AddSprite("Picture");
+  picture.sprite = Svg(600, 600, R"(<rect width="600" height="600" fill="#fff"/>)");
+  world.Get<Stage>().Preload(picture.sprite);
+  Text& label = AddText("0");
+  const auto play = [&](int frames, bool changing) {
+    for (int frame = 0; frame < frames; ++frame) {
+      if (changing) label.SetText(std::to_string(frame));
+      world.Step();
+      window.Present();
+      std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+  };
+  while (!window.Sprites().Fetch(picture.sprite, 0)) play(1, true);
+  const int whole = static_cast<int>(picture.sprite->size.x);
+
+  // Drawn for a moment at its largest, as a popup's glow may be.
+  picture.Owner().SetLocalScale(Vec3(8));
+  play(30, true);
+  // At rest nothing is drawn again, and what is on show stays.
+  play(200, false);
+  SpriteTextures& textures = window.Sprites();
+  EXPECT_EQ(WidthOf(textures.Find(picture.sprite, 0)), whole);
+
+  picture.Owner().SetLocalScale(Vec3(1));
+  play(200, true);
+  const int standIn = WidthOf(textures.Find(picture.sprite, 0));
+  EXPECT_LT(standIn, whole / 2);
+  EXPECT_GT(standIn, 0);
+  EXPECT_EQ(textures.Count(), 1u);
+}
+
 TEST_F(DisplayTest, ADamagedPictureIsLoggedOnceAndLeftOut) {
   EXPECT_EQ(Sprite::FromBytes("not a picture"), nullptr);
   square->SetSource([] { return "not a picture"; });
