@@ -11,7 +11,11 @@ AggregateOperation::AggregateOperation() { Begin(); }
 Routine AggregateOperation::Run() { co_yield NextFrame{}; }
 
 void AggregateOperation::AddDependency(const IAsyncOperation<>& operation) {
-  if (!operation || IsSettled() || operation->IsSettled()) return;
+  if (!operation || IsSettled()) return;
+  if (operation->IsSettled()) {
+    EndLike(*operation);
+    return;
+  }
   if (std::find(dependencies.begin(), dependencies.end(), operation.get()) != dependencies.end()) return;
   dependencies.emplace_back(operation);
 
@@ -41,18 +45,25 @@ std::shared_ptr<AggregateOperation> AggregateOperation::Aggregate(const IAsyncOp
 void AggregateOperation::OnDependencySettled(const AsyncOperation& dependency) {
   // Subscriptions are never taken back: one whose operation has left the list is ignored here.
   if (std::erase(dependencies, &dependency) == 0) return;
+  if (!EndLike(dependency) && dependencies.empty()) Log::Guard("AggregateOperation", [this] { Complete(); });
+}
+
+bool AggregateOperation::EndLike(const AsyncOperation& dependency) {
   switch (dependency.State()) {
     case OperationState::Failed:
       dependencies.clear();
-      return Fail(dependency.ErrorMessage());
+      Fail(dependency.ErrorMessage());
+      return true;
     case OperationState::Canceled:
       dependencies.clear();
-      return Cancel(dependency.ErrorMessage());
+      Cancel(dependency.ErrorMessage());
+      return true;
     case OperationState::TimedOut:
       dependencies.clear();
-      return TimeOut(dependency.ErrorMessage());
+      TimeOut(dependency.ErrorMessage());
+      return true;
     default:
-      if (dependencies.empty()) Log::Guard("AggregateOperation", [this] { Complete(); });
+      return false;
   }
 }
 

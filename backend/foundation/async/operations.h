@@ -14,7 +14,8 @@ class AggregateOperation final : public AsyncOperation<> {
  public:
   AggregateOperation();
 
-  // Ignores an operation that is already settled, even one that failed.
+  // One that has already failed, been canceled or timed out ends the aggregate as it ended; one that has already
+  // succeeded leaves nothing to wait for.
   void AddDependency(const IAsyncOperation<>& operation);
   // False when it was none. Does not complete the aggregate.
   bool RemoveDependency(const IAsyncOperation<>& operation);
@@ -26,6 +27,8 @@ class AggregateOperation final : public AsyncOperation<> {
  private:
   Routine Run() override;
   void OnDependencySettled(const AsyncOperation& dependency);
+  // Unless it succeeded; then false.
+  bool EndLike(const AsyncOperation& dependency);
 
   std::vector<Handle<AsyncOperation>> dependencies;
 };

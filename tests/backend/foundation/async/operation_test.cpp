@@ -73,12 +73,21 @@ TEST(Operation, TellsEarlyAndLateSubscribersAndItsAggregateHowItEnded) {
   }
 }
 
-TEST(Operation, AnAggregateOfSettledOperationsCountsAsSucceeded) {
-  const auto failed = StartedPuppet();
+TEST(Operation, AnAggregateOfSucceededOperationsCountsAsSucceededAndOneOfAFailedOneFailsAtOnce) {
+  const auto done = StartedPuppet();
+  done->Complete();
+  const auto succeeded = done->Aggregate(nullptr);
+  EXPECT_EQ(*Watch(*succeeded), "S");
+  EXPECT_EQ(succeeded->State(), Started);
+
+  const auto failed = StartedPuppet(), waiting = StartedPuppet();
   failed->Abort("broken");
-  const auto aggregate = failed->Aggregate(nullptr);
-  EXPECT_EQ(*Watch(*aggregate), "S");
-  EXPECT_EQ(aggregate->State(), Started);
+  const auto aggregate = waiting->Aggregate(failed);
+  EXPECT_EQ(aggregate->State(), Failed);
+  EXPECT_EQ(aggregate->ErrorMessage(), "broken");
+  EXPECT_EQ(*Watch(*aggregate), "F");
+  waiting->Complete();
+  EXPECT_EQ(aggregate->State(), Failed);
 }
 
 TEST(Operation, LetsGoOfItsCallbacksEvenWhenOneThrows) {
