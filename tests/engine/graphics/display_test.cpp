@@ -42,7 +42,22 @@ class DisplayTest : public SceneFixture {
     world.Step();
   }
 
+  // Frames of a window, in which a label changes unless the scene is at rest.
+  void Play(Display& window, int frames, bool changing) {
+    if (!label) label = &AddText("0");
+    for (int frame = 0; frame < frames; ++frame) {
+      if (changing) label->SetText(std::to_string(frame));
+      world.Step();
+      window.Present();
+      // Time for what is decoded in the background.
+      std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+  }
+
   Display display{world, Display::Kind::Offscreen};
+
+ private:
+  Text* label = nullptr;
 };
 
 TEST_F(DisplayTest, TintsBlendsAndClips) {
@@ -321,25 +336,17 @@ TEST_F(DisplayTest, ALargePictureThatTheSceneDidNotAskForIsDroppedSoonAfterItHas
   world.Get<Stage>().Preload(asked.sprite);
   SpriteRenderer& unasked = AddSprite("Unasked");
   unasked.sprite = Svg(600, 600, "");
-  Text& label = AddText("0");
-  const auto play = [&](int frames, bool changing) {
-    for (int frame = 0; frame < frames; ++frame) {
-      if (changing) label.SetText(std::to_string(frame));
-      world.Step();
-      window.Present();
-    }
-  };
-  while (!window.Sprites().Fetch(asked.sprite, 0) || !window.Sprites().Fetch(unasked.sprite, 0)) play(1, true);
-  play(1, true);
+  while (!window.Sprites().Fetch(asked.sprite, 0) || !window.Sprites().Fetch(unasked.sprite, 0)) Play(window, 1, true);
+  Play(window, 1, true);
 
   // At rest nothing is drawn again, and what is on show stays.
-  play(200, false);
+  Play(window, 200, false);
   EXPECT_EQ(window.Sprites().Count(), 2u);
   asked.Owner().SetActive(false);
   unasked.Owner().SetActive(false);
-  play(100, true);
+  Play(window, 100, true);
   EXPECT_EQ(window.Sprites().Count(), 2u);
-  play(100, true);
+  Play(window, 100, true);
   EXPECT_EQ(window.Sprites().Count(), 1u);
   EXPECT_TRUE(window.Sprites().Fetch(asked.sprite, 0));
 }
@@ -349,28 +356,19 @@ TEST_F(DisplayTest, ALargeCopyGoesSoonAfterThePictureIsNoLongerDrawnThatLargeAnd
   SpriteRenderer& picture = AddSprite("Picture");
   picture.sprite = Svg(600, 600, R"(<rect width="600" height="600" fill="#fff"/>)");
   world.Get<Stage>().Preload(picture.sprite);
-  Text& label = AddText("0");
-  const auto play = [&](int frames, bool changing) {
-    for (int frame = 0; frame < frames; ++frame) {
-      if (changing) label.SetText(std::to_string(frame));
-      world.Step();
-      window.Present();
-      std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    }
-  };
-  while (!window.Sprites().Fetch(picture.sprite, 0)) play(1, true);
+  while (!window.Sprites().Fetch(picture.sprite, 0)) Play(window, 1, true);
   const int whole = static_cast<int>(picture.sprite->size.x);
 
   // Drawn for a moment at its largest, as a popup's glow may be.
   picture.Owner().SetLocalScale(Vec3(8));
-  play(30, true);
+  Play(window, 30, true);
   // At rest nothing is drawn again, and what is on show stays.
-  play(200, false);
+  Play(window, 200, false);
   SpriteTextures& textures = window.Sprites();
   EXPECT_EQ(WidthOf(textures.Find(picture.sprite, 0)), whole);
 
   picture.Owner().SetLocalScale(Vec3(1));
-  play(200, true);
+  Play(window, 200, true);
   const int standIn = WidthOf(textures.Find(picture.sprite, 0));
   EXPECT_LT(standIn, whole / 2);
   EXPECT_GT(standIn, 0);
