@@ -19,6 +19,8 @@ constexpr float kLargeArea = 512 * 512;
 // How long a large picture that the scene did not ask for is kept once it has left the screen.
 constexpr int kFramesToForget = 120;
 
+bool IsLargeArea(int width, int height) { return static_cast<float>(width) * static_cast<float>(height) >= kLargeArea; }
+
 SdlPtr<SDL_Surface> Resample(const SDL_Surface& picture, int width) {
   const int height = std::max(1, static_cast<int>(std::lround(static_cast<double>(picture.h) * width / picture.w)));
   auto copy = Own(SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, picture.format->format), "resample it");
@@ -202,7 +204,8 @@ bool SpriteTextures::Update() {
       }
       arrived |= entry->loaded;
       Load(*entry, *sprite);
-      // Sizes asked for while it was being decoded.
+      // Sizes asked for while it was being decoded, unless what came in serves for them.
+      std::erase_if(entry->missing, [&](int width) { return Fitting(*entry, width) != nullptr; });
       if (!entry->missing.empty()) {
         ++i;
         continue;
@@ -253,7 +256,7 @@ bool SpriteTextures::IsLongUnseen(const Sighting& seen) const {
 
 void SpriteTextures::DropLongUnseenCopies(Entry& entry) const {
   if (entry.textures.size() < 2 || entry.decoding.valid()) return;
-  const Copy* asked = entry.askedWidth > 0 ? Fitting(entry, std::min(entry.askedWidth, entry.fileWidth)) : nullptr;
+  const Copy* asked = entry.askedWidth > 0 ? Fitting(entry, AskedWidth(entry)) : nullptr;
   const int askedWidth = asked ? asked->width : 0;
   // The narrowest stays, to stand in for the others.
   const auto dropped = std::remove_if(std::next(entry.textures.begin()), entry.textures.end(), [&](const Copy& copy) {
@@ -262,10 +265,22 @@ void SpriteTextures::DropLongUnseenCopies(Entry& entry) const {
   entry.textures.erase(dropped, entry.textures.end());
 }
 
+int SpriteTextures::AskedWidth(const Entry& entry) {
+  return entry.fileWidth > 0 ? std::min(entry.askedWidth, entry.fileWidth) : entry.askedWidth;
+}
+
+std::vector<int> SpriteTextures::CopyWidths(const Sprite& sprite) const {
+  std::vector<int> widths;
+  if (const auto known = entries.find(&sprite); known != entries.end()) {
+    for (const Copy& copy : known->second.textures) widths.push_back(copy.width);
+  }
+  return widths;
+}
+
 bool SpriteTextures::IsLarge(const Copy& copy) {
   int height = 0;
   SDL_QueryTexture(copy.texture.get(), nullptr, nullptr, nullptr, &height);
-  return static_cast<float>(copy.width) * static_cast<float>(height) >= kLargeArea;
+  return IsLargeArea(copy.width, height);
 }
 
 SpriteTextures::Entry& SpriteTextures::EntryOf(const std::shared_ptr<Sprite>& sprite) {
@@ -335,9 +350,12 @@ void SpriteTextures::Load(Entry& entry, const Sprite& sprite) {
     for (const auto& [width, copy] : copies.pictures) {
       auto texture = MakeTexture(renderer, copy->w, copy->h);
       SDL_UpdateTexture(texture.get(), nullptr, copy->pixels, copy->pitch);
-      // A larger copy serves for what the smaller ones that it is less than twice as wide as served.
-      const auto replaced = std::ranges::stable_partition(
-          entry.textures, [&](const Copy& other) { return !(other.width < width && 2 * other.width > width); });
+      // A larger copy serves for what the smaller ones that it is less than twice as wide as served, except that a
+      // large one, which goes soon after it is last drawn, leaves the one that the scene asked for.
+      const bool large = IsLargeArea(copy->w, copy->h);
+      const auto replaced = std::ranges::stable_partition(entry.textures, [&](const Copy& other) {
+        return !(other.width < width && 2 * other.width > width) || (large && other.width == AskedWidth(entry));
+      });
       for (Copy& other : replaced) retired.push_back(std::move(other.texture));
       entry.textures.erase(replaced.begin(), replaced.end());
       const auto place = std::ranges::find_if(entry.textures, [&](const Copy& other) { return other.width >= width; });

@@ -65,6 +65,8 @@ class SpriteTextures {
   // that scene ends in turn.
   void ChangeScene();
   std::size_t Count() const { return entries.size(); }
+  // Narrowest first; none while it is not loaded.
+  std::vector<int> CopyWidths(const Sprite& sprite) const;
   // One that is dropped soon after it has left the screen, unless the scene asked for it.
   static bool IsLarge(const Sprite& sprite);
   // Once a picture of the list has been drawn. A copy that a larger one replaced while it was drawn stays until then,
@@ -109,6 +111,8 @@ class SpriteTextures {
   // Large copies other than the one asked for.
   void DropLongUnseenCopies(Entry& entry) const;
   static bool IsLarge(const Copy& copy);
+  // As the file allows.
+  static int AskedWidth(const Entry& entry);
   Entry& EntryOf(const std::shared_ptr<Sprite>& sprite);
   static int WidthFor(const Sprite& sprite, int steps, int fileWidth = 0);
   // Large and not sliced: a picture that looks the same drawn a little larger than its copy.

@@ -354,24 +354,26 @@ TEST_F(DisplayTest, ALargePictureThatTheSceneDidNotAskForIsDroppedSoonAfterItHas
 TEST_F(DisplayTest, ALargeCopyGoesSoonAfterThePictureIsNoLongerDrawnThatLargeAndTheAskedOneStays) {
   Display window(world, Display::Kind::Visible, "Test");
   SpriteRenderer& picture = AddSprite("Picture");
-  picture.sprite = Svg(600, 600, R"(<rect width="600" height="600" fill="#fff"/>)");
+  picture.sprite = Svg(2000, 2000, R"(<rect width="2000" height="2000" fill="#fff"/>)");
   world.Get<Stage>().Preload(picture.sprite);
-  while (!window.Sprites().Fetch(picture.sprite, 0)) Play(window, 1, true);
-  const int whole = static_cast<int>(picture.sprite->size.x);
+  const SpriteTextures& textures = window.Sprites();
+  while (textures.CopyWidths(*picture.sprite).empty()) Play(window, 1, true);
+  const std::vector<int> asked = textures.CopyWidths(*picture.sprite);
+  ASSERT_EQ(asked.size(), 1u);
 
-  // Drawn for a moment at its largest, as a popup's glow may be.
-  picture.Owner().SetLocalScale(Vec3(8));
+  // Drawn for a moment a little larger, as a popup's rays may be: a copy that would serve for the asked one too.
+  picture.Owner().SetLocalScale(Vec3(1.5f));
   Play(window, 30, true);
   // At rest nothing is drawn again, and what is on show stays.
   Play(window, 200, false);
-  SpriteTextures& textures = window.Sprites();
-  EXPECT_EQ(WidthOf(textures.Find(picture.sprite, 0)), whole);
+  const std::vector<int> both = textures.CopyWidths(*picture.sprite);
+  ASSERT_EQ(both.size(), 2u) << testing::PrintToString(both);
+  EXPECT_EQ(both.front(), asked.front());
+  EXPECT_LT(both.back(), 2 * asked.front());
 
   picture.Owner().SetLocalScale(Vec3(1));
   Play(window, 200, true);
-  const int standIn = WidthOf(textures.Find(picture.sprite, 0));
-  EXPECT_LT(standIn, whole / 2);
-  EXPECT_GT(standIn, 0);
+  EXPECT_EQ(textures.CopyWidths(*picture.sprite), asked);
   EXPECT_EQ(textures.Count(), 1u);
 }
 
