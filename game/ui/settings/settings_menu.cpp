@@ -8,6 +8,7 @@
 #include "engine/application/application.h"
 #include "engine/core/types/type.h"
 #include "engine/scene/world.h"
+#include "engine/ui/text.h"
 #include "game/model/blockade_type.h"
 #include "game/shell/events/app_events.h"
 #include "game/shell/scenes/scene_service.h"
@@ -54,6 +55,14 @@ void SettingsMenu::Describe(Type<SettingsMenu>& type) {
       .Field("emailToggle", &SettingsMenu::emailToggle)
       .Field("userIDText", &SettingsMenu::userIDText)
       .Field("signOutButton", &SettingsMenu::signOutButton)
+      .Field("accountNote", &SettingsMenu::accountNote)
+      .Field("socialNote", &SettingsMenu::socialNote)
+      .Field("guestNote", &SettingsMenu::guestNote)
+      .Field("signOutQuestion", &SettingsMenu::signOutQuestion)
+      .Field("signOutNote", &SettingsMenu::signOutNote)
+      .Field("socialSignOutNote", &SettingsMenu::socialSignOutNote)
+      .Field("guestSignInQuestion", &SettingsMenu::guestSignInQuestion)
+      .Field("signIn", &SettingsMenu::signIn)
       .Field("actionHandlers", &SettingsMenu::actionHandlers)
       .Field("onShow", &SettingsMenu::onShow)
       .Method("Show", &SettingsMenu::Show)
@@ -64,6 +73,8 @@ void SettingsMenu::Describe(Type<SettingsMenu>& type) {
       .Method("ToggleFullScreen", &SettingsMenu::ToggleFullScreen)
       .Method("SetButtonStates", &SettingsMenu::SetButtonStates)
       .Method("CopyUserID", &SettingsMenu::CopyUserID)
+      .Method("AskSignOut", &SettingsMenu::AskSignOut)
+      .Method("SignInByEmail", &SettingsMenu::SignInByEmail)
       .Method("SignOut", &SettingsMenu::SignOut)
       .Method("CloseAndReturnToStart", &SettingsMenu::CloseAndReturnToStart);
 }
@@ -100,8 +111,26 @@ void SettingsMenu::CopyUserID() {
   if (futureUser->HasValue()) GetWorld().Get<Application>().setClipboard(futureUser->Value()->ID());
 }
 
+void SettingsMenu::AskSignOut() {
+  if (!futureUser->HasValue()) return;
+  const Backend::IUser& user = *futureUser->Value();
+  if (user.HasProvider(Sdk::kEmailProvider)) {
+    signOutNote.Set(user.GetIdForProvider(Sdk::kEmailProvider));
+  } else {
+    signOutNote.target->SetText(socialSignOutNote);
+  }
+  signOutQuestion->SetActive(true);
+}
+
+void SettingsMenu::SignInByEmail() {
+  const bool guest = futureUser->HasValue() && futureUser->Value()->IsAnonymous();
+  if (guest && guestSignInQuestion) return guestSignInQuestion->SetActive(true);
+  signIn();
+}
+
 void SettingsMenu::SignOut() {
   Hide();
+  if (signOutQuestion) signOutQuestion->SetActive(false);
   if (signingOut) return;
   signingOut = blockade->Block(this, BlockadeType::Input);
   storage->Flush().Then(
@@ -141,8 +170,14 @@ void SettingsMenu::UpdateDisplay() {
   socialToggle->SetState(!hasSocial);
   emailToggle->SetState(!hasEmail);
   userIDText.Set(user.ID());
+  if (accountNote.target) ShowAccountNote(user);
   // A guest would have no way back in.
   if (signOutButton) signOutButton->SetActive(hasSocial || hasEmail);
+}
+
+void SettingsMenu::ShowAccountNote(const Backend::IUser& user) {
+  if (user.HasProvider(Sdk::kEmailProvider)) return accountNote.Set(user.GetIdForProvider(Sdk::kEmailProvider));
+  accountNote.target->SetText(user.HasProvider(Sdk::kSocialProvider) ? socialNote : guestNote);
 }
 
 void SettingsMenu::LeaveAccount() {

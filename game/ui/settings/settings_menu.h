@@ -52,6 +52,10 @@ class SettingsMenu final : public Backend::OVBehaviour {
   void SetButtonStates();
 
   void CopyUserID();
+  // Asks first, saying how the account can be had back.
+  void AskSignOut();
+  // A guest who signs in to another account leaves the guest's progress behind for good, so is asked first.
+  void SignInByEmail();
   // Starts the game afresh as a new guest, once the backend has all of the player's progress. While that cannot be
   // stored, the player is told so and stays signed in.
   void SignOut();
@@ -64,6 +68,7 @@ class SettingsMenu final : public Backend::OVBehaviour {
   void OnShowSettings(const ShowSettingsEvent& event);
   void PerformAction(SettingsAction action);
   void UpdateDisplay();
+  void ShowAccountNote(const Backend::IUser& user);
   void LeaveAccount();
   void SignInAsGuest();
   void RefuseSignOut();
@@ -91,6 +96,16 @@ class SettingsMenu final : public Backend::OVBehaviour {
   Handle<ButtonSpriteToggle> emailToggle;
   FormattedText userIDText;
   Handle<SceneObject> signOutButton;
+  // Under the account's buttons: the e-mail address ({0}) that the account has, or what being a guest means.
+  FormattedText accountNote;
+  std::string socialNote;
+  std::string guestNote;
+  // The question before a sign-out, with the account's e-mail address as {0}.
+  Handle<SceneObject> signOutQuestion;
+  FormattedText signOutNote;
+  std::string socialSignOutNote;
+  Handle<SceneObject> guestSignInQuestion;
+  CallList<> signIn;
   std::vector<ActionHandler> actionHandlers;
   CallList<> onShow;
 

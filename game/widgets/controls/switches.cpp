@@ -15,6 +15,9 @@ void ButtonSpriteToggle::Describe(Type<ButtonSpriteToggle>& type) {
       .Field("enabledSprite", &ButtonSpriteToggle::enabledSprite)
       .Field("disabledSprite", &ButtonSpriteToggle::disabledSprite)
       .Field("selectable", &ButtonSpriteToggle::selectable)
+      .Field("icon", &ButtonSpriteToggle::icon)
+      .Field("enabledIcon", &ButtonSpriteToggle::enabledIcon)
+      .Field("disabledIcon", &ButtonSpriteToggle::disabledIcon)
       .Field("state", &ButtonSpriteToggle::state)
       .Method("SetState", &ButtonSpriteToggle::SetState);
 }
@@ -25,6 +28,7 @@ void ButtonSpriteToggle::SetState(bool isOn) {
 
 void ButtonSpriteToggle::UpdateState() {
   image->sprite = state ? enabledSprite : disabledSprite;
+  if (icon) icon->sprite = state ? enabledIcon : disabledIcon;
   if (selectable) selectable->SetInteractable(state);
 }
 

@@ -31,6 +31,10 @@ class ButtonSpriteToggle : public Component {
   Handle<Image> image;
   std::shared_ptr<Sprite> enabledSprite;
   std::shared_ptr<Sprite> disabledSprite;
+  // If set, a second picture that tells the state apart by its shape as well, such as a crossed-out note for music.
+  Handle<Image> icon;
+  std::shared_ptr<Sprite> enabledIcon;
+  std::shared_ptr<Sprite> disabledIcon;
   // If set, it can be pressed only while the state is on.
   Handle<Control> selectable;
   bool state = false;
