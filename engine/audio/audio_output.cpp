@@ -99,11 +99,19 @@ bool AudioOutput::Supply(Voice& voice) {
   while (voice.clip && unplayed() < kFramesAhead) {
     lock.unlock();
     std::vector<std::int16_t> samples;
-    Log::Guard(voice.clip->AssetName(), [&] { samples = voice.clip->ReadFrames(voice.nextFrame, kFramesPerRead); });
+    const bool read = Log::Guard(voice.clip->AssetName(), [&] {
+      if (!voice.reader) voice.reader = voice.clip->Open();
+      samples = voice.reader->Read(kFramesPerRead);
+      // A loop starts again; an empty one, or one that cannot be read, is over.
+      if (samples.empty() && voice.controls.loop && voice.wasReading) voice.reader->Seek(0);
+    });
     lock.lock();
 
-    if (samples.empty() && (!voice.controls.loop || voice.nextFrame == 0)) voice.clip.reset();
-    voice.nextFrame = samples.empty() ? 0 : voice.nextFrame + samples.size() / kChannels;
+    if (!read || (samples.empty() && (!voice.controls.loop || !voice.wasReading))) {
+      voice.reader.reset();
+      voice.clip.reset();
+    }
+    voice.wasReading = !samples.empty();
     const std::size_t played = std::min(static_cast<std::size_t>(voice.cursor), voice.ahead.size() / kChannels);
     voice.ahead.erase(voice.ahead.begin(), voice.ahead.begin() + static_cast<std::ptrdiff_t>(played * kChannels));
     voice.cursor -= static_cast<double>(played);

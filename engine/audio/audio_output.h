@@ -10,9 +10,9 @@
 #include <span>
 #include <vector>
 
-namespace Orvane {
+#include "engine/audio/audio_clip.h"
 
-class AudioClip;
+namespace Orvane {
 
 class AudioOutput {
  public:
@@ -40,9 +40,11 @@ class AudioOutput {
 
  private:
   struct Voice {
-    // The main thread's own.
+    // The main thread's own; the reader reads the clip.
     std::shared_ptr<AudioClip> clip;
-    std::size_t nextFrame = 0;
+    std::unique_ptr<AudioClip::Reader> reader;
+    // The last read found frames, so that an empty one is the end of the clip rather than an empty clip.
+    bool wasReading = false;
 
     Controls controls;
     std::vector<std::int16_t> ahead;

@@ -30,7 +30,7 @@ std::string StampOf(const fs::path& content) {
   return ToHex(Sha256(facts));
 }
 
-Items CompileAll(const Sources& sources, RenderCache& cache, Faults& faults) {
+Items CompileAll(const Sources& sources, RenderCache& cache, Faults& faults, bool compressSounds) {
   Items items;
   std::vector<std::function<void()>> jobs;
   const auto add = [&](const std::string& id, Location where, std::function<Item()> compile) {
@@ -46,7 +46,7 @@ Items CompileAll(const Sources& sources, RenderCache& cache, Faults& faults) {
     if (const Node* abstract = file.Find("abstract"); abstract && abstract->IsTrue()) continue;
     add(id, file.where, [&, &id = id] {
       Item item = Compile(sources, id, faults);
-      if (IsSoundRecipe(item)) RenderSound(item, cache, faults);
+      if (IsSoundRecipe(item)) RenderSound(item, cache, faults, compressSounds);
       return item;
     });
   }
@@ -78,7 +78,7 @@ Report Build(const Options& options) {
   if (!faults.Empty()) return {.faults = faults.Lines()};
 
   RenderCache cache(options.cache);
-  const Items items = CompileAll(sources, cache, faults);
+  const Items items = CompileAll(sources, cache, faults, options.compressSounds);
   const BundlePlan plan = PlanBundles(sources.bundles, items, faults);
   const ContentSettings settings = ReadSettings(sources.settings, items, faults);
   Check(items, plan, settings, faults);

@@ -16,6 +16,8 @@ struct Options {
   std::filesystem::path output;
   std::filesystem::path cache;
   std::vector<Generator> generators;
+  // Off, long sounds are shipped as the synthesizer made them, for its tests to hear.
+  bool compressSounds = true;
 };
 
 struct Report {

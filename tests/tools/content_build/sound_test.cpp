@@ -8,6 +8,9 @@ constexpr int kRate = AudioClip::kFramesPerSecond;
 
 class SoundTest : public ContentTest {
  protected:
+  // The synthesizer's own samples, as the codec would change them a little.
+  SoundTest() { options.compressSounds = false; }
+
   std::shared_ptr<AudioClip> Render(const std::string& recipe) {
     Write("sound.yaml", "type: AudioClip\n" + recipe);
     BuildAndOpen();
@@ -52,6 +55,29 @@ TEST_F(SoundTest, ALoopsTailCarriesOnIntoItsStart) {
   const std::vector<int> left = LeftOf(*clip, 0, 1);
   EXPECT_GT(std::ranges::max(LeftOf(*clip, 0, 0.01)), 2000);
   EXPECT_NEAR(left.front() - left.back(), left[1] - left[0], 5);
+}
+
+TEST_F(SoundTest, ALongClipIsShippedCompressedAndSoundsTheSame) {
+  constexpr char kLong[] = "loop: 2\ntracks: {a: {notes: A4 C5, decay: 1, reverb: 0.3}}";
+  const auto plain = Render(kLong);
+  const std::vector<std::int16_t> made = *plain->ReadWhole();
+  options.compressSounds = true;
+  const auto shipped = Render(kLong);
+  const auto brief = Render("tracks: {a: {notes: A5, decay: 0.1}}");
+
+  EXPECT_TRUE(shipped->IsCompressed());
+  EXPECT_FALSE(brief->IsCompressed());
+  EXPECT_LT(shipped->ReadBytes().size(), plain->ReadBytes().size() / 4);
+  const std::vector<std::int16_t> heard = *shipped->ReadWhole();
+  ASSERT_EQ(heard.size(), made.size());
+  double error = 0, power = 0;
+  for (std::size_t i = 0; i < made.size(); ++i) {
+    error += std::pow(heard[i] - made[i], 2);
+    power += std::pow(made[i], 2);
+  }
+  EXPECT_LT(error, power / 100);
+  // A voice reads it in parts, and from the middle.
+  EXPECT_EQ(shipped->ReadFrames(kRate / 2, kRate), std::vector(heard.begin() + kRate, heard.begin() + 3 * kRate));
 }
 
 }  // namespace
