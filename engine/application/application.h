@@ -5,6 +5,7 @@
 
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "engine/core/callback.h"
 
@@ -19,6 +20,11 @@ class Application : public Object {
   // The host sends the quit notice, lets the last writes finish and ends its loop.
   void Quit() { quitRequested = true; }
   bool QuitRequested() const { return quitRequested; }
+
+  // The player's wish to close the program, as the window's close button sends it. An asker that answers true has
+  // taken it, to ask the player first and call Quit() itself; when none does, the program quits.
+  void RequestClose();
+  void AskBeforeClosing(Callback<bool()> ask) { closeAskers.push_back(std::move(ask)); }
 
   // Asked by the host after the quit notice: it steps the world a little longer while any of these answers true.
   void DelayQuitWhile(Callback<bool()> busy) { quitDelays.push_back(std::move(busy)); }
@@ -43,6 +49,7 @@ class Application : public Object {
  private:
   bool quitRequested = false;
   std::vector<Callback<bool()>> quitDelays;
+  std::vector<Callback<bool()>> closeAskers;
 };
 
 }  // namespace Orvane

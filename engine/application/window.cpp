@@ -58,6 +58,8 @@ Window::Window(World& world, const std::string& title)
     : Window(world, std::make_unique<Display>(world, Display::Kind::Visible, title)) {}
 
 Window::Window(World& world, std::unique_ptr<Display> opened) : world(world), display(std::move(opened)) {
+  // The close button asks the game, which may ask the player; a quit from outside, such as a signal, does not.
+  SDL_SetHint(SDL_HINT_QUIT_ON_LAST_WINDOW_CLOSE, "0");
   world.Get<Screen>().SetSize(display->PixelSize());
   Application& application = world.Get<Application>();
   application.openUrl = {this, &OpenWebPage};
@@ -112,6 +114,7 @@ void Window::HandleEvent(const SDL_Event& event) {
   quietFrames = 0;
   Application& application = world.Get<Application>();
   if (event.type == SDL_QUIT) application.Quit();
+  if (event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_CLOSE) application.RequestClose();
   if (event.type == SDL_KEYDOWN && event.key.keysym.sym == SDLK_F11 && !event.key.repeat) {
     application.fullScreen = !application.fullScreen;
   }

@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # A new player's first sitting in the real program, in a real window on a virtual display, with real pointer events:
 # the lesson, level 1 paid for and played, the window's close button, and a second start through the world selection
-# and the track into level 1 again. Where to click comes from the same scenes at the same size in scripted play; that
-# the clicks worked comes from the game's log and, once it is closed, its server's database.
+# and the track into level 1 again, closed through the question that it asks. Where to click comes from the same
+# scenes at the same size in scripted play; that the clicks worked comes from the game's log and, once it is closed,
+# its server's database.
 # usage: real_mouse.sh SOLITAIRE PLAYTEST WIDTHxHEIGHT SHOTS_FOLDER
 set -euo pipefail
 
@@ -125,6 +126,11 @@ tap Carousel/Play
 wait-scene World
 settle
 tree Track/Level1
+tap Track/Level1
+wait-scene Level
+close-window
+settle
+tree CloseQuestion/*/Quit
 EOF
 
 # rectangle PATTERN [NTH]: "X Y W H" of the NTH object (the first by default) whose path matches.
@@ -159,6 +165,7 @@ stock=$(centre '/StockPile/StockPileCard ID [0-9]+')
 map=$(centre '/Buttons/Map')
 play=$(centre '/Carousel/Play')
 level1=$(centre '/Track/Level1')
+close=$(centre '/CloseQuestion/Question/Panel/Quit')
 
 # --- The display, and the game in a window of that size.
 Xvfb -displayfd 5 -screen 0 2560x1440x24 -nolisten tcp 5>"$work/display" >"$work/xvfb.log" 2>&1 &
@@ -195,9 +202,20 @@ start_game() {
   wait_for "the window to be $size" has_size
 }
 
-# close_game: through the window's close button, as the window manager would pass it on.
+# close_game [X Y]: through the window's close button, as the window manager would pass it on; then, in the middle of a
+# game, through the button of the question that it asks.
 close_game() {
   python3 "$here/close_window.py" "$window" || fail "could not ask the window to close"
+  if (($# == 2)); then
+    local again=0 asked=$((SECONDS + kPatience))
+    while kill -0 "$player" 2>/dev/null && ((SECONDS < asked)); do
+      if ((SECONDS >= again)); then
+        xdotool mousemove --window "$window" "$1" "$2" mousedown 1 sleep 0.05 mouseup 1
+        again=$((SECONDS + kClickAgainAfter))
+      fi
+      sleep 0.1
+    done
+  fi
   local deadline=$((SECONDS + kPatience)) status=0
   while kill -0 "$player" 2>/dev/null; do
     ((SECONDS < deadline)) || fail "the game did not end after its window was closed"
@@ -343,7 +361,8 @@ click_until "Play" $play "Entered the scene World$"
 # shellcheck disable=SC2086
 click_until "level 1 on the track" $level1 "Entered the scene Level"
 draw_cards 2
-close_game
+# shellcheck disable=SC2086
+close_game $close
 
 [[ $(players) == "$uid" ]] || fail "the player changed: $(players | tr '\n' ' ')"
 (($(saved PlayerData/c) == coins - 500)) || fail "the player holds $(saved PlayerData/c) coins, from $coins, after paying 500"

@@ -4,6 +4,7 @@
 
 #include "backend/foundation/events/event_service.h"
 #include "backend/services/reward/reward.h"
+#include "engine/application/application.h"
 #include "engine/core/container.h"
 #include "engine/core/files.h"
 #include "engine/core/format.h"
@@ -78,6 +79,19 @@ void GoOnline(Playthrough& play, ScriptLine&) {
   if (!play.OwnServer().IsRunning()) play.OwnServer().Start();
 }
 
+// As the window's close button does. Once the game has closed, it starts again as the player would.
+void CloseWindow(Playthrough& play, ScriptLine&) {
+  play.GetWorld().Get<Application>().RequestClose();
+  if (play.GetWorld().Get<Application>().QuitRequested()) play.Restart();
+}
+
+void ExpectClosed(Playthrough& play, ScriptLine&) {
+  play.WaitFor([&]() -> std::string {
+    return play.GetWorld().Get<Application>().QuitRequested() ? "" : "the game has not closed";
+  });
+  play.Restart();
+}
+
 const CommandTable kCommands{
     {"expect-data DATABASE_PATH JSON", ExpectData},
     {"expect-shown PATH DATABASE_PATH", ExpectShown},
@@ -90,6 +104,8 @@ const CommandTable kCommands{
     {"lose-replies", [](Playthrough& play, ScriptLine&) { play.OwnServer().SetLosingReplies(true); }},
     {"elsewhere FILE", PlayElsewhere},
     {"restart", [](Playthrough& play, ScriptLine&) { play.Restart(); }},
+    {"close-window", CloseWindow},
+    {"expect-closed", ExpectClosed},
 };
 
 }  // namespace
