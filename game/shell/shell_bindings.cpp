@@ -5,6 +5,7 @@
 #include "game/shell/feedback/rate_us_data.h"
 #include "game/shell/player/local_persistent_data.h"
 #include "game/shell/player/player_service.h"
+#include "game/shell/rewards/unpaid_winnings.h"
 #include "game/shell/scenes/level_selection_service.h"
 #include "game/shell/scenes/scene_service.h"
 #include "game/shell/scores/score_gateway.h"
@@ -35,6 +36,8 @@ void InstallShell(Container& container, const std::shared_ptr<PlayerData>& playe
   container.Bind<IPlayerService>().To<LocalPlayerService>();
   container.Bind<IScoreGateway>().To<StorageScoreGateway>().For<IScoreService>();
   container.Bind<IScoreService>().To<ScoreService>().Eager();
+  // Eager, to pay the winnings that the last run left unpaid.
+  container.Bind<UnpaidWinnings>().Eager();
 
   container.BindAll<PlayerData>().FromMethod([playerData](Container& source) {
     source.Inject(*playerData);

@@ -58,7 +58,8 @@ class IStorageService {
 
   // For what must be given once, whatever moment the game dies at: runs `apply`, and keeps what it saves on this
   // device in one write with the award's id, which has to be unique. Returns the account that holds the award, or an
-  // empty id when nobody is signed in.
+  // empty id when nobody is signed in. An empty id keeps no id: the saves are only written together, so that a crash
+  // keeps all of them or none.
   virtual std::string Award(const std::string& id, FunctionRef<void()> apply) = 0;
   // Whether the account holds the award, its saves answered or not, until ForgetAward(); none when that account is not
   // the one signed in. An empty account stands for the one signed in.

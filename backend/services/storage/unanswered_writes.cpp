@@ -62,7 +62,7 @@ std::string UnansweredWrites::Award(const std::string& id, FunctionRef<void()> a
   }
   awarding = false;
   std::vector<std::string>& awards = kept->awards;
-  if (std::ranges::find(awards, id) == awards.end()) awards.push_back(id);
+  if (!id.empty() && std::ranges::find(awards, id) == awards.end()) awards.push_back(id);
   if (awards.size() > kMaxAwards) awards.erase(awards.begin());
   Write(userId, *kept);
   return userId;

@@ -35,7 +35,7 @@ class UnansweredWrites final : public Object {
   void Keep(const std::string& record, const Json& changes);
 
   // Runs `apply`, and writes what it saves and the award's id at once. Returns the account that holds the award, or
-  // an empty id when nobody is signed in, and then nothing is kept.
+  // an empty id when nobody is signed in, and then nothing is kept. An empty award id keeps only the saves.
   std::string Award(const std::string& id, FunctionRef<void()> apply);
   // None when the account is not the bound one; an empty id stands for that.
   std::optional<bool> HoldsAward(const std::string& account, const std::string& id) const;

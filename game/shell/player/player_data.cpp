@@ -9,6 +9,7 @@ void PlayerData::Describe(Type<PlayerData>& type) {
   type.Field("sessionToken", &PlayerData::sessionToken).Key("s");
   type.Field("freePlays", &PlayerData::freePlays).Key("f");
   type.Field("coins", &PlayerData::coins).Key("c");
+  type.Field("unpaidWinnings", &PlayerData::unpaidWinnings).Key("u");
   type.Field("lastPlayed", &PlayerData::lastPlayed).Key("l");
   type.Field("maxPlayed", &PlayerData::maxPlayed).Key("m");
   type.Field("starsEarned", &PlayerData::starsEarned).Key("se");
@@ -42,6 +43,7 @@ bool PlayerData::SetLastCompletedLevel(int world, int city, int level) {
 void PlayerData::Reset() {
   freePlays = 0;
   coins = kStartingCoins;
+  unpaidWinnings = 0;
   lastPlayed = maxPlayed = {};
   starsEarned = starsSpent = 0;
   lifetimeValue = 0;

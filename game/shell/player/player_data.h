@@ -26,6 +26,9 @@ class PlayerData final : public Backend::PersistentAsset<PlayerData>, public Bac
 
   std::int64_t Coins() const { return coins; }
   void SetCoins(std::int64_t value) { SetAndNotify(value, coins); }
+  // The coins of a won level that its results have not paid yet; see unpaid_winnings.h.
+  int UnpaidWinnings() const { return unpaidWinnings; }
+  void SetUnpaidWinnings(int value) { SetAndNotify(value, unpaidWinnings); }
   // Each starts one game without its fee.
   int FreePlays() const { return freePlays; }
   void SetFreePlays(int value) { SetAndNotify(value, freePlays); }
@@ -65,6 +68,7 @@ class PlayerData final : public Backend::PersistentAsset<PlayerData>, public Bac
   std::optional<std::string> sessionToken;
   int freePlays = 0;
   std::int64_t coins = 0;
+  int unpaidWinnings = 0;
   Progression lastPlayed;
   Progression maxPlayed;
   int starsEarned = -1;

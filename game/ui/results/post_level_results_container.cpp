@@ -1,19 +1,19 @@
 #include "game/ui/results/post_level_results_container.h"
 
-#include "backend/services/reward/reward.h"
 #include "engine/core/format.h"
 #include "engine/scene/world.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "game/model/events/purchase_events.h"
-#include "game/shell/events/economy_events.h"
-#include "game/shell/rewards/reward_source.h"
+#include "game/shell/rewards/unpaid_winnings.h"
 #include "game/widgets/utility/lerp_util.h"
 
 namespace Orvane::Solitaire {
 
 ORVANE_TYPE(PostLevelResultsContainer);
-void PostLevelResultsContainer::Describe(Type<PostLevelResultsContainer>& type) { type.Base<OVBehaviour>(); }
+void PostLevelResultsContainer::Describe(Type<PostLevelResultsContainer>& type) {
+  type.Base<OVBehaviour>().Inject(&PostLevelResultsContainer::unpaidWinnings);
+}
 
 void PostLevelResultsContainer::PayIfUnshown() {
   if (paid || totalReward <= 0) return;
@@ -23,7 +23,7 @@ void PostLevelResultsContainer::PayIfUnshown() {
 
 void PostLevelResultsContainer::Pay() {
   paid = true;
-  if (totalReward > 0) eventService->Raise(Backend::GiveRewardEvent({kCoins, totalReward}, RewardSource::Level));
+  unpaidWinnings->Pay();
   eventService->Raise(MatchRewardEvent(totalReward));
 }
 

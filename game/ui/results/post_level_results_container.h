@@ -15,7 +15,10 @@ class Text;
 
 namespace Orvane::Solitaire {
 
-// The parent of the lines. Switching its object on pays the total, every time, so the popup must do that only once.
+class UnpaidWinnings;
+
+// The parent of the lines. Switching its object on pays the unpaid winnings and announces the total, every time, so the
+// popup must do that only once.
 class PostLevelResultsContainer : public Backend::OVBehaviour {
  public:
   static void Describe(Type<PostLevelResultsContainer>& type);
@@ -31,6 +34,7 @@ class PostLevelResultsContainer : public Backend::OVBehaviour {
  private:
   void Pay();
 
+  Handle<UnpaidWinnings> unpaidWinnings;
   bool paid = false;
 };
 

@@ -10,6 +10,7 @@
 #include "game/shell/config/level_reward_config.h"
 #include "game/shell/config/ui_config.h"
 #include "game/shell/player/player_service.h"
+#include "game/shell/rewards/unpaid_winnings.h"
 #include "game/shell/scenes/level_selection_service.h"
 #include "game/shell/scores/score_service.h"
 #include "game/ui/results/post_level_results_container.h"
@@ -44,6 +45,7 @@ void Initializer::Describe(Type<Initializer>& type) {
       .Inject(&Initializer::uiConfig)
       .Inject(&Initializer::scoreService)
       .Inject(&Initializer::aspects)
+      .Inject(&Initializer::unpaidWinnings)
       .Inject(&Initializer::container)
       .Field("resultsContainer", &Initializer::resultsContainer)
       .Field("itemTemplate", &Initializer::itemTemplate)
@@ -65,6 +67,11 @@ void Initializer::HandleApplicationQuit() { resultsContainer->PayIfUnshown(); }
 void Initializer::Initialize(const MatchEndEvent& event) {
   resultsContainer->totalReward = 0;
   if (event.failed) return;
+  // Kept with the stars and the multiplier that it uses, so that a crash before the results loses none of it.
+  unpaidWinnings->Owe([&] { return Decide(event); });
+}
+
+int Initializer::Decide(const MatchEndEvent& event) {
   const LevelWin win{.entryFee = entryFee,
                      .streakLevel = uiConfig->GetStreakLevel(event.maxStreak),
                      .stockpileCardCount = event.stockpileCount,
@@ -81,6 +88,7 @@ void Initializer::Initialize(const MatchEndEvent& event) {
   resultsContainer->totalReward = total;
   // The item that is next in line may be a larger one than that which was used.
   AddItem(*totalTemplate, "Total Win").CountUp(std::min(sum * GetLevelRewardMultiplierValue(), total), total);
+  return total;
 }
 
 int Initializer::AddLines(const LevelWin& win) {

@@ -1,5 +1,7 @@
 // Works out what a won level is worth. It hands the stars to the score service at once, and writes the coins into the
-// results container as lines and a total, to be paid when that is shown. A multiplier item is used up at the win.
+// results container as lines and a total, to be paid when that is shown. A multiplier item is used up at the win. The
+// coins are kept as unpaid winnings in the same write as the stars and the item, ahead of the popup's record of the
+// completion, so it has to hear of the match's end first.
 #pragma once
 
 #include <memory>
@@ -24,6 +26,7 @@ class IUIConfig;
 class LevelRewardConfig;
 class PostLevelResultsContainer;
 class PostLevelResultsItemContainer;
+class UnpaidWinnings;
 struct LevelWin;
 struct MatchEndEvent;
 
@@ -50,6 +53,8 @@ class PostLevelResultsContainerInitializer : public Backend::OVBehaviour {
 
  private:
   void Initialize(const MatchEndEvent& event);
+  // Gives the total.
+  int Decide(const MatchEndEvent& event);
   // Gives their sum.
   int AddLines(const LevelWin& win);
   void AddLine(std::string label, const std::shared_ptr<Sprite>& icon, int amount);
@@ -65,6 +70,7 @@ class PostLevelResultsContainerInitializer : public Backend::OVBehaviour {
   Handle<IUIConfig> uiConfig;
   Handle<IScoreService> scoreService;
   Handle<Backend::Aspects> aspects;
+  Handle<UnpaidWinnings> unpaidWinnings;
   Handle<Container> container;
 
   Handle<PostLevelResultsContainer> resultsContainer;

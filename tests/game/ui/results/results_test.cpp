@@ -1,9 +1,12 @@
+#include <nlohmann/json.hpp>
+
 #include "backend/services/reward/reward.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "game/model/events/match_events.h"
 #include "game/model/events/purchase_events.h"
 #include "game/shell/config/ui_config.h"
+#include "game/shell/scores/score_service.h"
 #include "game/ui/results/post_level_results_container.h"
 #include "game/ui/results/post_level_results_container_initializer.h"
 #include "tests/backend_support/scene_fixture.h"
@@ -91,6 +94,35 @@ TEST_F(ResultsTest, TheTotalShowsWhatIsPaidEvenWithALargerMultiplierInHand) {
   EXPECT_EQ(Paid(), 1200);
   EXPECT_EQ(inventory.GetItemQuantity(LEVEL_MULTIPLIER_2X), 0);
   EXPECT_EQ(inventory.GetItemQuantity(LEVEL_MULTIPLIER_3X), 1);
+}
+
+// The win is worth 1,200 with its multiplier. Killed before the results, the game pays it at the next start, once.
+TEST_F(ResultsTest, ACrashBetweenTheWinAndItsResultsLosesNoneOfTheWin) {
+  device.Get<InventoryData>().SetValue(LEVEL_MULTIPLIER_2X, 1);
+  // As the level selection has read them.
+  const auto scores = device.Get<IScoreService>().GetScoresForWorld(0);
+  device.RunUntil([&] { return scores->HasValue(); });
+  StartLevel(false);
+  Events().Raise(MatchEndEvent());
+  Restart();
+  device.RunUntil([&] { return Paid() != 0; });
+  EXPECT_EQ(Paid(), 1200);
+  EXPECT_EQ(device.Get<InventoryData>().GetItemQuantity(LEVEL_MULTIPLIER_2X), 0);
+  EXPECT_EQ(Player().StarsEarned(), 1);
+  Restart();
+  device.Run(1);
+  EXPECT_EQ(Paid(), 1200);
+  EXPECT_EQ(Stored("PlayerData/c"), PlayerData::kStartingCoins + 1200);
+}
+
+TEST_F(ResultsTest, TheResultsPayOnceAlsoAfterACrash) {
+  StartLevel(false);
+  Win();
+  EXPECT_EQ(Paid(), 600);
+  Restart();
+  device.Run(1);
+  EXPECT_EQ(Paid(), 600);
+  EXPECT_EQ(Player().UnpaidWinnings(), 0);
 }
 
 TEST_F(ResultsTest, AdviceCanRaiseTheMultiplier) {
