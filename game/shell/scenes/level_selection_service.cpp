@@ -2,6 +2,7 @@
 
 #include "backend/foundation/events/event_service.h"
 #include "backend/services/asset/asset_service.h"
+#include "backend/services/database/database_stream.h"
 #include "backend/services/functions/async_call.h"
 #include "backend/services/local/local_directory.h"
 #include "backend/services/storage/storage_service.h"
@@ -49,6 +50,7 @@ void LevelSelectionService::Describe(Type<LevelSelectionService>& type) {
       .Inject(&LevelSelectionService::futureUser)
       .Inject(&LevelSelectionService::files, Backend::kPersistentDirectory)
       .Inject(&LevelSelectionService::storage)
+      .Inject(&LevelSelectionService::routines)
       .Inject(&LevelSelectionService::Initialize);
 }
 
@@ -70,6 +72,7 @@ void LevelSelectionService::OnUserChanged() {
   boundUserId = userId;
   // What was under way for the last account stays in its file.
   account = std::make_unique<Object>();
+  settleFailures = 0;
   pendingFee->Bind(userId);
   if (!pendingFee->Charge()) return;
   playerService->GetPlayerData().WhenConnected({account.get(), [this] { SettleLeftCharge(); }});
@@ -223,13 +226,29 @@ void LevelSelectionService::SettleLeftCharge() {
   if (loadOperation || CallUnderWay() || !pendingFee->Charge()) return;
   const EntryFeeCharge left = *pendingFee->Charge();
   Log::Info("Asking again for the entry fee of {} that was left unanswered", left.scene);
-  // Failing, it waits for the next start of the account, or for its next charge.
   playerService->GetPlayerData().Flush().Then(
       account.get(),
       [this, left] {
         if (!loadOperation && !CallUnderWay() && pendingFee->Charge()) Settle(left);
       },
-      [] {});
+      [this] { SettleLater(); });
+}
+
+// As the saves do, until the server answers. A start that comes meanwhile settles it first, and one whose own charge
+// has failed asks the player to try again under the same id, so that charge is not the one to settle here.
+void LevelSelectionService::SettleLater() {
+  if (!settling) settling = routines->Start(*account, KeepSettling(++settleFailures));
+}
+
+Routine LevelSelectionService::KeepSettling(int failures) {
+  const double wait = Backend::RetrySeconds(failures);
+  co_yield WaitForRealSeconds{wait};
+  while (loadOperation || CallUnderWay()) co_yield WaitForRealSeconds{wait};
+  const auto& left = pendingFee->Charge();
+  if (!left || left->id == retryingStart) co_return;
+  // Its failure starts the next wait.
+  settling = {};
+  SettleLeftCharge();
 }
 
 void LevelSelectionService::Settle(const EntryFeeCharge& left) {
@@ -239,10 +258,12 @@ void LevelSelectionService::Settle(const EntryFeeCharge& left) {
                ->Set("id", left.id);
   charge->OnFail({account.get(), [this] {
                     if (const Attempt waiting = loadOperation) OnChargeFailed(waiting);
+                    SettleLater();
                   }});
 }
 
 void LevelSelectionService::OnSettled(const EntryFeeCharge& left, const PlayLevel& reply) {
+  settleFailures = 0;
   // Under the same id the server charges once at most: true means that the fee has been taken, now or before.
   if (reply.successful) {
     GiveBack(left, reply.coins);
@@ -285,6 +306,8 @@ void LevelSelectionService::OnRefused() {
 }
 
 void LevelSelectionService::OnChargeFailed(const Attempt& attempt) {
+  retryingStart = attempt->paymentId;
+  if (const auto& left = pendingFee->Charge(); left && left->id != retryingStart) SettleLater();
   EndStart();
   eventService->Raise(CheckConnectivityEvent({this, [this, attempt] { StartWithCoins(*attempt); }}));
 }

@@ -8,6 +8,7 @@
 #include "backend/foundation/async/async_operation.h"
 #include "backend/foundation/utility/blockade.h"
 #include "backend/services/authentication/user.h"
+#include "engine/core/routine_runner.h"
 #include "game/shell/config/world_config.h"
 #include "game/shell/player/progression.h"
 #include "game/shell/scenes/pending_entry_fee.h"
@@ -52,7 +53,7 @@ class ILevelSelectionService {
   // to the map or to the world selection), and CheckConnectivityEvent, whose callback tries again, when the server does
   // not answer. A charge that has not been answered is kept on the device until it is; at the account's next start, or
   // before its next charge, it is asked for again under the same id, and the fee is given back, as the level was not
-  // played.
+  // played. When that request fails, it is made again until the server answers.
   virtual void LoadScene(const std::string& name, int entryFee, bool useDoors) = 0;
 
   virtual int GetEntryFee(int worldIndex, int cityIndex, int levelIndex) const = 0;
@@ -136,6 +137,8 @@ class LevelSelectionService final : public Object, public ILevelSelectionService
   void OnChargeFailed(const Attempt& attempt);
   bool CallUnderWay() const;
   void SettleLeftCharge();
+  void SettleLater();
+  Routine KeepSettling(int failures);
   void Settle(const EntryFeeCharge& left);
   void OnSettled(const EntryFeeCharge& left, const PlayLevel& reply);
   void GiveBack(const EntryFeeCharge& charge, std::int64_t coinsAfterIt);
@@ -153,6 +156,7 @@ class LevelSelectionService final : public Object, public ILevelSelectionService
   Handle<Backend::UserFuture> futureUser;
   Handle<Backend::ILocalDirectory> files;
   Handle<Backend::IStorageService> storage;
+  Handle<RoutineRunner> routines;
 
   int selectedWorld = 0;
   int selectedCity = 0;
@@ -164,6 +168,10 @@ class LevelSelectionService final : public Object, public ILevelSelectionService
   // The latest call, which may be that of a start since replaced, or one that settles a charge left unanswered.
   Backend::IAsyncOperation<> charge;
   std::unique_ptr<PendingEntryFee> pendingFee;
+  RoutineHandle settling;
+  int settleFailures = 0;
+  // The payment of the last start whose charge failed, which the player may try again.
+  std::string retryingStart;
   // Empty while nobody is signed in.
   std::string boundUserId;
   // Owns the callbacks that belong to the signed-in account.

@@ -249,6 +249,21 @@ TEST_P(DeathWhileGivingBackTest, TheFeeComesBackOnce) {
   EXPECT_TRUE(Files().empty());
 }
 
+TEST_F(LeftChargeTest, ARefundThatFailsIsAskedForAgainOnceTheServerIsBack) {
+  PayWithoutAnswer();
+  device.Restart();
+  device.RunUntil([&] { return Player().Connected().Value(); });
+  // Cut off before the request that settles the charge has reached the server.
+  server.Stop();
+  device.Run(3);
+  ASSERT_EQ(Files().size(), 1U);
+  server.Start();
+  device.Run(10);
+  EXPECT_EQ(Stored("PlayerData/c"), 10'000);
+  EXPECT_EQ(Player().Coins(), 10'000);
+  EXPECT_TRUE(Files().empty());
+}
+
 TEST_F(LeftChargeTest, ALaterStartInTheSameRunSettlesItFirst) {
   PayWithoutAnswer();
   levels.SelectLevel(5);
