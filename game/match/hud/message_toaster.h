@@ -1,5 +1,9 @@
-// Shows the text of each InGameMessageEvent for a while. A later one replaces it and starts the time again.
+// Shows the text of each InGameMessageEvent for a while, one at a time: another waits for its turn, while the same
+// one again starts the time again.
 #pragma once
+
+#include <deque>
+#include <string>
 
 #include "backend/foundation/bridge/ov_behaviour.h"
 
@@ -18,15 +22,20 @@ class MessageToaster final : public Backend::OVBehaviour {
 
  private:
   void ShowMessage(const InGameMessageEvent& event);
+  void Show(const std::string& message);
   Routine Hold();
 
   void HandleCreated() override;
 
   // Seconds.
   float timeToHold = 0;
+  float timeBetween = 0;
   Handle<Text> text;
   // Takes the triggers "Show" and "Hide".
   Handle<Animator> animator;
+
+  bool showing = false;
+  std::deque<std::string> waiting;
 };
 
 }  // namespace Orvane::Solitaire

@@ -11,6 +11,7 @@
 #include "engine/ui/canvas.h"
 #include "game/shell/config/ftue_level_config.h"
 #include "game/shell/events/progress_events.h"
+#include "game/shell/player/player_records.h"
 #include "game/shell/player/player_service.h"
 #include "game/shell/scenes/level_selection_service.h"
 
@@ -24,6 +25,7 @@ void InitializeLevelFTUE::Describe(Type<InitializeLevelFTUE>& type) {
       .Inject(&InitializeLevelFTUE::playerService)
       .Inject(&InitializeLevelFTUE::levelSelectionService)
       .Inject(&InitializeLevelFTUE::assetService)
+      .Inject(&InitializeLevelFTUE::flags)
       .Field("parentCamera", &InitializeLevelFTUE::parentCamera);
 }
 
@@ -35,21 +37,27 @@ void InitializeLevelFTUE::HandleEnabled() {
 
   const auto load = assetService->Load<Template>(entry->ftuePopup);
   load->OnSuccess({this, [this, loaded = load->Result()] {
+                     if (flags->GetFlag(SeenTipFlag(loaded->Value()->Root().Name()))) return;
                      SceneObject& tip = Instantiate(*container, loaded->Value()->Root());
                      tip.GetComponent<Canvas>()->SetCamera(parentCamera);
                      GetWorld().Get<Stage>().Preload(tip);
                    }});
 }
 
+std::string SeenTipFlag(std::string_view tipName) { return "seen_tip_" + std::string(tipName); }
+
 ORVANE_TYPE(LevelFTUEController);
 void LevelFTUEController::Describe(Type<LevelFTUEController>& type) {
-  type.Base<OVBehaviour>().Method("CompleteTutorial", &LevelFTUEController::CompleteTutorial);
+  type.Base<OVBehaviour>()
+      .Inject(&LevelFTUEController::flags)
+      .Method("CompleteTutorial", &LevelFTUEController::CompleteTutorial);
 }
 
 void LevelFTUEController::HandleStarted() { eventService->Raise(TutorialStartedEvent(Owner().Name())); }
 
 void LevelFTUEController::CompleteTutorial() {
   eventService->Raise(TutorialCompletedEvent(Owner().Name()));
+  flags->SetFlag(SeenTipFlag(Owner().Name()), true);
   Owner().SetActive(false);
 }
 
