@@ -8,6 +8,7 @@
 #include "server/common/refusal.h"
 #include "server/common/seed.h"
 #include "server/functions/functions.h"
+#include "server/functions/store.h"
 
 namespace Orvane::Server {
 namespace {
@@ -41,8 +42,8 @@ Json EntriesSince(Transaction& data, const Path& catalog, std::int64_t time) {
   return entries;
 }
 
-// No replies are prepared in advance, so the client makes each call for real.
-Json GetGameConfig(Call&) { return {{"d", Json::object()}}; }
+// Replies prepared in advance, each at its call's path, spare the client a call of its own.
+Json GetGameConfig(Call& call) { return {{"d", {{"store", {{"offer", CurrentHotOffer(call)}}}}}}; }
 
 Json GetPlacements(Call& call) {
   const Json published = call.data.Read(kPlacements);

@@ -30,6 +30,7 @@ FunctionTable ContentFunctions();
 FunctionTable PlayFunctions();
 FunctionTable QuestFunctions();
 FunctionTable SocialFunctions();
+FunctionTable StoreFunctions();
 
 // Returns the whole reply. Throws a Refusal for an unknown name.
 Json CallFunction(const Path& name, Call call);

@@ -241,7 +241,7 @@ TEST_F(FunctionsTest, BadCallsAreRefusedAndChangeNothing) {
 }
 
 TEST_F(FunctionsTest, PublishedSettingsAndPlacementsOutliveARestart) {
-  EXPECT_EQ(ann.Call("game/config"), R"({"d": {}})"_json);
+  EXPECT_EQ(ann.Call("game/config").at("d").at("store").at("offer"), ann.Call("store/offer"));
   const Json seeded = ann.Call("placements", {{"t", 0}});
   EXPECT_GE(seeded["l"], 1);
   EXPECT_EQ(seeded["s"], Seed("placements"));
