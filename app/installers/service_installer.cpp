@@ -4,6 +4,8 @@
 #include "engine/scene/component.h"
 #include "engine/scene/instantiate.h"
 #include "engine/scene/world.h"
+#include "game/features/hub/event_hub_model.h"
+#include "game/features/hub/inbox_data.h"
 #include "game/match/cameras/camera_manager.h"
 #include "game/match/cards/card_setup_data.h"
 #include "game/match/powers/power_manager.h"
@@ -117,6 +119,8 @@ void ServiceInstaller::InstallBindings(Container& container) {
   InstantiateAndBind(container, levelText);
   InstantiateAndBind(container, levelTrackConfig);
   container.Bind<ICameraService>().To<CameraManager>();
+  container.Bind<EventHubModel>().Eager();
+  container.BindAll<InboxData>().Eager();
   InstallMatchRules(container);
 }
 

@@ -9,7 +9,8 @@ namespace {
 
 FunctionTable AllFunctions() {
   FunctionTable all;
-  for (const auto feature : {ContentFunctions, PlayFunctions, QuestFunctions, SocialFunctions, StoreFunctions})
+  for (const auto feature :
+       {ContentFunctions, EventFunctions, PlayFunctions, QuestFunctions, SocialFunctions, StoreFunctions})
     all.merge(feature());
   return all;
 }

@@ -27,6 +27,7 @@ struct Call {
 using FunctionTable = std::map<std::string, Json (*)(Call&)>;
 
 FunctionTable ContentFunctions();
+FunctionTable EventFunctions();
 FunctionTable PlayFunctions();
 FunctionTable QuestFunctions();
 FunctionTable SocialFunctions();

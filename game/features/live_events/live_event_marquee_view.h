@@ -1,0 +1,77 @@
+// The lobby's marquee: the running live events and the next one to come, each shown by its indicator, one after the
+// other. It builds its items once, when it starts. Its cycling follows the ambience, so a lobby at rest stands still.
+#pragma once
+
+#include <vector>
+
+#include "backend/foundation/bridge/ov_behaviour.h"
+#include "engine/core/math.h"
+#include "game/features/live_events/live_event_data.h"
+
+namespace Orvane {
+class Button;
+class RectTransform;
+}  // namespace Orvane
+
+namespace Orvane::Backend {
+class IAssetService;
+}
+
+namespace Orvane::Solitaire {
+
+class ILiveEventService;
+
+// On the root of an event's indicator template.
+class LiveEventMarqueeItemView : public Backend::OVBehaviour {
+ public:
+  enum class State { Now = 0, Soon = 1 };
+
+  static void Describe(Type<LiveEventMarqueeItemView>& type);
+
+  void Initialize(LiveEventPointer event, State state);
+  // Asks for the event's notification; does nothing outside the marquee.
+  void Click();
+  void Show();
+  void Hide();
+  void SetActive(bool active);
+
+ private:
+  Handle<Button> button;
+  // One object for each state, by its number.
+  std::vector<Handle<SceneObject>> states;
+  LiveEventPointer data;
+};
+
+class LiveEventMarqueeView : public Backend::OVBehaviour {
+ public:
+  static void Describe(Type<LiveEventMarqueeView>& type);
+
+ protected:
+  void HandleStarted() override;
+
+ private:
+  void CreateItem(const LiveEventPointer& event);
+  void OnItemSettled();
+  Routine Scroll();
+  void ShowInSlot(LiveEventMarqueeItemView& item, int slot);
+  // Game seconds, slowed and stopped with the ambience.
+  Routine Wait(float seconds);
+
+  Handle<Container> container;
+  Handle<ILiveEventService> liveEventService;
+  Handle<Backend::IAssetService> assetService;
+
+  Handle<RectTransform> itemContainer;
+  // From one item's place to the next's, in layout pixels.
+  Vec2 stride{0, 0};
+  float lingerTime = 4;
+  float transitionTime = 0.5f;
+
+  // In the order of the events; empty while loading, or when the load failed.
+  std::vector<Handle<LiveEventMarqueeItemView>> items;
+  int pendingCount = 0;
+  bool requesting = false;
+  bool scrolling = false;
+};
+
+}  // namespace Orvane::Solitaire

@@ -1,0 +1,90 @@
+#include "game/features/live_events/live_event_notification_view.h"
+
+#include "backend/foundation/events/event_service.h"
+#include "backend/services/asset/asset_service.h"
+#include "engine/core/container.h"
+#include "engine/core/log.h"
+#include "engine/core/types/type.h"
+#include "engine/scene/instantiate.h"
+#include "game/features/hub/event_hub_model.h"
+#include "game/widgets/popups/load_template.h"
+
+namespace Orvane::Solitaire {
+
+ORVANE_TYPE(LiveEventNotificationShownEvent);
+ORVANE_TYPE(LiveEventNotificationClosedEvent);
+
+ORVANE_TYPE(LiveEventNotificationView);
+void LiveEventNotificationView::Describe(Type<LiveEventNotificationView>& type) {
+  type.Base<OVBehaviour>().Method("Close", &LiveEventNotificationView::Close);
+}
+
+void LiveEventNotificationView::Initialize(LiveEventPointer event, Callback<> onClose) {
+  data = std::move(event);
+  continuation = std::move(onClose);
+}
+
+void LiveEventNotificationView::Close() {
+  // Taken first: the continuation may show the next notification, or close this one again.
+  const Callback<> then = std::exchange(continuation, {});
+  then();
+  Owner().SetActive(false);
+  Owner().Destroy();
+}
+
+ORVANE_TYPE(LiveEventNotificationContainerView);
+void LiveEventNotificationContainerView::Describe(Type<LiveEventNotificationContainerView>& type) {
+  type.Base<OVBehaviour>()
+      .Inject(&LiveEventNotificationContainerView::container)
+      .Inject(&LiveEventNotificationContainerView::assetService)
+      .Field("overlay", &LiveEventNotificationContainerView::overlay);
+}
+
+void LiveEventNotificationContainerView::HandleStarted() {
+  eventService->AddListener<ShowLiveEventNotificationEvent>(this,
+                                                            &LiveEventNotificationContainerView::OnShowNotification);
+}
+
+void LiveEventNotificationContainerView::OnShowNotification(const ShowLiveEventNotificationEvent& request) {
+  const Callback<> continuation = request.continuation;
+  const LiveEventPointer data = request.data;
+  // One that is still loading counts as shown.
+  if (currentNotification || loading || !data || data->NotificationAsset().empty()) return continuation();
+
+  const Backend::AssetReference asset = AssetFromText(data->NotificationAsset());
+  loading = true;
+  SetOverlay(true);
+  const auto closed = [this, continuation] {
+    currentNotification = nullptr;
+    eventService->Raise<LiveEventNotificationClosedEvent>();
+    continuation();
+  };
+  const auto loaded = [this, data, closed, continuation](const std::shared_ptr<Template>& notification) {
+    loading = false;
+    SceneObject& made = Instantiate(*container, notification->Root(), &Owner());
+    const Handle<LiveEventNotificationView> view = made.GetComponent<LiveEventNotificationView>();
+    if (!view) {
+      made.Destroy();
+      SetOverlay(false);
+      Log::Error("The notification of {} has no LiveEventNotificationView", data->Name());
+      return continuation();
+    }
+    currentNotification = view;
+    eventService->Raise<LiveEventNotificationShownEvent>();
+    SetOverlay(false);
+    view->Initialize(data, {this, closed});
+  };
+  const auto failed = [this, continuation, name = asset.Name()](const std::exception_ptr&) {
+    loading = false;
+    Log::Error("Failed to load live event notification: `{}`", name);
+    SetOverlay(false);
+    continuation();
+  };
+  LoadTemplate(*assetService, asset).Then(this, loaded, failed);
+}
+
+void LiveEventNotificationContainerView::SetOverlay(bool active) const {
+  if (overlay) overlay->SetActive(active);
+}
+
+}  // namespace Orvane::Solitaire

@@ -1,0 +1,55 @@
+// A live event's notification popup, and the container in each scene that shows one at a time on
+// ShowLiveEventNotificationEvent. A request that finds a notification shown, or loading, gets its continuation at
+// once; so does one for an event without a notification, or whose template fails to load. A placement therefore never
+// stalls on a notification.
+#pragma once
+
+#include "backend/foundation/bridge/ov_behaviour.h"
+#include "game/features/live_events/live_event_data.h"
+
+namespace Orvane::Backend {
+class IAssetService;
+}
+
+namespace Orvane::Solitaire {
+
+struct LiveEventNotificationShownEvent : Backend::IGameEvent {};
+struct LiveEventNotificationClosedEvent : Backend::IGameEvent {};
+
+// On the root of a notification template.
+class LiveEventNotificationView : public Backend::OVBehaviour {
+ public:
+  static void Describe(Type<LiveEventNotificationView>& type);
+
+  void Initialize(LiveEventPointer event, Callback<> onClose);
+  // Runs the continuation, then destroys the popup.
+  void Close();
+
+  const LiveEventPointer& Data() const { return data; }
+
+ private:
+  LiveEventPointer data;
+  Callback<> continuation;
+};
+
+class LiveEventNotificationContainerView : public Backend::OVBehaviour {
+ public:
+  static void Describe(Type<LiveEventNotificationContainerView>& type);
+
+ protected:
+  void HandleStarted() override;
+
+ private:
+  void OnShowNotification(const ShowLiveEventNotificationEvent& request);
+  void SetOverlay(bool active) const;
+
+  Handle<Container> container;
+  Handle<Backend::IAssetService> assetService;
+  // Blocks the screen while a template loads.
+  Handle<SceneObject> overlay;
+
+  Handle<LiveEventNotificationView> currentNotification;
+  bool loading = false;
+};
+
+}  // namespace Orvane::Solitaire

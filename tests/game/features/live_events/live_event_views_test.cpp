@@ -1,0 +1,131 @@
+#include <gmock/gmock.h>
+
+#include "backend/foundation/bridge/foundation_bindings.h"
+#include "backend/foundation/events/event_service.h"
+#include "engine/content/template.h"
+#include "engine/ui/rect_transform.h"
+#include "game/features/live_events/live_event_instantiator_view.h"
+#include "game/features/live_events/live_event_marquee_view.h"
+#include "game/features/live_events/live_event_notification_view.h"
+#include "game/features/live_events/live_event_service.h"
+#include "tests/backend_support/scene_fixture.h"
+#include "tests/support/expected_log.h"
+
+namespace Orvane::Solitaire {
+namespace {
+
+struct FakeLiveEvents : Object, ILiveEventService {
+  std::vector<LiveEventPointer> ActiveEvents() const override { return active; }
+  std::vector<LiveEventPointer> FutureEvents() const override { return {}; }
+  LiveEventPointer FindActiveEvent(const std::string& name) override {
+    const auto found = std::ranges::find(active, name, &LiveEventData::Name);
+    return found != active.end() ? *found : nullptr;
+  }
+  LiveEventPointer FindEvent(const std::string&) const override { return nullptr; }
+
+  std::vector<LiveEventPointer> active;
+};
+
+LiveEventPointer Event(std::string name, std::string indicator = "", std::string notification = "",
+                       std::vector<Json> parameters = {}) {
+  auto event = std::make_shared<LiveEventData>();
+  event->joinPointName = std::move(name);
+  event->endTime = std::numeric_limits<std::int64_t>::max();
+  event->marqueeIndicatorAsset = std::move(indicator);
+  event->notificationAsset = std::move(notification);
+  event->adviceParameters = std::move(parameters);
+  return event;
+}
+
+class LiveEventViewsTest : public testing::Test {
+ protected:
+  LiveEventViewsTest() {
+    Container& container = world.RootContainer();
+    Backend::InstallFoundation(container);
+    container.BindAll<Backend::EventService>();
+    container.BindAll<Testing::ManualAssetService>();
+    container.Bind<ILiveEventService>().FromInstance(events);
+  }
+
+  template <class T>
+  void Deliver(const std::string& id) {
+    SceneObject& root = world.CreateTemplate(id);
+    root.AddComponent<T>();
+    Assets().Deliver(id, std::make_shared<Template>(root));
+  }
+
+  template <class T>
+  T& Add(std::string_view path, std::string_view fields = "{}") {
+    return Testing::AddComponent<T>(world, path, fields);
+  }
+
+  SceneObject& At(std::string_view path) { return Testing::ObjectAt(world, path); }
+  int Children(std::string_view path) { return static_cast<int>(At(path).Children().size()); }
+
+  void Request(const LiveEventPointer& event, Callback<> continuation) {
+    ShowLiveEventNotificationEvent request;
+    request.data = event;
+    request.continuation = std::move(continuation);
+    world.RootContainer().Resolve<Backend::IEventService>()->Raise(request);
+  }
+
+  World world;
+  std::shared_ptr<FakeLiveEvents> events = std::make_shared<FakeLiveEvents>();
+  Testing::ManualAssetService& Assets() { return *world.RootContainer().Resolve<Testing::ManualAssetService>(); }
+};
+
+TEST_F(LiveEventViewsTest, TheMarqueeShowsWhatLoadedWhenAnotherIndicatorFails) {
+  events->active = {Event("One", "one#indicators/one"), Event("Two", "two#indicators/two"), Event("Bare")};
+  At("Marquee/Items").AddComponent<RectTransform>();
+  Add<LiveEventMarqueeView>("Marquee", R"({"itemContainer": "Marquee/Items", "stride": [400, 0]})");
+  world.Step();
+  EXPECT_THAT(Assets().requested, testing::ElementsAre("indicators/one", "indicators/two"));
+  Deliver<LiveEventMarqueeItemView>("indicators/one");
+  const Testing::ExpectedLog failure("Failed to load asset `two`");
+  Assets().Deliver("indicators/two", nullptr);
+  world.Step();
+  ASSERT_EQ(Children("Marquee/Items"), 1);
+  EXPECT_TRUE(At("Marquee/Items").Children().front()->ActiveSelf());
+}
+
+TEST_F(LiveEventViewsTest, ANotificationThatIsLoadingCountsAsShown) {
+  Add<LiveEventNotificationContainerView>("Notifications", R"({"overlay": "Overlay"})");
+  world.Step();
+  std::vector<std::string> continued;
+  const LiveEventPointer event = Event("One", "", "note#notes/one");
+  Request(event, [&] { continued.push_back("first"); });
+  EXPECT_TRUE(At("Overlay").ActiveSelf());
+  Request(event, [&] { continued.push_back("second"); });
+  EXPECT_THAT(continued, testing::ElementsAre("second"));
+  EXPECT_EQ(Assets().requested.size(), 1);
+
+  Deliver<LiveEventNotificationView>("notes/one");
+  ASSERT_EQ(Children("Notifications"), 1);
+  EXPECT_FALSE(At("Overlay").ActiveSelf());
+  At("Notifications").Children().front()->GetComponent<LiveEventNotificationView>()->Close();
+  EXPECT_THAT(continued, testing::ElementsAre("second", "first"));
+  // One without a notification goes on at once.
+  Request(Event("Two"), [&] { continued.push_back("third"); });
+  EXPECT_EQ(continued.back(), "third");
+}
+
+TEST_F(LiveEventViewsTest, ADecorationThatIsNoLongerWantedWhenItArrivesIsDropped) {
+  Add<LiveEventInstantiatorView>("Bonus", R"({"targetName": "GetBonus", "targetTransform": "Bonus/Place",
+      "templateAsset": "decorations/plain", "variants": [{"value": 2, "templateAsset": "decorations/double"}]})");
+  world.Step();
+  events->active = {Event("GetBonus", "", "", {2})};
+  LiveEventChangedEvent changed;
+  changed.data = events->active.front();
+  changed.isActive = true;
+  world.RootContainer().Resolve<Backend::IEventService>()->Raise(changed);
+  EXPECT_THAT(Assets().requested, testing::ElementsAre("decorations/plain", "decorations/double"));
+
+  Deliver<LiveEventNotificationView>("decorations/plain");
+  Deliver<LiveEventNotificationView>("decorations/double");
+  world.Step();
+  ASSERT_EQ(Children("Bonus/Place"), 1);
+  EXPECT_EQ(At("Bonus/Place").Children().front()->Name(), "decorations/double");
+}
+
+}  // namespace
+}  // namespace Orvane::Solitaire
