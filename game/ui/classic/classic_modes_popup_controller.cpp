@@ -1,5 +1,7 @@
 #include "game/ui/classic/classic_modes_popup_controller.h"
 
+#include <utility>
+
 #include "backend/foundation/utility/blockade.h"
 #include "engine/core/container.h"
 #include "engine/core/format.h"
@@ -43,7 +45,10 @@ void ClassicModesPopupController::Describe(Type<ClassicModesPopupController>& ty
       .Field("itemTemplate", &Self::itemTemplate)
       .Field("errorWindow", &Self::errorWindow)
       .Field("errorText", &Self::errorText)
-      .Field("notEnoughStarsMessage", &Self::notEnoughStarsMessage);
+      .Field("notEnoughStarsMessage", &Self::notEnoughStarsMessage)
+      .Field("confirmWindow", &Self::confirmWindow)
+      .Field("confirmText", &Self::confirmText)
+      .Method("ConfirmUnlock", &Self::ConfirmUnlock);
 }
 
 void ClassicModesPopupController::HandleStarted() {
@@ -69,7 +74,22 @@ void ClassicModesPopupController::OnPlayItem(const Mode& mode) {
 
 void ClassicModesPopupController::OnUnlockItem(const Mode& mode) {
   if (!playerService->CanAffordStars(mode.cost)) return ShowErrorMessage(notEnoughStarsMessage, mode.cost);
+  if (!confirmWindow) return Unlock(mode);
+  asked = mode;
+  confirmText.Set(mode.cost, mode.name, playerService->GetPlayerData().StarsRemaining());
+  confirmWindow->SetActive(true);
+}
 
+void ClassicModesPopupController::ConfirmUnlock() {
+  confirmWindow->SetActive(false);
+  if (!asked) return;
+  const Mode mode = *std::exchange(asked, std::nullopt);
+  // The stars may have gone meanwhile, on another device.
+  if (!playerService->CanAffordStars(mode.cost)) return ShowErrorMessage(notEnoughStarsMessage, mode.cost);
+  Unlock(mode);
+}
+
+void ClassicModesPopupController::Unlock(const Mode& mode) {
   // Reckoned now, because the new balance may reach the player's record before the reply gets here.
   const int starsLeft = playerService->GetPlayerData().StarsRemaining() - mode.cost;
   const auto onReply = [this, mode, starsLeft](const UnlockClassicMode& reply) {

@@ -1,12 +1,14 @@
-// The list of classic games, opened by ShowClassicModesEvent. The server unlocks a game for stars, one at a time, and
-// an unlocked game is paid for like a level.
+// The list of classic games, opened by ShowClassicModesEvent. The server unlocks a game for stars, one at a time, once
+// the player has said yes to the price, and an unlocked game is paid for like a level.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "backend/foundation/bridge/ov_behaviour.h"
 #include "game/shell/config/classic_modes_config.h"
+#include "game/widgets/text/formatted_text.h"
 
 namespace Orvane {
 class Container;
@@ -31,6 +33,9 @@ class ClassicModesPopupController final : public Backend::OVBehaviour {
  public:
   static void Describe(Type<ClassicModesPopupController>& type);
 
+  // The yes of the question that OnUnlockItem asks.
+  void ConfirmUnlock();
+
  private:
   using Mode = ClassicModesConfig::Mode;
 
@@ -38,6 +43,7 @@ class ClassicModesPopupController final : public Backend::OVBehaviour {
   void OnShowClassicModes();
   void OnPlayItem(const Mode& mode);
   void OnUnlockItem(const Mode& mode);
+  void Unlock(const Mode& mode);
   void OnUnlocked(const Mode& mode, int starsLeft);
   void AllowUnlocks(bool allow);
   void ShowErrorMessage(const std::string& message, int cost);
@@ -59,6 +65,11 @@ class ClassicModesPopupController final : public Backend::OVBehaviour {
   Handle<Text> errorText;
   // {0} is the cost.
   std::string notEnoughStarsMessage;
+  // Asks before the stars are spent: {0} is the cost, {1} the game's name, {2} the stars that the player has.
+  Handle<SceneObject> confirmWindow;
+  FormattedText confirmText;
+
+  std::optional<Mode> asked;
 
   std::vector<Handle<ClassicModesPopupItem>> items;
 };
