@@ -83,7 +83,12 @@ void InstantScreen::Hide(Callback<> callback) {
   callback();
 }
 
-ShellTest::ShellTest() : ServicesTest(Install), uid(SignIn()) {}
+ShellTest::ShellTest(Testing::TestDevice::Installer more)
+    : ServicesTest([more = std::move(more)](Container& container) {
+        Install(container);
+        if (more) more(container);
+      }),
+      uid(SignIn()) {}
 
 InstantScreen& ShellTest::Screen(const char* id) {
   return *device.GetWorld().RootContainer().Resolve<ILoadingScreen>(id).As<InstantScreen>();

@@ -1,5 +1,6 @@
 // The fixture for the shell: a real server, and a device with the shell's services, three small worlds, empty scenes
-// and loading screens that take no time. The player has signed in as a guest.
+// and loading screens that take no time. The player has signed in as a guest. A layer above the shell adds its own
+// services with `more`.
 #pragma once
 
 #include <gmock/gmock.h>
@@ -37,7 +38,7 @@ struct BundleLedger : Object, Backend::IAssetService {
 
 class ShellTest : public Testing::ServicesTest, public Object {
  protected:
-  ShellTest();
+  explicit ShellTest(Testing::TestDevice::Installer more = {});
 
   PlayerData& Player() { return device.Get<PlayerData>(); }
   Backend::IEventService& Events() { return device.Get<Backend::IEventService>(); }
