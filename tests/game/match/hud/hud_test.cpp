@@ -24,19 +24,25 @@ TEST(StreakView, FillsInEvenStepsFromTargetToTarget) {
 
 using ToasterTest = WidgetTest;
 
-TEST_F(ToasterTest, ALaterMessageReplacesTheTextAndStartsTheTimeAgain) {
+TEST_F(ToasterTest, ALaterMessageWaitsItsTurnAndTheSameOneAgainStartsTheTimeAgain) {
   const auto& text = Add<Text>("Toast");
   const auto& animator = Add<Animator>("Toast", R"({"controller": {"triggers": ["Show", "Hide"],
       "states": {"Hide": {}, "Show": {}}}})");
-  Add<MessageToaster>("Toast", R"({"timeToHold": 3, "text": "Toast", "animator": "Toast"})");
+  Add<MessageToaster>("Toast", R"({"timeToHold": 3, "timeBetween": 0.5, "text": "Toast", "animator": "Toast"})");
 
   Get<Backend::IEventService>().Raise(InGameMessageEvent("First"));
   Run(1);
+  Get<Backend::IEventService>().Raise(InGameMessageEvent("First"));
   Get<Backend::IEventService>().Raise(InGameMessageEvent("Second"));
   Run(2.9);
-  EXPECT_EQ(text.GetText(), "Second");
+  EXPECT_EQ(text.GetText(), "First");
   EXPECT_EQ(animator.StateName(), "Show");
   Run(0.2);
+  EXPECT_EQ(animator.StateName(), "Hide");
+  Run(0.5);
+  EXPECT_EQ(text.GetText(), "Second");
+  EXPECT_EQ(animator.StateName(), "Show");
+  Run(3.1);
   EXPECT_EQ(animator.StateName(), "Hide");
 }
 
