@@ -4,7 +4,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "backend/services/local/local_directory.h"
+#include "backend/services/local/checked_json_file.h"
 #include "engine/core/digest.h"
 #include "engine/core/log.h"
 
@@ -90,31 +90,27 @@ std::filesystem::path UnansweredWrites::PathOf(const std::string& id) const {
 }
 
 UnansweredWrites::Kept UnansweredWrites::Read(const std::string& account) {
-  const std::filesystem::path path = PathOf(account);
-  if (!files->Exists(path)) return {};
-  Kept read;
-  const bool whole = Log::Guard("Setting aside the damaged file " + path.string(), [&] {
-    const Json file = Json::parse(files->ReadAllText(path));
+  // Throws for a file that cannot be used.
+  const auto from = [&account](const Json& file) {
     if (file.at("user") != account) throw std::runtime_error("It belongs to another account.");
+    Kept read;
     read.records = file.at("records");
     if (!read.records.is_object()) throw std::runtime_error("It holds no records.");
     // An earlier version kept no awards.
     if (file.contains("awards")) read.awards = file.at("awards").get<std::vector<std::string>>();
-  });
-  if (whole) return read;
-  const std::filesystem::path file = files->GetAbsolutePath(path);
-  std::error_code overwrittenByTheNextOne;
-  std::filesystem::rename(file, file.string() + ".corrupt", overwrittenByTheNextOne);
-  return {};
+    return read;
+  };
+  const auto file = CheckedJsonFile(*files, PathOf(account)).Read([&](const Json& copy) { from(copy); });
+  return file ? from(*file) : Kept();
 }
 
 void UnansweredWrites::Write(const std::string& account, const Kept& what) {
-  const std::filesystem::path path = PathOf(account);
-  Log::Guard("Keeping the unanswered saves in " + path.string(), [&] {
-    if (what.Empty()) return files->Delete(path);
-    Json file{{"user", account}, {"records", what.records}};
-    if (!what.awards.empty()) file["awards"] = what.awards;
-    files->WriteAllText(path, file.dump());
+  CheckedJsonFile file(*files, PathOf(account));
+  Log::Guard("Keeping the unanswered saves in " + file.Path().string(), [&] {
+    if (what.Empty()) return file.Delete();
+    Json record{{"user", account}, {"records", what.records}};
+    if (!what.awards.empty()) record["awards"] = what.awards;
+    file.Write(record);
   });
 }
 

@@ -5,8 +5,9 @@
 // An award keeps its id in the same file, written together with the saves that it made, so that whoever gives it can
 // tell after a crash whether it has been given: the id stays, the saves answered or not, until it is forgotten.
 //
-// The file is written beside its old copy and renamed. One that cannot be read, or that names another account, is
-// logged and set aside, and the account starts without it.
+// The file is kept in two copies, each with a checksum (see checked_json_file.h), so that one damaged copy loses
+// nothing. When neither can be read, or both name another account, they are logged and set aside, and the account
+// starts without them.
 #pragma once
 
 #include <filesystem>

@@ -2,7 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "backend/services/local/local_directory.h"
+#include "backend/services/local/checked_json_file.h"
 #include "engine/core/digest.h"
 #include "engine/core/json.h"
 #include "engine/core/log.h"
@@ -34,37 +34,32 @@ std::filesystem::path PendingEntryFee::PathOf(const std::string& id) const {
 }
 
 std::optional<EntryFeeCharge> PendingEntryFee::Read() const {
-  const std::filesystem::path path = PathOf(userId);
-  if (!files->Exists(path)) return std::nullopt;
-  EntryFeeCharge kept;
-  const bool read = Log::Guard("Setting aside the damaged file " + path.string(), [&] {
-    const Json file = Json::parse(files->ReadAllText(path));
+  // Throws for a file that cannot be used.
+  const auto from = [this](const Json& file) {
     if (file.at("user") != userId) throw std::runtime_error("It belongs to another account.");
+    EntryFeeCharge kept;
     kept.id = file.at("id").get<std::string>();
     kept.scene = file.at("scene").get<std::string>();
     const Json& level = file.at("level");
     kept.level = {level.at(0).get<int>(), level.at(1).get<int>(), level.at(2).get<int>()};
     kept.fee = file.at("fee").get<int>();
     if (kept.id.empty() || kept.fee < 0) throw std::runtime_error("It names no charge.");
-  });
-  if (read) return kept;
-  const std::filesystem::path file = files->GetAbsolutePath(path);
-  std::error_code overwrittenByTheNextOne;
-  std::filesystem::rename(file, file.string() + ".corrupt", overwrittenByTheNextOne);
-  return std::nullopt;
+    return kept;
+  };
+  const auto file = Backend::CheckedJsonFile(*files, PathOf(userId)).Read([&](const Json& copy) { from(copy); });
+  return file ? std::optional(from(*file)) : std::nullopt;
 }
 
 void PendingEntryFee::Write() {
-  const std::filesystem::path path = PathOf(userId);
-  Log::Guard("Keeping the unanswered entry fee in " + path.string(), [&] {
-    if (!charge) return files->Delete(path);
+  Backend::CheckedJsonFile file(*files, PathOf(userId));
+  Log::Guard("Keeping the unanswered entry fee in " + file.Path().string(), [&] {
+    if (!charge) return file.Delete();
     const Progression& at = charge->level;
-    const Json file{{"user", userId},
-                    {"id", charge->id},
-                    {"scene", charge->scene},
-                    {"level", {at.world, at.city, at.level}},
-                    {"fee", charge->fee}};
-    files->WriteAllText(path, file.dump());
+    file.Write({{"user", userId},
+                {"id", charge->id},
+                {"scene", charge->scene},
+                {"level", {at.world, at.city, at.level}},
+                {"fee", charge->fee}});
   });
 }
 

@@ -3,8 +3,9 @@
 // Backend/EntryFees/, in a file of the account's own, and the level selection service settles it at the account's next
 // start.
 //
-// The file is written beside its old copy and renamed. One that cannot be read, or that names another account, is
-// logged and set aside, and the account starts without it.
+// The file is kept in two copies, each with a checksum (see checked_json_file.h), so that one damaged copy loses
+// nothing. When neither can be read, or both name another account, they are logged and set aside, and the account
+// starts without them.
 #pragma once
 
 #include <filesystem>

@@ -58,11 +58,14 @@ class PersistentObjectTest : public ServicesTest {
   Tree Stored(const std::string& member) const { return server.Read(Path("/" + member)); }
 
   // The files in which the unanswered saves are kept, by account.
+  // Each is kept with a copy, which this leaves out.
   std::vector<std::filesystem::path> UnansweredFiles() const {
     std::vector<std::filesystem::path> files;
     const std::filesystem::path folder = device.DataFolder() / "Backend/Unanswered";
     if (!std::filesystem::exists(folder)) return files;
-    for (const auto& entry : std::filesystem::directory_iterator(folder)) files.push_back(entry.path());
+    for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+      if (entry.path().extension() != ".copy") files.push_back(entry.path());
+    }
     return files;
   }
 
@@ -381,23 +384,38 @@ TEST_F(PersistentObjectTest, SavesLeftUnansweredGoOnlyToTheirOwnAccount) {
   EXPECT_EQ(server.Read("users/" + guest + "/Wallet/coins"), Wallet::kFirstCoins);
 }
 
-TEST_F(PersistentObjectTest, ADamagedOrForeignFileOfUnansweredSavesIsSetAside) {
+// The unanswered coins are 100. One copy of their file damaged loses nothing; both damaged or foreign are set aside.
+TEST_F(PersistentObjectTest, AFileOfUnansweredSavesOutlivesADamagedCopy) {
   const ExpectedLog lost(kStreamLost), retry(kWillRetry);
   server.Stop();
   Local().SetCoins(100);
   device.Run(1);
   const std::filesystem::path file = UnansweredFiles().at(0);
+  const std::filesystem::path copy = file.string() + ".copy";
+  const std::string whole = *ReadFile(file);
   const std::string foreign = R"({"user": "somebody else", "records": {"Wallet": {"coins": 5}}})";
-  for (const std::string& contents : {std::string(R"({"user": ")"), foreign}) {
-    SCOPED_TRACE(contents);
-    SaveFile(file, contents);
-    const ExpectedLog damaged("Setting aside the damaged file");
+  // A changed digit is caught by the checksum alone.
+  std::string changed = whole;
+  changed[changed.find("100")] = '9';
+  // Starts from the two files, and gives the coins that the server then holds.
+  const auto startWith = [&](const std::string& first, const std::string& second) {
+    server.Write(Path() + "/coins", Wallet::kFirstCoins);
+    SaveFile(file, first);
+    SaveFile(copy, second);
     device.Restart();
     server.Start();
     Synchronize(device);
-    EXPECT_EQ(Stored("coins"), Wallet::kFirstCoins);
-    EXPECT_TRUE(std::filesystem::exists(file.string() + ".corrupt"));
     server.Stop();
+    return Stored("coins");
+  };
+  for (const std::string& damaged : {std::string(R"({"user": ")"), changed, foreign}) {
+    SCOPED_TRACE(damaged);
+    EXPECT_EQ(startWith(damaged, whole), 100);
+    EXPECT_EQ(startWith(whole, damaged), 100);
+    const ExpectedLog setAside("Setting aside the damaged file");
+    EXPECT_EQ(startWith(damaged, damaged), Wallet::kFirstCoins);
+    EXPECT_TRUE(std::filesystem::exists(file.string() + ".corrupt"));
+    EXPECT_TRUE(std::filesystem::exists(copy.string() + ".corrupt"));
   }
 }
 

@@ -4,6 +4,7 @@
 #include <nlohmann/json.hpp>
 
 #include "backend/services/local/local_directory.h"
+#include "engine/core/digest.h"
 #include "engine/core/files.h"
 
 namespace Orvane::Backend {
@@ -25,7 +26,7 @@ struct UnansweredWritesTest : testing::Test {
 TEST_F(UnansweredWritesTest, AnAwardAndItsSavesAreWrittenInOneGo) {
   kept.Bind("ann");
   kept.Keep("PlayerData", {{"writes", {{"c", 100}}}});
-  // A death at the second write would find the coins given but the award not held.
+  // A death after the first write, before the file's copy, must find the coins given and the award held.
   LimitFileWrites(1);
   EXPECT_EQ(kept.Award("store pack",
                        [&] {
@@ -33,7 +34,6 @@ TEST_F(UnansweredWritesTest, AnAwardAndItsSavesAreWrittenInOneGo) {
                          kept.Keep("Inventory", {{"writes", {{"hints", 3}}}});
                        }),
             "ann");
-  EXPECT_FALSE(FileWritesStopped());
   LimitFileWrites(std::nullopt);
   UnansweredWrites later(files);
   EXPECT_EQ(later.Bind("ann"),
@@ -61,6 +61,16 @@ TEST_F(UnansweredWritesTest, AnAwardIsForgottenAlsoForAnAccountThatIsNotBound) {
   // With nothing left, the file goes.
   kept.ForgetAward("ann", "entry fee 2");
   EXPECT_TRUE(std::filesystem::is_empty(folder.Path() / "Backend/Unanswered"));
+}
+
+TEST_F(UnansweredWritesTest, AFileOfAnEarlierVersionIsReadAndGainsItsCopy) {
+  const std::filesystem::path file =
+      folder.Path() / "Backend/Unanswered" / (ToHex(Sha256("ann")).substr(0, 32) + ".json");
+  SaveFile(file, R"({"user": "ann", "records": {"PlayerData": {"writes": {"c": 500}}}, "awards": ["entry fee 1"]})");
+  EXPECT_EQ(kept.Bind("ann"), Json::parse(R"({"PlayerData": {"writes": {"c": 500}}})"));
+  EXPECT_EQ(kept.HoldsAward({}, "entry fee 1"), true);
+  std::filesystem::remove(file);
+  EXPECT_EQ(HeldLater("ann", "entry fee 1"), true);
 }
 
 TEST_F(UnansweredWritesTest, NobodySignedInHoldsNoAward) {

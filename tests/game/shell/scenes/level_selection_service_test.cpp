@@ -163,8 +163,9 @@ struct LeftChargeTest : LevelSelectionTest {
   std::vector<std::string> Files() const {
     std::vector<std::string> names;
     std::error_code none;
+    // Each is kept with a copy, which this leaves out.
     for (const auto& entry : std::filesystem::directory_iterator(Folder(), none)) {
-      names.push_back(entry.path().filename().string());
+      if (entry.path().extension() != ".copy") names.push_back(entry.path().filename().string());
     }
     std::ranges::sort(names);
     return names;
@@ -229,7 +230,7 @@ TEST_P(QuitBeforeTheAnswerTest, TheNextStartGivesBackTheFeeOfALevelThatWasNotPla
 
 // The game dies at one write to this device after another, from the start that settles a charge left over.
 struct DeathWhileGivingBackTest : LeftChargeTest, testing::WithParamInterface<int> {};
-INSTANTIATE_TEST_SUITE_P(AtEachWrite, DeathWhileGivingBackTest, testing::Range(0, 8));
+INSTANTIATE_TEST_SUITE_P(AtEachWrite, DeathWhileGivingBackTest, testing::Range(0, 14));
 
 TEST_P(DeathWhileGivingBackTest, TheFeeComesBackOnce) {
   PayWithoutAnswer();
@@ -238,7 +239,7 @@ TEST_P(DeathWhileGivingBackTest, TheFeeComesBackOnce) {
   const bool died = device.RunUntilFilesStop(3);
   LimitFileWrites(std::nullopt);
   // Otherwise the moments tried end before the refund does.
-  if (GetParam() == 7) {
+  if (GetParam() == 13) {
     EXPECT_FALSE(died);
   }
 
@@ -299,17 +300,26 @@ TEST_F(LeftChargeTest, OnlyItsOwnAccountSettlesIt) {
   EXPECT_TRUE(std::filesystem::exists(firstFile));
 }
 
-TEST_F(LeftChargeTest, ADamagedOneIsSetAside) {
+TEST_F(LeftChargeTest, OneDamagedCopyLosesNothingAndTwoAreSetAside) {
   PayWithoutAnswer();
   ASSERT_EQ(Files().size(), 1U);
   const std::filesystem::path file = Folder() / Files().front();
+  const std::filesystem::path copy = file.string() + ".copy";
   SaveFile(file, ReadFile(file)->substr(0, 20));
+  Restart();
+  device.Run(2);
+  EXPECT_EQ(Stored("PlayerData/c"), 10'000);
+  EXPECT_TRUE(Files().empty());
+
+  PayWithoutAnswer();
+  SaveFile(file, ReadFile(file)->substr(0, 20));
+  SaveFile(copy, ReadFile(copy)->substr(0, 20));
   {
     const Testing::ExpectedLog setAside("Setting aside the damaged file");
     Restart();
     device.Run(2);
   }
-  EXPECT_THAT(Files(), ElementsAre(file.filename().string() + ".corrupt"));
+  EXPECT_THAT(Files(), ElementsAre(file.filename().string() + ".copy.corrupt", file.filename().string() + ".corrupt"));
   EXPECT_EQ(Stored("PlayerData/c"), 9'700);
   PlaySelectedLevel();
   EXPECT_EQ(Stored("PlayerData/c"), 9'400);
