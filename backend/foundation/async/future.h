@@ -35,10 +35,10 @@ class Future final : public Object, public Observable<Future<T>>, public std::en
     this->Notify();
   }
 
-  // Calls back once: now if there is a value, else when the first one is set.
+  // Calls back once: now if there is a value, else when the first one is set, and is let go then.
   void WithValue(Callback<void(const T&)> callback) {
     if (value) return callback(T(*value));
-    Observable<void>::Subscribe([this, callback]() mutable { std::exchange(callback, {})(T(*value)); });
+    Observable<void>::SubscribeOnce([this, callback] { callback(T(*value)); });
   }
 
   // A future of what the function makes of that one value.

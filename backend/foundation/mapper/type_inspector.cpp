@@ -191,6 +191,7 @@ class Writer {
 TypeInspector::TypeInspector(TypeInspectorFactory& factory, const TypeInfo& type) : factory(&factory) {
   for (const Member* member : type.Members()) {
     if (!member->stored || member->HasMark(kJsonIgnore) || !IsMappable(member->Type())) continue;
+    if (member->owner != &type && member->HasMark(kPrivate)) continue;
     if (const auto* map = member->Type().As<Shape::Map>(); map && !IsMappable(map->element())) {
       throw std::invalid_argument(fmt::format("Value type ({0}) must be serializable in {1} {2}",
                                               NameOf(map->element().id), NameOf(member->Type().id), member->name));

@@ -2,8 +2,9 @@
 // descriptions as typed JSON, but follows the database's ways: the database drops empty lists, turns a list with gaps
 // into an object and an object with small numbers for keys into a list, and sends changes rather than whole records.
 //
-// Every stored member is mapped, under its JSON key, except handles, assets, free-form Json and those marked
-// kJsonIgnore. A text that can be absent is a std::optional<std::string>; a Property<T> is its bare value.
+// Every stored member is mapped, under its JSON key, except handles, assets, free-form Json, those marked kJsonIgnore
+// and the private ones of a base class. A text that can be absent is a std::optional<std::string>; a Property<T> is
+// its bare value.
 #pragma once
 
 #include <memory>
@@ -17,6 +18,8 @@ namespace Orvane::Backend {
 
 // For Type::Mark(): content still sets the member, but the mapper leaves it alone.
 inline constexpr std::string_view kJsonIgnore = "JsonIgnore";
+// For Type::Mark() on a private field: it belongs to the record of its own class, not to those of derived classes.
+inline constexpr std::string_view kPrivate = "Private";
 
 class TypeInspectorFactory;
 

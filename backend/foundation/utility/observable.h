@@ -4,7 +4,8 @@
 //   wallet->Subscribe({this, &Hud::Refresh});  // takes the Wallet&, or nothing
 //
 // A callback is held once. Notify() calls those that were subscribed when it began, oldest first; an exception is
-// logged and the others still run. A copy starts without subscribers. Main thread only.
+// logged and the others still run. One subscribed for a single call is let go before it runs, and runs at most once
+// however the notifications nest. A copy starts without subscribers. Main thread only.
 #pragma once
 
 #include <algorithm>
@@ -36,15 +37,22 @@ class Observable<void> : public virtual IObservable {
   void Unsubscribe(const Subscriber& callback) override;
   void Notify() override;
 
+  // Those that the next Notify() would reach, one-time ones included.
+  std::size_t SubscriberCount() const;
+
  protected:
   Observable() = default;
   Observable(const Observable&) : IObservable() {}
   Observable& operator=(const Observable&) { return *this; }
 
+  // For the next Notify() only.
+  void SubscribeOnce(Subscriber callback);
   virtual void Clear();
 
  private:
   std::vector<Subscriber> callbacks;
+  // Those of `callbacks` that go at their first call.
+  std::vector<Subscriber> once;
   // Ends a notification whose subscriber destroyed the observable.
   Object presence;
 };

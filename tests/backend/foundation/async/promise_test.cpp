@@ -181,6 +181,21 @@ TEST(Future, CallsBackOnceWhenAnEarlierCallbackSetsItAgainOrDropsIt) {
   EXPECT_THAT(seen, ElementsAre(2));
 }
 
+// The signed-in user's future hears a WithValue at every sign-in; what has called back must not stay behind.
+TEST(Future, LetsGoOfWhatHasCalledBack) {
+  Future<int> future;
+  future.Subscribe([](Future<int>&) {});
+  for (int signIn = 0; signIn < 3; ++signIn) {
+    future.WithValue([](int) {});
+    future.WithValue<int>([](int value) { return value; });
+  }
+  EXPECT_EQ(future.SubscriberCount(), 7u);
+  future.SetValue(1);
+  EXPECT_EQ(future.SubscriberCount(), 1u);
+  future.SetValue(2);
+  EXPECT_EQ(future.SubscriberCount(), 1u);
+}
+
 TEST(Lazy, ComputesUntilItSucceeds) {
   int calls = 0;
   Lazy<int> lazy([&] { return ++calls == 1 ? throw kRefused : calls; });

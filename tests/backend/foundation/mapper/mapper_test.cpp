@@ -135,6 +135,44 @@ TEST_F(Mapper, RefusesAClassThatItCannotStore) {
   EXPECT_THROW(inspectors.CreateTypeInspector(TypeOf<Ambiguous>()), std::invalid_argument);
 }
 
+class Account {
+ public:
+  static void Describe(Type<Account>& type) {
+    type.Field("pin", &Account::pin).Mark(kPrivate).Field("level", &Account::level).Field("name", &Account::name);
+  }
+  std::string name = "Ann";
+
+ protected:
+  int level = 3;
+
+ private:
+  int pin = 1234;
+};
+
+class GoldAccount : public Account {
+ public:
+  static void Describe(Type<GoldAccount>& type) {
+    type.Base<Account>().Field("gold", &GoldAccount::gold).Mark(kPrivate);
+  }
+
+ private:
+  int gold = 7;
+};
+
+TEST_F(Mapper, KeepsABaseClasssPrivateFieldsOutOfTheRecord) {
+  Json own, derived;
+  inspectors.ReadInto(own, Account());
+  inspectors.ReadInto(derived, GoldAccount());
+  EXPECT_EQ(own, Json::parse(R"({"pin": 1234, "level": 3, "name": "Ann"})"));
+  EXPECT_EQ(derived, Json::parse(R"({"gold": 7, "level": 3, "name": "Ann"})"));
+  GoldAccount written;
+  inspectors.WriteInto(written, Json{{"pin", 1}, {"level", 4}});
+  Json after;
+  inspectors.ReadInto(after, static_cast<const Account&>(written));
+  EXPECT_EQ(after["pin"], 1234);
+  EXPECT_EQ(after["level"], 4);
+}
+
 TEST(TypeConverter, RefusesANumberThatAFloatCannotHold) {
   float seconds = 0;
   TypeConverter::FromJSONValue(2, ValueOf(seconds));
