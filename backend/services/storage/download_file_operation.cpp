@@ -24,15 +24,16 @@ DownloadFileOperation::DownloadFileOperation(std::string location, fs::path loca
 Routine DownloadFileOperation::Run() {
   const fs::path partial = localPath.string() + ".download";
   bool canceled = false;
-  for (int attempt = 1; attempt <= kMaxAttempts && !canceled; ++attempt) {
+  while (attempts < kMaxAttempts && !canceled) {
+    ++attempts;
     const Task<> download = storage->Download(location, partial);
     co_yield Await(download);
     canceled = download.IsCanceled();
     if (canceled) {
-      Log::Error("Download canceled: {0} (attempt {1})", localPath.string(), attempt);
+      Log::Error("Download canceled: {0} (attempt {1})", localPath.string(), attempts);
     } else if (download.IsFaulted()) {
-      Log::Error("Failed while downloading file: {0} (attempt {1})", localPath.string(), attempt);
-    } else if (Verify(partial, attempt)) {
+      Log::Error("Failed while downloading file: {0} (attempt {1})", localPath.string(), attempts);
+    } else if (Verify(partial)) {
       fs::rename(partial, localPath);
       co_return Complete();
     }
@@ -44,17 +45,17 @@ Routine DownloadFileOperation::Run() {
   canceled ? Cancel() : Fail(fmt::format("Unable to download and verify file: {0}", localPath.string()));
 }
 
-bool DownloadFileOperation::Verify(const fs::path& file, int attempt) const {
+bool DownloadFileOperation::Verify(const fs::path& file) const {
   if (const std::int64_t size = FileUtility::GetSize(file); expectedSize != 0 && size != expectedSize) {
     Log::Error("Size mismatch in downloaded file: {0} (attempt {1}); expected={2}, actual={3}", localPath.string(),
-               attempt, expectedSize, size);
+               attempts, expectedSize, size);
     return false;
   }
   if (expectedChecksum.empty()) return true;
   const std::string checksum = FileUtility::ComputeChecksum(file);
   if (checksum == expectedChecksum) return true;
   Log::Error("Checksum mismatch in downloaded file: {0} (attempt {1}); expected={2}, actual={3}", localPath.string(),
-             attempt, expectedChecksum, checksum);
+             attempts, expectedChecksum, checksum);
   return false;
 }
 

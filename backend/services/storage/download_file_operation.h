@@ -21,15 +21,19 @@ class DownloadFileOperation final : public AsyncOperation<> {
   DownloadFileOperation(std::string location, std::filesystem::path localPath, std::int64_t expectedSize,
                         std::string expectedChecksum);
 
+  // Downloads begun so far; never reset, as an operation runs once.
+  int Attempts() const { return attempts; }
+
  private:
   Routine Run() override;
-  bool Verify(const std::filesystem::path& file, int attempt) const;
+  bool Verify(const std::filesystem::path& file) const;
 
   Handle<Sdk::IFileStorage> storage;
   std::string location;
   std::filesystem::path localPath;
   std::int64_t expectedSize;
   std::string expectedChecksum;
+  int attempts = 0;
 };
 
 }  // namespace Orvane::Backend

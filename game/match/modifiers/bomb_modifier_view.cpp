@@ -24,18 +24,21 @@ void BombModifierView::Describe(Type<BombModifierView>& type) {
 void BombModifierView::SetProgress(int playsLeftToClear, int maxPlaysToClear) {
   const float progress = 1 - static_cast<float>(playsLeftToClear) / static_cast<float>(maxPlaysToClear);
   ShowCount(*counter, playsLeftToClear);
-  StepThreshold(progress);
   radial->fillAmount = 1 - progress;
-  radial->color = thresholds.at(currentThreshold).color;
+  // The ring keeps the colour that it was drawn in until a threshold is crossed.
+  if (StepThreshold(progress)) radial->color = thresholds.at(currentThreshold).color;
 }
 
-void BombModifierView::StepThreshold(float progress) {
+bool BombModifierView::StepThreshold(float progress) {
   const std::size_t next = currentThreshold + 1;
-  if (currentThreshold > 0 && progress < thresholds[currentThreshold].thresholdStart) {
+  if (currentThreshold > 0 && progress < thresholds.at(currentThreshold).thresholdStart) {
     --currentThreshold;
   } else if (next < thresholds.size() && progress >= thresholds[next].thresholdStart) {
     currentThreshold = next;
+  } else {
+    return false;
   }
+  return true;
 }
 
 void BombModifierView::Explode() {

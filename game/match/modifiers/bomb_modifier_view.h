@@ -34,7 +34,8 @@ class BombModifierView : public ModifierView, public IBombOverlay {
   void Remove() override { Dismiss(); }
 
  private:
-  void StepThreshold(float progress);
+  // True when the colour moved.
+  bool StepThreshold(float progress);
 
   Handle<SpriteRenderer> radial;
   Handle<Text> counter;

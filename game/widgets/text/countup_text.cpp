@@ -1,12 +1,12 @@
 #include "game/widgets/text/countup_text.h"
 
 #include <charconv>
+#include <cmath>
 
 #include "engine/core/format.h"
 #include "engine/core/types/type.h"
 #include "engine/scene/world.h"
 #include "engine/ui/text.h"
-#include "game/widgets/utility/lerp_util.h"
 
 namespace Orvane::Solitaire {
 
@@ -20,12 +20,20 @@ void CountupText::Set(std::int64_t amount, float duration) {
   counting = duration > 0 && Owner().ActiveInHierarchy();
   if (!counting) return SetText(amount);
 
-  const std::int64_t startValue = ShownValue();
-  const auto spreadValue = static_cast<float>(amount - startValue);
-  count = StartRoutine(LerpUtil::Lerp(GetWorld().GetClock(), duration, nullptr, [=, this](float share) {
-    counting = share < 1;
-    SetText(counting ? startValue + static_cast<std::int64_t>(share * spreadValue) : amount);
-  }));
+  count = StartRoutine(Count(ShownValue(), GetWorld().GetClock().Time(), duration));
+}
+
+// Measured from the start, as frame times added up in a float drift, and rounded, as a cut shows 999 on the way to
+// 1,000 when the share is a hair short.
+Routine CountupText::Count(std::int64_t startValue, double startTime, double duration) {
+  const Clock& clock = GetWorld().GetClock();
+  const auto spreadValue = static_cast<double>(endValue - startValue);
+  for (double share = 0; share < 1; share = (clock.Time() - startTime) / duration) {
+    SetText(startValue + std::llround(share * spreadValue));
+    co_yield NextFrame{};
+  }
+  counting = false;
+  SetText(endValue);
 }
 
 void CountupText::SetText(std::int64_t value) { text->SetText(FormatValue(value, "N0")); }

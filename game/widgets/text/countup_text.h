@@ -4,6 +4,7 @@
 #include <cstdint>
 
 #include "backend/foundation/bridge/ov_behaviour.h"
+#include "engine/core/routine.h"
 
 namespace Orvane {
 class Text;
@@ -25,6 +26,7 @@ class CountupText : public Backend::OVBehaviour {
 
  private:
   std::int64_t ShownValue() const;
+  Routine Count(std::int64_t startValue, double startTime, double duration);
 
   Handle<Text> text;
   std::int64_t endValue = 0;

@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 #include <nlohmann/json.hpp>
 
+#include "backend/services/storage/download_file_operation.h"
 #include "engine/core/digest.h"
 #include "sdk/auth.h"
 #include "sdk/faults.h"
@@ -110,6 +111,7 @@ TEST_F(StorageServiceTest, ADownloadTakesItsNameOnlyOnceItIsVerified) {
   server.AddFile("file", "good");
   EXPECT_EQ(Finish(download)->State(), OperationState::Completed);
   EXPECT_EQ(ReadFile(Target()), "good");
+  EXPECT_EQ(std::dynamic_pointer_cast<DownloadFileOperation>(download)->Attempts(), 2);
 }
 
 TEST_F(StorageServiceTest, ADownloadGivesUpAfterThreeAttemptsAndLeavesNothing) {
@@ -126,8 +128,10 @@ TEST_F(StorageServiceTest, ADownloadGivesUpAfterThreeAttemptsAndLeavesNothing) {
        {Case{"file", 4, "", "Size mismatch"}, Case{"file", 5, ToHex(Sha256("other")), "Checksum mismatch"},
         Case{"missing", 0, "", "Failed while downloading"}}) {
     const ExpectedLog attempts(complaint);
-    EXPECT_EQ(Finish(Storage().Download(name, Target(), size, checksum))->State(), OperationState::Failed);
+    const auto download = Finish(Storage().Download(name, Target(), size, checksum));
+    EXPECT_EQ(download->State(), OperationState::Failed);
     EXPECT_EQ(attempts.Count(), 3);
+    EXPECT_EQ(std::dynamic_pointer_cast<DownloadFileOperation>(download)->Attempts(), 3);
     EXPECT_TRUE(std::filesystem::is_empty(Target().parent_path()));
   }
 }

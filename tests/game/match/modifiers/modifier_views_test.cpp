@@ -32,15 +32,17 @@ class ModifierViewsTest : public WidgetTest {
   }
 };
 
+// Until the first threshold is crossed the ring keeps the designer's tint.
 TEST_F(ModifierViewsTest, ABombsColourFollowsItsCounterOneStepAtATime) {
-  const auto& ring = Add<SpriteRenderer>("Bomb/Ring");
+  const auto& ring = Add<SpriteRenderer>("Bomb/Ring", R"({"color": "#808080"})");
   Add<Text>("Bomb/Count");
   auto& bomb = Add<BombModifierView>("Bomb", R"({"radial": "Bomb/Ring", "counter": "Bomb/Count", "thresholds": [
       {"color": "#0000FF", "thresholdStart": 0}, {"color": "#00FF00", "thresholdStart": 0.5},
       {"color": "#FF0000", "thresholdStart": 0.8}]})");
 
-  const Color calm{0, 0, 1, 1}, warm{0, 1, 0, 1}, hot{1, 0, 0, 1};
-  const std::pair<int, Color> steps[] = {{10, calm}, {1, warm}, {1, hot}, {0, hot}, {9, warm}, {9, calm}, {11, calm}};
+  const Color tint = ring.color, calm{0, 0, 1, 1}, warm{0, 1, 0, 1}, hot{1, 0, 0, 1};
+  const std::pair<int, Color> steps[] = {{10, tint}, {6, tint}, {1, warm}, {1, hot},
+                                         {0, hot},   {9, warm}, {9, calm}, {11, calm}};
   for (const auto& [playsLeft, color] : steps) {
     bomb.SetProgress(playsLeft, 10);
     EXPECT_EQ(ring.color, color) << playsLeft;

@@ -23,7 +23,7 @@ TEST_F(TextWidgetTest, ACountStartsFromWhatIsShownAndNeverEndsShort) {
   count.Set(20'000, 1);
   EXPECT_EQ(label.text, "10,000");
   Run(0.5);
-  EXPECT_THAT(label.text, testing::AnyOf("14,999", "15,000"));
+  EXPECT_EQ(label.text, "15,000");
   count.Set(123'456'789, 0.5f);
   Run(0.6);
   EXPECT_EQ(label.text, "123,456,789");
@@ -33,6 +33,15 @@ TEST_F(TextWidgetTest, ACountStartsFromWhatIsShownAndNeverEndsShort) {
   EXPECT_EQ(label.text, "5");
   count.Set(7, 1);
   EXPECT_EQ(label.text, "7");
+}
+
+TEST_F(TextWidgetTest, ACountShowsTheShareOfItsTimeThatHasPassed) {
+  auto& count = Add<CountupText>("Count", R"({"text": "Label"})");
+  count.Set(2'000, 2);
+  for (const auto& [seconds, shown] : {std::pair(1.0, "1,000"), {0.5, "1,500"}, {0.25, "1,750"}, {0.25, "2,000"}}) {
+    Run(seconds);
+    EXPECT_EQ(label.text, shown);
+  }
 }
 
 TEST_F(TextWidgetTest, ANewFillReplacesTheOldOneAndCompletesOnce) {
