@@ -1,5 +1,6 @@
 #include "game/model/control/match_controller.h"
 
+#include "backend/foundation/async/main_thread_dispatcher.h"
 #include "backend/foundation/events/event_service.h"
 #include "engine/core/log.h"
 #include "game/model/blockade_type.h"
@@ -13,8 +14,19 @@ namespace Orvane::Solitaire {
 
 ORVANE_TYPE(MatchController);
 void MatchController::Describe(Type<MatchController>& type) {
-  type.Inject(&MatchController::eventService).Inject(&MatchController::blockade);
+  type.Inject(&MatchController::eventService)
+      .Inject(&MatchController::blockade)
+      .InjectOptional(&MatchController::dispatcher);
 }
+
+namespace {
+
+Routine ReleaseAtTheNextFrame(Backend::BlockadeToken input) {
+  co_yield NextFrame{};
+  input.Unblock();
+}
+
+}  // namespace
 
 MatchController::~MatchController() {
   Expire();
@@ -95,6 +107,7 @@ void MatchController::EndMatch() {
     end.maxStreak = matchModel->Streak().MaxStreak();
     end.stockpileCount = static_cast<int>(matchModel->StockPile().size());
     end.secondsLeft = timeRemaining;
+    announcing = true;
     eventService->Raise(end);
   }
   input.Unblock();
@@ -103,7 +116,9 @@ void MatchController::EndMatch() {
 void MatchController::OnMatchEnd() {
   ended = true;
   eventService->RemoveListeners(this);
+  if (announcing || !token) return;
   // A match given up in the middle of a move never reaches the move's last step, which would let go of the input.
+  if (dispatcher) return dispatcher->Run(ReleaseAtTheNextFrame(token));
   token.Unblock();
 }
 

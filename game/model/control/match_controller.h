@@ -1,13 +1,16 @@
 // Turns the player's touches and purchases into calls on a level's model, on screen and off it. From a touch until the
 // move's last step has been shown it holds BlockadeType::Input; then it hands the turn back or announces the result.
-// Any MatchEndEvent, whoever raises it, is the only one of its match.
+// Any MatchEndEvent, whoever raises it, is the only one of its match, and every listener of it finds the input as the
+// move left it: the controller lets go only once the event has been heard, and for an end raised by somebody else in
+// the middle of a move, at the next frame (at once where no dispatcher is bound, as off screen).
 #pragma once
 
 #include "backend/foundation/utility/blockade.h"
 
 namespace Orvane::Backend {
 class IEventService;
-}
+class IMainThreadDispatcher;
+}  // namespace Orvane::Backend
 
 namespace Orvane::Solitaire {
 
@@ -35,11 +38,13 @@ class MatchController : public Object {
 
   Handle<Backend::IEventService> eventService;
   Handle<Backend::IBlockade> blockade;
+  Handle<Backend::IMainThreadDispatcher> dispatcher;
   Handle<MatchModel> matchModel;
   Callback<> updateViews;
   Backend::BlockadeToken token;
   bool powerActivated = false;
   bool ended = false;
+  bool announcing = false;
   int timeRemaining = 0;
 };
 

@@ -35,7 +35,8 @@ void SceneService::Describe(Type<SceneService>& type) {
 std::string SceneService::CurrentScene() const { return world->SceneName(); }
 
 void SceneService::LoadScene(std::function<std::string()> sceneName, bool useDoors) {
-  if (inputToken) return;
+  if (busy) return;
+  busy = true;
   currentLoadingScreen = useDoors ? loadingDoors : loadingSplash;
   inputToken = blockade->Block(this, BlockadeType::Input);
 
@@ -47,8 +48,12 @@ void SceneService::LoadScene(std::function<std::string()> sceneName, bool useDoo
       .Then(this, &SceneService::WaitForQuiet)
       .Then(this, &SceneService::Announce)
       .ContinueWith(this, [this] { return Animate(&ILoadingScreen::Hide); })
-      // Whoever waits for input may start the next change at once, so forget the token first.
-      .Finally(this, [this] { std::exchange(inputToken, {}).Unblock(); });
+      // A change asked for by whoever hears the input's release comes too early, and goes like any other made during
+      // the change.
+      .Finally(this, [this] {
+        std::exchange(inputToken, {}).Unblock();
+        busy = false;
+      });
 }
 
 IPromise<> SceneService::Animate(void (ILoadingScreen::*animation)(Callback<>)) {

@@ -55,7 +55,8 @@ class ISceneService {
   // None before the first change.
   virtual const std::optional<std::string>& PreviousScene() const = 0;
 
-  // Ignored while a change is under way. Without doors, the splash screen covers the change.
+  // Ignored while a change is under way, up to and with the release of input at its end. Without doors, the splash
+  // screen covers the change.
   void LoadScene(const std::string& sceneName, bool useDoors) {
     LoadScene([sceneName] { return sceneName; }, useDoors);
   }
@@ -95,6 +96,7 @@ class SceneService final : public Object, public ISceneService {
   Handle<ILoadingScreen> currentLoadingScreen;
   // Held for as long as a change is under way.
   Backend::BlockadeToken inputToken;
+  bool busy = false;
   std::optional<std::string> previousScene;
 };
 

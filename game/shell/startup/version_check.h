@@ -1,5 +1,9 @@
 // Tells, as the first scene starts, whether the backend still accepts this version of the game. The answer needs remote
 // configuration, which waits for a user, so signing in must not wait for it.
+//
+// One of the two outcomes always follows the refresh. A refresh that gets no answer leaves the values fetched before,
+// so the check then decides against the minimum known from earlier in the run, or the default "0" that passes every
+// version: a start without the server is not locked out, and a version that was turned away stays turned away.
 #pragma once
 
 #include <string>
@@ -25,7 +29,6 @@ class VersionCheck final : public Component {
  public:
   static void Describe(Type<VersionCheck>& type);
 
-  // Neither is raised when the refresh fails.
   CallList<> onPass;
   CallList<> onFail;
 

@@ -1,4 +1,6 @@
+#include "backend/foundation/async/main_thread_dispatcher.h"
 #include "backend/foundation/utility/blockade.h"
+#include "engine/core/routine_runner.h"
 #include "game/model/blockade_type.h"
 #include "game/model/control/match_action_queue.h"
 #include "tests/game/model/level_fixture.h"
@@ -95,6 +97,37 @@ TEST_F(ControlTest, GivingUpDuringTheWinningMoveIsTheOnlyEnd) {
   animation.Unblock();
   EXPECT_THAT(heard, ElementsAre("MatchEndEvent"));
   EXPECT_FALSE(InputBlocked());
+}
+
+TEST_F(ControlTest, EveryListenerOfTheEndFindsTheInputHeld) {
+  std::vector<bool> held;
+  const auto note = [&] { held.push_back(InputBlocked()); };
+  events.AddListener<MatchEndEvent>(this, note);
+  Deal({5, 6}, {4, 9, 9, 9});
+  events.AddListener<MatchEndEvent>(this, note);
+  Touch(0);
+  Touch(1);
+  ASSERT_TRUE(Won());
+  EXPECT_THAT(held, ElementsAre(true, true));
+  EXPECT_FALSE(InputBlocked());
+}
+
+TEST_F(ControlTest, AGiveUpInTheMiddleOfAMoveLetsGoOfTheInputOnceItHasBeenHeard) {
+  Clock clock;
+  RoutineRunner routines(clock);
+  Backend::MainThreadDispatcher dispatcher(routines);
+  game.Bind<Backend::IMainThreadDispatcher>().FromInstance(&dispatcher);
+  Deal({5, {9, {Mod("Bomb")}}}, {4});
+  std::vector<bool> held;
+  events.AddListener<MatchEndEvent>(this, [&] { held.push_back(InputBlocked()); });
+  const auto animation = StartAnimation();
+  Touch(0);
+  driver->GiveUp();
+  EXPECT_THAT(held, ElementsAre(true));
+  clock.BeginFrame(1.0 / 60);
+  routines.RunFrame();
+  EXPECT_FALSE(InputBlocked());
+  animation.Unblock();
 }
 
 TEST_F(ControlTest, LeavingInTheMiddleOfAMoveFreesTheInput) {

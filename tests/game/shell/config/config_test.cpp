@@ -67,6 +67,26 @@ TEST_F(ConfigTest, TheVersionIsCheckedAgainstTheServersMinimum) {
   }
 }
 
+// A refresh that gets no answer keeps the values fetched before, and the check decides against those.
+TEST_F(ConfigTest, WithoutTheServerTheVersionIsCheckedAgainstTheMinimumKnownBefore) {
+  World& world = device.GetWorld();
+  world.Get<Application>().version = "1.0";
+  const auto check = [&] {
+    world.GetClock().Skip(3600);
+    auto& checker = world.CreateObject("Check").AddComponent<VersionCheck>(&world.RootContainer());
+    std::optional<bool> passed;
+    checker.onPass += [&] { passed = true; };
+    checker.onFail += [&] { passed = false; };
+    device.RunUntil([&] { return passed.has_value(); });
+    return *passed;
+  };
+  server.SetRemoteConfig("AppVersionConfig__minimumVersion", "2");
+  EXPECT_FALSE(check());
+  const Log::Listener quiet([](auto, auto) { return true; });
+  server.Stop();
+  EXPECT_FALSE(check());
+}
+
 }  // namespace
 
 }  // namespace Orvane::Solitaire

@@ -34,6 +34,17 @@ TEST_F(SceneServiceTest, AnnouncesTheSceneWhileItIsCoveredAndIgnoresOtherRequest
   EXPECT_EQ(Screen(ILoadingScreen::kSplash).timesShown, 1);
 }
 
+TEST_F(SceneServiceTest, DropsAChangeAskedForWhenTheEndOfAChangeFreesTheInput) {
+  Backend::IBlockade& blockade = device.Get<Backend::IBlockade>();
+  blockade.OnUnblockOnce(BlockadeType::Input, {this, [&] { scenes.LoadScene("Intruder", false); }});
+  scenes.LoadScene("First", true);
+  RunUntilInputIsFree();
+  device.Run(2);
+  EXPECT_EQ(scenes.CurrentScene(), "First");
+  EXPECT_FALSE(InputBlocked());
+  EXPECT_EQ(Screen(ILoadingScreen::kSplash).timesShown, 0);
+}
+
 TEST_F(SceneServiceTest, AsksForTheNameOnceWithFreshConfigurationAndConnectedData) {
   server.SetRemoteConfig("AppVersionConfig__minimumVersion", "0.5");
   Player().Disconnect();
