@@ -3,6 +3,7 @@
 #include "backend/foundation/async/operations.h"
 #include "backend/services/authentication/saved_login.h"
 #include "backend/services/authentication/sign_in_operations.h"
+#include "engine/core/log.h"
 
 namespace Orvane::Backend {
 
@@ -13,12 +14,13 @@ class AuthenticationException final : public std::runtime_error {
   using runtime_error::runtime_error;
 };
 
-IPromise<> OutcomeOf(AsyncOperation<>& signIn) {
+// A failure of a step before the sign-in proper is told as every sign-in failure is, after `failurePrefix`.
+IPromise<> OutcomeOf(AsyncOperation<>& signIn, std::string failurePrefix = {}) {
   const Promise<> outcome;
   signIn.OnSuccess([outcome] { outcome.Resolve(); });
-  signIn.OnFail([outcome](AsyncOperation<>& failed) {
+  signIn.OnFail([outcome, failurePrefix](AsyncOperation<>& failed) {
     if (failed.State() == OperationState::Canceled) return outcome.Reject(OperationCanceled(failed.ErrorMessage()));
-    outcome.Reject(AuthenticationException(failed.ErrorMessage()));
+    outcome.Reject(AuthenticationException(failurePrefix + failed.ErrorMessage()));
   });
   return outcome;
 }
@@ -66,6 +68,7 @@ IAsyncOperation<> CloudAuthenticationService::SignIn(SignInMethod method, const 
 
 void CloudAuthenticationService::SignOut() {
   if (!user.IsSignedIn()) return;
+  Log::Info("Signed out of the account {}", user.ID());
   auth->SignOut();
   user.SetUser(nullptr);
   savedLogin->Forget();
@@ -92,7 +95,7 @@ IPromise<> CloudAuthenticationService::PerformSignIn(SignInMethod method, const 
     const auto complete = [this, credential = logIn->Result()] {
       return OutcomeOf(*operationFactory->CreateAndRun<CompleteSignInOperation>(credential));
     };
-    return OutcomeOf(*logIn).Then(this, complete);
+    return OutcomeOf(*logIn, "Something went wrong: ").Then(this, complete);
   }
   const auto credential = std::make_shared<Future<Sdk::Credential>>(login);
   if (method == SignInMethod::CreateEmail)

@@ -85,8 +85,17 @@ Routine CompleteSignInOperation::Run() {
   const Task<Sdk::AuthUserPtr> signIn = CreateSignInTask(credential);
   co_yield Await(signIn);
   // A taken address or a wrong password is the player's slip: the caller hears of a failure, and no fault is logged.
-  if (FailedWith<Sdk::CredentialRefused>(signIn)) co_return Cancel(AggregateException(signIn.Exceptions()).what());
+  if (FailedWith<Sdk::CredentialRefused>(signIn)) {
+    const std::string refusal = AggregateException(signIn.Exceptions()).what();
+    Log::Info("The backend refused the sign-in: {}", refusal);
+    co_return Cancel(refusal);
+  }
+  if (signIn.Succeeded() && signIn.Result()) Announce(*signIn.Result());
   CheckSuccess(signIn);
+}
+
+void EmailCreateOperation::Announce(const Sdk::AuthUser& user) const {
+  Log::Info("Made the account {} for an e-mail address", user.id);
 }
 
 Task<Sdk::AuthUserPtr> CompleteSignInOperation::CreateSignInTask(const Sdk::Credential& credential) {

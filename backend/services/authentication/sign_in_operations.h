@@ -47,6 +47,8 @@ class CompleteSignInOperation : public AsyncOperation<> {
 
  protected:
   virtual Task<Sdk::AuthUserPtr> CreateSignInTask(const Sdk::Credential& credential);
+  // Tells the log of a sign-in that did more than open an account that was there.
+  virtual void Announce(const Sdk::AuthUser&) const {}
 
   Handle<Sdk::IAuth> auth;
 
@@ -64,6 +66,7 @@ class EmailCreateOperation final : public CompleteSignInOperation {
 
  private:
   Task<Sdk::AuthUserPtr> CreateSignInTask(const Sdk::Credential& credential) override;
+  void Announce(const Sdk::AuthUser& user) const override;
 };
 
 }  // namespace Orvane::Backend

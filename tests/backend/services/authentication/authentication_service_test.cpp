@@ -1,3 +1,5 @@
+#include <mutex>
+
 #include <gmock/gmock.h>
 #include <nlohmann/json.hpp>
 
@@ -165,9 +167,35 @@ TEST_F(AuthenticationTest, ASocialSignInAsksOnceAndMayBeDeclined) {
 }
 
 TEST_F(AuthenticationTest, ASocialSignInFailsWhenItsSdkDoesNotStart) {
-  const ExpectedLog failed("social network");
+  const ExpectedLog logged("social network");
   device.Get<Sdk::Faults>().Set(Sdk::Fault::SocialInitialization);
-  EXPECT_EQ(Finish(Service().SignIn(SignInMethod::Social))->State(), OperationState::Failed);
+  const auto failed = Finish(Service().SignIn(SignInMethod::Social));
+  EXPECT_EQ(failed->State(), OperationState::Failed);
+  // Worded as every other sign-in that fails.
+  EXPECT_THAT(failed->ErrorMessage(), testing::StartsWith("Something went wrong: "));
+  EXPECT_THAT(failed->ErrorMessage(), HasSubstr("social network"));
+}
+
+TEST_F(AuthenticationTest, TheLogTellsOfANewAccountARefusalAndASignOut) {
+  // The server's threads write to the same log.
+  std::mutex hearing;
+  std::vector<std::string> told;
+  const Log::Listener notes([&](Log::Level level, std::string_view message) {
+    const std::scoped_lock lock(hearing);
+    if (level == Log::Level::Info) told.emplace_back(message);
+    return false;
+  });
+  const std::string id = SignIn(SignInMethod::CreateEmail, kAddress, kPassword);
+  Service().SignOut();
+  Finish(Service().SignIn(SignInMethod::Email, kAddress, "not her password", false));
+  const auto mentions = [&](const std::string& text) {
+    const std::scoped_lock lock(hearing);
+    return std::ranges::count_if(told, [&](const std::string& line) { return line.find(text) != line.npos; });
+  };
+  EXPECT_EQ(mentions("Made the account " + id), 1);
+  EXPECT_EQ(mentions("Signed out of the account " + id), 1);
+  EXPECT_EQ(mentions("The backend refused the sign-in: The e-mail address or the password is wrong."), 1);
+  EXPECT_EQ(mentions("not her password"), 0);
 }
 
 TEST_F(AuthenticationTest, NothingStartsWhenTheCloudIsUnavailable) {
