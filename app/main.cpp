@@ -1,6 +1,8 @@
 #include <cstdlib>
 #include <random>
 
+#include <CLI/CLI.hpp>
+
 #include "app/windowed_game.h"
 #include "engine/core/heap.h"
 #include "engine/core/log.h"
@@ -27,7 +29,12 @@ void Play() {
 }  // namespace
 }  // namespace Orvane::Solitaire
 
-int main() {
+int main(int argc, char** argv) {
+  // The program takes no settings of its own yet, but it answers for itself instead of opening a window.
+  CLI::App options("Solitaire: levels of cards to clear across worlds of cities, and the classic games.", "solitaire");
+  options.set_version_flag("--version", std::string("solitaire ") + SOLITAIRE_VERSION);
+  CLI11_PARSE(options, argc, argv);
+
   Orvane::Heap::SetUp();
   try {
     Orvane::Solitaire::Play();

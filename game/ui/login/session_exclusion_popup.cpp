@@ -28,8 +28,11 @@ void SessionExclusionPopup::OnUserChanged() {
   record.Connected().onChanged -= {this, &SessionExclusionPopup::OnConnectedChanged};
 
   const std::string id = futureUser->Value()->ID();
+  // The future tells of the same user again at a sign-in that only confirms the session of the last run.
+  if (std::exchange(heardUser, id) != id && !id.empty()) {
+    Log::Warning("Logged in user has changed; beginning session token initialization");
+  }
   if (id.empty()) return;
-  Log::Warning("Logged in user has changed; beginning session token initialization");
   if (id != currentUser) currentUser.clear();
   record.Connected().onChanged += {this, &SessionExclusionPopup::OnConnectedChanged};
 }

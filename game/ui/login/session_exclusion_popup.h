@@ -38,6 +38,8 @@ class SessionExclusionPopup final : public Component {
   // The token that the record of `currentUser` held when this run first saw it.
   std::optional<std::string> previousToken;
   std::string currentUser;
+  // The user that the future told of last; empty when signed out.
+  std::string heardUser;
   std::int64_t initializationTime = 0;
 };
 
