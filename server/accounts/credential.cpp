@@ -14,6 +14,13 @@ constexpr std::size_t kMaxTextBytes = 256;
 
 char ToLower(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
 
+// Compared without the blanks around it, as without regard to case.
+std::string WithoutBlanksAround(std::string_view text) {
+  constexpr std::string_view kBlanks = " \t\r\n";
+  text.remove_prefix(std::min(text.find_first_not_of(kBlanks), text.size()));
+  return std::string(text.substr(0, text.find_last_not_of(kBlanks) + 1));
+}
+
 bool IsEmailAddress(std::string_view text) {
   return text.size() <= kMaxTextBytes && std::ranges::count(text, '@') == 1 && text.front() != '@' &&
          text.back() != '@' && std::ranges::none_of(text, [](unsigned char c) { return c <= ' '; });
@@ -26,6 +33,7 @@ Credential Credential::Parse(const Json& request) {
   if (!Member(request, "displayName").is_null()) credential.displayName = RequireText(request, "displayName");
 
   if (credential.provider == kPasswordProvider) {
+    credential.id = WithoutBlanksAround(credential.id);
     if (!IsEmailAddress(credential.id)) throw BadRequest("That is not an e-mail address.");
     std::ranges::transform(credential.id, credential.id.begin(), ToLower);
   } else if (credential.provider == kSocialProvider) {

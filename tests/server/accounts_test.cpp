@@ -20,7 +20,7 @@ TEST_F(AccountsTest, LinkingKeepsTheGuestAndOpensItToOtherDevices) {
   EXPECT_EQ(user["displayName"], "Ann");
   EXPECT_EQ(user["providers"],
             R"([{"provider": "password", "id": "ann@example.org"}, {"provider": "social", "id": "ann"}])"_json);
-  for (const Json& credential : {Email("ann@EXAMPLE.org"), Social("ann")}) {
+  for (const Json& credential : {Email("ann@EXAMPLE.org"), Email(" Ann@example.org\n"), Social("ann")}) {
     EXPECT_EQ(Device().Authenticate("sign-in", credential).Body()["user"], user);
   }
 }

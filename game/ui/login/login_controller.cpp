@@ -59,10 +59,28 @@ void LoginController::OnSocialLogIn(const Task<Sdk::AccessToken>& logIn) {
 
 void LoginController::SignInByEmail(SignInMethod method, const LoginCredentials& credentials) {
   if (waitingPanel->ActiveSelf()) return;  // The panel stops taps, but not the Enter key.
-  if (!IsValidEmail(credentials.Email())) return ShowErrorMessage("E-mail address is not valid.");
+  const std::string email = NormalEmail(credentials.Email());
+  if (!IsValidEmail(email)) return ShowErrorMessage("E-mail address is not valid.");
   if (!IsValidPassword(credentials.Password())) return ShowErrorMessage("Password is not valid.");
-  const std::string secret = ObfuscatePassword(credentials.Email(), credentials.Password());
-  PerformLogin(authenticationService->SignIn(method, credentials.Email(), secret, credentials.RememberMe()));
+  std::vector<std::string> secrets = PasswordsToTry(credentials.Email(), credentials.Password());
+  if (method != SignInMethod::Email) secrets.resize(1);
+  SignInWithEach(method, email, std::move(secrets), credentials.RememberMe());
+}
+
+// An account that the backend refuses to one derived password may still open to the next.
+void LoginController::SignInWithEach(SignInMethod method, const std::string& email, std::vector<std::string> secrets,
+                                     bool remember) {
+  const auto signIn = authenticationService->SignIn(method, email, secrets.front(), remember);
+  secrets.erase(secrets.begin());
+  if (secrets.empty()) return PerformLogin(signIn);
+  SetCurrentPanel(waitingPanel);
+  signIn->OnSuccess({this, &LoginController::OnSignedIn});
+  signIn->OnFail({this, [=, this](Backend::AsyncOperation<>& failed) {
+                    if (failed.State() != Backend::OperationState::Canceled) {
+                      return ShowErrorMessage(failed.ErrorMessage());
+                    }
+                    SignInWithEach(method, email, secrets, remember);
+                  }});
 }
 
 void LoginController::PerformLogin(const Backend::IAsyncOperation<>& signIn) {

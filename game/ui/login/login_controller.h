@@ -3,6 +3,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "backend/services/authentication/authentication_service.h"
 #include "engine/scene/call_list.h"
@@ -37,6 +38,8 @@ class LoginController final : public Component {
  private:
   void OnSocialLogIn(const Task<Sdk::AccessToken>& logIn);
   void SignInByEmail(Backend::SignInMethod method, const LoginCredentials& credentials);
+  void SignInWithEach(Backend::SignInMethod method, const std::string& email, std::vector<std::string> secrets,
+                      bool remember);
   void PerformLogin(const Backend::IAsyncOperation<>& signIn);
   void OnSignedIn();
   void ShowErrorMessage(const std::string& message);

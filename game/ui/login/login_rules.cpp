@@ -38,6 +38,16 @@ bool IsValidPassword(std::string_view password) {
   return characters.size() >= kShortestPassword && characters.find(U'\n') == characters.npos;
 }
 
+std::string NormalEmail(std::string_view email) { return ToLower(Trim(email)); }
+
+std::vector<std::string> PasswordsToTry(std::string_view email, std::string_view password) {
+  std::vector<std::string> secrets{ObfuscatePassword(NormalEmail(email), password)};
+  if (const std::string_view typed = Trim(email); typed != NormalEmail(email)) {
+    secrets.push_back(ObfuscatePassword(typed, password));
+  }
+  return secrets;
+}
+
 std::string ObfuscatePassword(std::string_view email, std::string_view password) {
   std::string ascii;
   for (const char32_t character : DecodeUtf8(email) + DecodeUtf8(password)) {

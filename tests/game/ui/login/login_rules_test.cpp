@@ -1,9 +1,11 @@
 #include "game/ui/login/login_rules.h"
 
-#include <gtest/gtest.h>
+#include <gmock/gmock.h>
 
 namespace Orvane::Solitaire {
 namespace {
+
+using testing::ElementsAre;
 
 TEST(LoginRules, AcceptsAddressesInAnyScript) {
   for (const char* email :
@@ -34,6 +36,17 @@ TEST(LoginRules, TheDerivedPasswordKeepsItsFormat) {
   EXPECT_NE(ObfuscatePassword("Ann@example.org", "correct horse"),
             ObfuscatePassword("ann@example.org", "correct horse"));
   EXPECT_EQ(ObfuscatePassword("ä@b.c", "pass€word😀"), ObfuscatePassword("?@b.c", "pass?word?"));
+}
+
+TEST(LoginRules, AnAddressIsTakenWithoutRegardToCaseOrBlanks) {
+  EXPECT_EQ(NormalEmail(" Ann.Player@Example.ORG\n"), "ann.player@example.org");
+  EXPECT_TRUE(IsValidEmail(NormalEmail(" Jörg@Bücher.de ")));
+  const std::string derived = ObfuscatePassword("ann.player@example.org", "correct horse");
+  EXPECT_THAT(PasswordsToTry("ann.player@example.org", "correct horse"), ElementsAre(derived));
+  EXPECT_THAT(PasswordsToTry(" ann.player@example.org\t", "correct horse"), ElementsAre(derived));
+  // An account made with capitals before still opens to the address as it was typed then.
+  EXPECT_THAT(PasswordsToTry(" Ann.Player@Example.org ", "correct horse"),
+              ElementsAre(derived, ObfuscatePassword("Ann.Player@Example.org", "correct horse")));
 }
 
 }  // namespace
