@@ -16,6 +16,7 @@
 namespace Orvane::Solitaire::Klondike {
 namespace {
 
+// As the cards are drawn: their art is 144 x 200, at 40 to the world unit.
 constexpr Vec2 kCardSize{3.6f, 5};
 constexpr int kOrderStep = CardSetupData::kCardLayerInterval;
 // Keeps the cards in front of their pile's own collider.

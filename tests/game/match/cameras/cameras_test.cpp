@@ -1,5 +1,6 @@
 #include "engine/graphics/camera.h"
 #include "engine/graphics/screen.h"
+#include "engine/graphics/sprite.h"
 #include "engine/graphics/sprite_renderer.h"
 #include "game/match/cameras/camera_aperture_controller.h"
 #include "game/match/cameras/city_camera_stop_controller.h"
@@ -74,12 +75,29 @@ TEST_F(CamerasTest, TheLetterboxFollowsTheWindow) {
 TEST_F(CamerasTest, AnApertureCropsWithoutMovingThePictureUntilTheMatchEnds) {
   const Camera& reference = Add<Camera>("Reference", R"({"orthographic": false})");
   const Camera& cropped = Add<Camera>("Cropped", R"({"orthographic": false})");
-  Add<SpriteRenderer>("Window", R"({"size": [400, 200]})").Owner().SetPosition({2, 0, 20});
+  auto& window = Add<SpriteRenderer>("Window", R"({"size": [400, 200]})");
+  window.sprite = Sprite::FromBytes(R"(<svg width="4" height="2"><rect width="4" height="2"/></svg>)");
+  window.Owner().SetPosition({2, 1, 20});
   Add<CameraApertureController>("Cropped", R"({"referenceCamera": "Reference", "target": "Window"})");
   world.Step();
+
+  // The opening lies around the middle of the screen and just takes in the window, which is off the middle.
+  const Vec2 screen = world.Get<Screen>().Size();
+  const Rect opening{cropped.viewport.min * screen, cropped.viewport.max * screen};
+  const Rect bounds = window.Bounds();
+  ASSERT_GT(bounds.Size().x, 0);
+  float slack = screen.x;
+  for (const Vec2 corner :
+       {bounds.min, bounds.max, Vec2(bounds.min.x, bounds.max.y), Vec2(bounds.max.x, bounds.min.y)}) {
+    const Vec2 point(cropped.WorldToScreenPoint({corner, 20}));
+    EXPECT_LT(glm::distance(point, Vec2(reference.WorldToScreenPoint({corner, 20}))), 1);
+    EXPECT_TRUE(opening.Contains(point)) << point.x << ", " << point.y;
+    slack = std::min(
+        {slack, point.x - opening.min.x, opening.max.x - point.x, point.y - opening.min.y, opening.max.y - point.y});
+  }
+  EXPECT_LT(slack, 1);
+  EXPECT_NEAR(cropped.viewport.min.x + cropped.viewport.max.x, 1, 1e-4);
   EXPECT_LT(cropped.viewport.Size().x, 0.5f);
-  const Vec3 point{3, 1, 20};
-  EXPECT_LT(glm::distance(cropped.WorldToScreenPoint(point), reference.WorldToScreenPoint(point)), 1);
 
   Get<Backend::IEventService>().Raise(MatchEndEvent());
   world.Step();
