@@ -21,9 +21,9 @@ TEST_F(CapitalisedAccountTest, OpensToTheAddressAsItWasTypedThen) {
   const std::string id = auth.User()->ID();
 
   OnPlayerCanvas<SettingsMenu>().SignOut();
-  for (const char* line :
-       {"wait-scene FTUE", "wait-gone Splash", "tap SettingsButton", "tap Account/Email", "tap EmailForm/*/Address",
-        "key SelectAll", "type Ann.Player@Example.org", "key Tab", "type correct horse", "tap EmailForm/*/SignIn"}) {
+  for (const char* line : {"wait-scene FTUE", "wait-gone Splash", "tap SettingsButton", "tap Account/Email",
+                           "tap EmailForm/*/Address", "key SelectAll", "type Ann.Player@Example.org", "key Tab",
+                           "type correct horse", "tap EmailForm/*/SignIn", "tap GuestSignIn/*/SignIn"}) {
     Playtest::RunLine(play, Playtest::ScriptLine(line));
   }
   play.WaitFor([&] { return auth.User() && auth.User()->ID() == id ? "" : "another user is signed in"; });
