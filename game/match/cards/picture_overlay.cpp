@@ -7,8 +7,6 @@
 namespace Orvane::Solitaire {
 namespace {
 
-constexpr float kHighlightAlpha = 0.3f;
-
 struct ArtChooser {
   template <class Index>
   static const std::shared_ptr<Sprite>& At(const CardSetupData::Sprites& sprites, Index index) {
@@ -33,9 +31,10 @@ struct ArtChooser {
   }
   PictureArt operator()(KeyPicture key) const { return {"Key", {At(data.keyIcons, key.identity)}}; }
   PictureArt operator()(LockPicture lock) const { return {"Lock", {At(data.lockIcons, lock.identity)}}; }
-  PictureArt operator()(HighlightPicture) const { return {"Highlight", {data.highlight}, kHighlightAlpha}; }
+  // A rim of light round the card, which leaves its face as bright as it is.
+  PictureArt operator()(HighlightPicture) const { return {"Highlight", {data.highlight}}; }
   PictureArt operator()(FTUEHighlightPicture) const {
-    return {.name = "FTUEHighlight", .layers = {data.highlight}, .alpha = kHighlightAlpha, .onBothSides = true};
+    return {.name = "FTUEHighlight", .layers = {data.highlight}, .onBothSides = true};
   }
 
   const CardSetupData& data;

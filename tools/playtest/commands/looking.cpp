@@ -1,5 +1,9 @@
 // Commands that check or show what is on the screen.
 
+#include <algorithm>
+#include <cctype>
+#include <cmath>
+
 #include <fmt/ranges.h>
 
 #include "engine/content/content_library.h"
@@ -44,6 +48,24 @@ void ExpectSprite(Playthrough& play, ScriptLine& line) {
   });
 }
 
+std::string HexOf(const Color& color) {
+  const auto channel = [](float part) { return static_cast<int>(std::lround(std::clamp(part, 0.f, 1.f) * 255)); };
+  return fmt::format("#{:02X}{:02X}{:02X}", channel(color.r), channel(color.g), channel(color.b));
+}
+
+// The tint of a sprite in the world, as content writes it.
+void ExpectColor(Playthrough& play, ScriptLine& line) {
+  const std::string path = line.Word();
+  std::string wanted = line.Word();
+  std::ranges::transform(wanted, wanted.begin(), [](unsigned char c) { return std::toupper(c); });
+  play.WaitFor([&]() -> std::string {
+    const auto renderer = play.WaitForObject(path).GetComponent<SpriteRenderer>();
+    if (!renderer) return path + " draws no sprite";
+    const std::string shown = HexOf(renderer->color);
+    return shown == wanted ? "" : fmt::format("{} is tinted {}", path, shown);
+  });
+}
+
 void ExpectUnreachable(Playthrough& play, ScriptLine& line) {
   SceneObject& object = play.WaitForObject(line.Word());
   if (AimAt(object).obstacle.empty()) throw Failure(ExactPath(object) + " can be tapped");
@@ -71,6 +93,7 @@ void PrintTree(Playthrough& play, ScriptLine& line) {
 const CommandTable kCommands{
     {"expect-text PATH TEXT", ExpectText},
     {"expect-sprite PATH ID", ExpectSprite},
+    {"expect-color PATH #RRGGBB", ExpectColor},
     {"expect-unreachable PATH", ExpectUnreachable},
     {"allow-error TEXT", [](Playthrough& play, ScriptLine& line) { play.AllowError(line.Text()); }},
     {"shot FILE.png", [](Playthrough& play, ScriptLine& line) { play.SaveShot(line.Word()); }},

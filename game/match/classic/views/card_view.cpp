@@ -8,6 +8,7 @@
 #include "engine/scene/scene_object.h"
 #include "game/match/cards/card_setup_data.h"
 #include "game/model/classic/card.h"
+#include "game/model/classic/card_pile.h"
 #include "game/model/events/match_events.h"
 #include "game/shell/scenes/level_selection_service.h"
 #include "game/shell/sound/sound_config.h"
@@ -33,6 +34,7 @@ void CardView::Describe(Type<CardView>& type) {
       .Field("selectedScale", &CardView::selectedScale)
       .Field("selectedMark", &CardView::selectedMark)
       .Field("playableMark", &CardView::playableMark)
+      .Field("coveredColor", &CardView::coveredColor)
       .Method("ShowSide", &CardView::ShowSide);
 }
 
@@ -81,6 +83,12 @@ void CardView::UpdateObservables() {
   Turn(model->IsShown());
   touchCollider->SetEnabled(model->IsPlayable());
   if (playableMark) playableMark->SetActive(model->IsPlayable());
+  ShowCovered(model->IsShown() && !model->IsPlayable() && model->Pile().Type() == CardPileType::Table);
+}
+
+void CardView::ShowCovered(bool covered) {
+  const Color tint = covered ? coveredColor : Color();
+  for (SpriteRenderer* face : {front.Get(), suitPip.Get(), rankPip.Get()}) face->color = tint;
 }
 
 void CardView::Turn(bool up) {

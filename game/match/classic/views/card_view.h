@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "backend/foundation/bridge/ov_behaviour.h"
+#include "engine/core/math.h"
 
 namespace Orvane {
 class BoxCollider;
@@ -48,6 +49,7 @@ class CardView final : public Backend::OVBehaviour {
  private:
   void Paint();
   void UpdateObservables();
+  void ShowCovered(bool covered);
   void Turn(bool up);
   // The turning clip calls this when the card is edge-on.
   void ShowSide();
@@ -65,6 +67,8 @@ class CardView final : public Backend::OVBehaviour {
   float selectedScale = 1;
   // Shown while the card is selected, and while it is playable. Both are optional.
   Handle<SceneObject> selectedMark, playableMark;
+  // The tint of a face that lies on the table but cannot be played, as a card under others: it looks covered.
+  Color coveredColor;
 
   Handle<Card> model;
   bool faceUp = false;
