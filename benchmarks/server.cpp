@@ -14,6 +14,7 @@
 namespace Orvane::Server {
 namespace {
 
+using namespace std::chrono_literals;
 using Milliseconds = std::chrono::duration<double, std::milli>;
 
 struct Backend {
@@ -26,7 +27,9 @@ struct Backend {
     while (count-- > 0) streams.emplace_back(TestClient::Guest(server->Port()).Listen()).Next();
   }
 
-  ServerOptions options{.dataFolder = std::filesystem::temp_directory_path() / ("solitaire-benchmark-" + RandomHex(8))};
+  // All the players come from one address.
+  ServerOptions options{.dataFolder = std::filesystem::temp_directory_path() / ("solitaire-benchmark-" + RandomHex(8)),
+                        .limits = {.maxConnectionsPerSource = 100'000, .guestsPerSource = {100'000, 1s}}};
   std::optional<BackendServer> server{options};
   std::vector<EventStream> streams;
 };

@@ -7,12 +7,11 @@
 #include "server/database/files.h"
 #include "server/functions/content.h"
 #include "server/http/api.h"
-#include "server/http/http_protocol.h"
-#include "server/http/listener.h"
+#include "server/http/http_server.h"
 
 namespace Orvane::Server {
 
-// The listener comes last, so that its threads have ended before anything that they use goes away.
+// The HTTP server comes last, so that its threads have ended before anything that they use goes away.
 struct BackendServer::Parts {
   explicit Parts(ServerOptions options) : options(std::move(options)) {}
 
@@ -21,7 +20,7 @@ struct BackendServer::Parts {
   Database database{options.dataFolder};
   Accounts accounts{database, clock, options.passwordCost, options.tokenLifetime};
   Api api{options, clock, database, accounts};
-  Listener listener{options.host, options.port, std::bind_front(ServeHttp, std::ref(api))};
+  HttpServer http{options.host, options.port, api};
 };
 
 BackendServer::BackendServer(ServerOptions options) : parts(std::make_unique<Parts>(std::move(options))) {
@@ -42,10 +41,10 @@ std::string BackendServer::Address() const {
   return fmt::format("http://{}:{}", ipv6 ? "[" + host + "]" : host, Port());
 }
 
-int BackendServer::Port() const { return parts->listener.Port(); }
-void BackendServer::Stop() { parts->listener.Stop(); }
-void BackendServer::Start() { parts->listener.Start(); }
-bool BackendServer::IsRunning() const { return parts->listener.IsRunning(); }
+int BackendServer::Port() const { return parts->http.Port(); }
+void BackendServer::Stop() { parts->http.Stop(); }
+void BackendServer::Start() { parts->http.Start(); }
+bool BackendServer::IsRunning() const { return parts->http.IsRunning(); }
 void BackendServer::SetLosingReplies(bool losing) { parts->api.losingReplies = losing; }
 
 std::int64_t BackendServer::Now() const { return parts->clock.Now(); }
@@ -69,7 +68,8 @@ void BackendServer::SetPlacements(const Json& sets) {
 }
 
 void BackendServer::AddFile(std::string_view name, std::string_view bytes) {
-  parts->database.Transact([&](Transaction& data) { StoreFile(data, name, bytes); });
+  parts->database.Transact(
+      [&](Transaction& data) { StoreFile(data, name, bytes, parts->options.limits.storageBytes); });
 }
 
 std::string BackendServer::AddBundle(std::string_view bytes) {

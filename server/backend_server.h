@@ -1,5 +1,6 @@
 // The game's backend as one object: accounts, the JSON database with its change streams, cloud functions, remote
-// configuration and file storage, served over HTTP from threads of its own. docs/backend.md describes the protocol.
+// configuration and file storage, served over HTTP from threads of its own. docs/backend.md describes the protocol
+// and each limit below.
 //
 // It listens from construction to destruction and holds the data folder for itself meanwhile. Use it from one thread.
 // The administrator's calls bypass the access rules, work while offline too, are stored before they return and reach
@@ -19,6 +20,42 @@
 
 namespace Orvane::Server {
 
+// What keeps one client, or one source address, from taking the server for itself. A rate is a burst of `count`
+// that refills one at a time over `period`.
+struct Rate {
+  int count;
+  std::chrono::seconds period;
+};
+
+struct Limits {
+  // Threads that read and write every connection, open streams included.
+  int ioThreads = 2;
+  // Threads that carry out requests, and the few that hash passwords, so that a flood of sign-ins delays only them.
+  int requestThreads = 8;
+  int hashingThreads = 2;
+  // Sign-ins waiting for a hashing thread beyond this are refused as too many.
+  int hashingQueue = 64;
+
+  int maxConnections = 20'000;
+  int maxConnectionsPerSource = 100;
+  // From the first byte of a request to the end of its head, and then to the end of its body.
+  std::chrono::milliseconds headTimeout{5'000};
+  std::chrono::milliseconds bodyTimeout{10'000};
+  // How long a connection may sit between requests, and how long a reply may take to leave.
+  std::chrono::milliseconds idleTimeout{120'000};
+  std::chrono::milliseconds sendTimeout{30'000};
+
+  // Sign-in attempts for one e-mail address or social id, and from one source address.
+  Rate signInsPerAccount{10, std::chrono::seconds(60)};
+  Rate signInsPerSource{30, std::chrono::seconds(10)};
+  Rate guestsPerSource{20, std::chrono::seconds(30)};
+
+  // What a player's writes may leave stored under their own node and their own records elsewhere.
+  std::int64_t playerDataBytes = 1 << 20;
+  // What all the files in storage may add up to.
+  std::int64_t storageBytes = std::int64_t{1} << 30;
+};
+
 struct ServerOptions {
   // Made when missing.
   std::filesystem::path dataFolder;
@@ -33,6 +70,7 @@ struct ServerOptions {
   std::chrono::milliseconds keepAliveInterval{30'000};
   // Told of the server's own failures, such as a full disk, on the server's threads. Unset, they go to stderr.
   std::function<void(const std::string&)> reportError;
+  Limits limits;
 };
 
 // Why the server cannot start. what() is written for the player.

@@ -113,6 +113,10 @@ Json Accounts::SignIn(const Json& request) {
   const bool social = credential.provider == kSocialProvider;
   const auto identity = database.Transact([&](Transaction& data) { return FindIdentity(data, credential); });
   if (!identity && social) return Create(request);
+  if (!identity) {
+    std::call_once(decoyMade, [&] { decoyHash = Hash(RandomHex(16)); });
+    Matches(credential.secret, decoyHash);
+  }
   if (!identity || !Matches(credential.secret, identity->secretHash)) {
     throw Refusal(
         400, "wrong-credential",
@@ -153,15 +157,9 @@ void Accounts::ExpireTokens() {
   });
 }
 
-std::string Accounts::Hash(const std::string& secret) {
-  const std::scoped_lock lock(hashing);
-  return HashPassword(secret, passwordCost);
-}
+std::string Accounts::Hash(const std::string& secret) { return HashPassword(secret, passwordCost); }
 
-bool Accounts::Matches(const std::string& secret, const std::string& hash) {
-  const std::scoped_lock lock(hashing);
-  return MatchesPassword(secret, hash);
-}
+bool Accounts::Matches(const std::string& secret, const std::string& hash) { return MatchesPassword(secret, hash); }
 
 Json Accounts::OpenSession(Transaction& data, const std::string& uid) {
   const std::string refreshToken = RandomHex(kTokenBytes);

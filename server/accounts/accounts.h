@@ -1,5 +1,8 @@
 // Users, the identities that they sign in with, and their sessions. Secrets are kept only as scrypt hashes and tokens
 // only as digests. The methods take and return the JSON of docs/backend.md, and throw a Refusal.
+//
+// Hashing is slow and takes tens of megabytes, so it runs outside transactions; whoever calls bounds how many hash at
+// once.
 #pragma once
 
 #include <chrono>
@@ -47,8 +50,9 @@ class Accounts {
   const Clock& clock;
   const int passwordCost;
   const std::chrono::seconds tokenLifetime;
-  // Hashing is slow and takes tens of megabytes: it runs outside transactions, and one at a time.
-  std::mutex hashing;
+  // Matched against the secret of an unknown address, so that it takes as long as a wrong secret and tells nothing.
+  std::once_flag decoyMade;
+  std::string decoyHash;
 };
 
 }  // namespace Orvane::Server

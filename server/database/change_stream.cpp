@@ -8,8 +8,6 @@
 
 namespace Orvane::Server {
 
-using std::chrono::system_clock;
-
 std::string FormatEvent(std::string_view name, const Json& data) {
   return fmt::format("event: {}\ndata: {}\n\n", name, data.dump());
 }
@@ -24,10 +22,15 @@ bool ChangeStream::IsOpen() const {
   return open;
 }
 
+bool ChangeStream::IsCut() const {
+  const std::scoped_lock lock(mutex);
+  return cut;
+}
+
 std::uint64_t ChangeStream::Queue(std::string_view event) {
   const std::scoped_lock lock(mutex);
   if (open) unsent += event;
-  changed.notify_all();
+  Notify();
   return ++queuedCount;
 }
 
@@ -38,37 +41,44 @@ void ChangeStream::AwaitSent(std::uint64_t ticket, std::chrono::steady_clock::ti
   Close();
 }
 
-void ChangeStream::Revoke() { End(RevokedEvent()); }
+void ChangeStream::Revoke() { End(RevokedEvent(), false); }
 
-void ChangeStream::Close() { End(""); }
+void ChangeStream::Close() { End("", true); }
 
-void ChangeStream::End(std::string_view lastEvent) {
-  const std::scoped_lock lock(mutex);
-  if (std::exchange(open, false)) unsent += lastEvent;
-  changed.notify_all();
+void ChangeStream::KeepAlive() {
+  if (std::chrono::system_clock::now() >= listener.expiry) return Revoke();
+  Queue(FormatEvent("keep-alive", nullptr));
 }
 
-void ChangeStream::Serve(const std::function<bool(std::string_view)>& send, std::stop_token stop) {
-  for (bool goOn = true; goOn;) {
-    if (system_clock::now() >= listener.expiry) Revoke();
-
-    std::unique_lock lock(mutex);
-    const auto wakeAt = std::min<system_clock::time_point>(system_clock::now() + keepAliveInterval, listener.expiry);
-    if (!changed.wait_until(lock, stop, wakeAt, [&] { return !unsent.empty() || !open; })) {
-      unsent = FormatEvent("keep-alive", nullptr);
-    }
-    const std::string events = std::exchange(unsent, {});
-    const std::uint64_t count = queuedCount;
-    goOn = open;
-    lock.unlock();
-
-    if (stop.stop_requested() || events.empty() || !send(events)) break;
-
-    lock.lock();
-    sentCount = count;
-    changed.notify_all();
+void ChangeStream::End(std::string_view lastEvent, bool cutOff) {
+  const std::scoped_lock lock(mutex);
+  if (std::exchange(open, false)) {
+    unsent += lastEvent;
+    cut = cutOff;
   }
-  Close();
+  Notify();
+}
+
+void ChangeStream::Notify() {
+  changed.notify_all();
+  if (wake) wake();
+}
+
+void ChangeStream::SetWaker(std::function<void()> waker) {
+  const std::scoped_lock lock(mutex);
+  wake = std::move(waker);
+  if (wake && (!unsent.empty() || !open)) wake();
+}
+
+ChangeStream::Unsent ChangeStream::Take() {
+  const std::scoped_lock lock(mutex);
+  return {.events = std::exchange(unsent, {}), .count = queuedCount, .open = open, .cut = cut};
+}
+
+void ChangeStream::MarkSent(std::uint64_t count) {
+  const std::scoped_lock lock(mutex);
+  sentCount = std::max(sentCount, count);
+  changed.notify_all();
 }
 
 }  // namespace Orvane::Server

@@ -1,4 +1,5 @@
-// The events on their way to one listening device. Writers queue them; the connection's thread sends them.
+// The events on their way to one listening device. Writers queue them; the connection that carries the stream takes
+// them whenever it is woken, and reports what it has sent.
 #pragma once
 
 #include <chrono>
@@ -6,7 +7,6 @@
 #include <cstdint>
 #include <functional>
 #include <mutex>
-#include <stop_token>
 #include <string>
 #include <string_view>
 
@@ -26,10 +26,23 @@ std::string RevokedEvent();
 
 class ChangeStream {
  public:
+  // What the connection is to send next.
+  struct Unsent {
+    std::string events;
+    // Hand this to MarkSent once the events are on the wire.
+    std::uint64_t count = 0;
+    // Once false, the stream ends after these events.
+    bool open = true;
+    // The listener is to be cut off at once, without even these events.
+    bool cut = false;
+  };
+
   ChangeStream(Caller listener, std::chrono::milliseconds keepAliveInterval);
 
   const Caller& Listener() const { return listener; }
+  std::chrono::milliseconds KeepAliveInterval() const { return keepAliveInterval; }
   bool IsOpen() const;
+  bool IsCut() const;
 
   // Returns a ticket for AwaitSent.
   std::uint64_t Queue(std::string_view event);
@@ -39,23 +52,32 @@ class ChangeStream {
 
   // Tells the listener that its token is no longer valid, and ends the stream.
   void Revoke();
+  // Cuts the listener off.
   void Close();
+  // Queues a keep-alive, or revokes the stream once its token has expired.
+  void KeepAlive();
 
-  // Sends events as they come until the stream ends, `send` fails or a stop is asked for.
-  void Serve(const std::function<bool(std::string_view)>& send, std::stop_token stop);
+  // `wake` is called, from any thread and under the stream's lock, whenever there is something to take. It must only
+  // schedule the taking. Empty stops the calls.
+  void SetWaker(std::function<void()> wake);
+  Unsent Take();
+  void MarkSent(std::uint64_t count);
 
  private:
-  void End(std::string_view lastEvent);
+  void End(std::string_view lastEvent, bool cut);
+  void Notify();
 
   const Caller listener;
   const std::chrono::milliseconds keepAliveInterval;
 
   mutable std::mutex mutex;
-  std::condition_variable_any changed;
+  std::condition_variable changed;
+  std::function<void()> wake;
   std::string unsent;
   std::uint64_t queuedCount = 0;
   std::uint64_t sentCount = 0;
   bool open = true;
+  bool cut = false;
 };
 
 }  // namespace Orvane::Server

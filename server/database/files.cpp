@@ -6,13 +6,19 @@
 #include <vector>
 
 #include "server/common/crypto.h"
+#include "server/common/refusal.h"
 #include "server/database/sql.h"
 
 namespace Orvane::Server {
 
 namespace fs = std::filesystem;
 
-void StoreFile(Transaction& data, const Path& name, std::string_view bytes) {
+void StoreFile(Transaction& data, const Path& name, std::string_view bytes, std::int64_t quota) {
+  auto others = Query(data.Sql(), "SELECT coalesce(sum(length(bytes)), 0) FROM files WHERE name != ?", name.Text());
+  others.executeStep();
+  if (others.getColumn(0).getInt64() + std::ssize(bytes) > quota) {
+    throw Refusal(413, "too-large", "There is no room for more files in storage.");
+  }
   Execute(data.Sql(), "INSERT OR REPLACE INTO files VALUES (?, CAST(? AS BLOB))", name.Text(), std::string(bytes));
 }
 

@@ -2,6 +2,7 @@
 // request never becomes a path on disk.
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -11,7 +12,8 @@
 
 namespace Orvane::Server {
 
-void StoreFile(Transaction& data, const Path& name, std::string_view bytes);
+// Throws a Refusal, and stores nothing, when the files would take more than `quota` bytes in all.
+void StoreFile(Transaction& data, const Path& name, std::string_view bytes, std::int64_t quota);
 std::optional<std::string> FindStoredFile(Transaction& data, const Path& name);
 
 // The bytes of the file in or below the folder that has this SHA-256. A missing folder holds nothing.

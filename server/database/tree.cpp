@@ -64,6 +64,15 @@ Json ReadTree(SQLite::Database& sql, const Path& path) {
   return tree;
 }
 
+std::int64_t StoredBytes(SQLite::Database& sql, const Path& path) {
+  auto total = Query(sql,
+                     "SELECT coalesce(sum(length(CAST(path AS BLOB)) + length(CAST(value AS BLOB))), 0) FROM leaves "
+                     "WHERE path = ?1 OR (path > ?1 || '/' AND path < ?1 || '0')",
+                     path.Text());
+  total.executeStep();
+  return total.getColumn(0).getInt64();
+}
+
 void WriteTree(SQLite::Database& sql, const Path& path, const Json& value) {
   // A scalar in the way gives place to an object. An array becomes one, so that its other elements are kept.
   while (const auto leaf = LeafAbove(sql, path)) {

@@ -2,6 +2,8 @@
 // exist only through their leaves, so an emptied one vanishes, and a write costs no more in a large record.
 #pragma once
 
+#include <cstdint>
+
 #include "server/common/json.h"
 #include "server/database/path.h"
 
@@ -13,6 +15,9 @@ namespace Orvane::Server {
 
 // Null when there is nothing at the path.
 Json ReadTree(SQLite::Database& sql, const Path& path);
+
+// What the leaves at and below the path take up, their paths included.
+std::int64_t StoredBytes(SQLite::Database& sql, const Path& path);
 
 // Replaces what is at the path; null deletes it. Throws a Refusal for a bad key, possibly with part of it written.
 void WriteTree(SQLite::Database& sql, const Path& path, const Json& value);

@@ -5,6 +5,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "server/common/seed.h"
 #include "server/database/sql.h"
 #include "server/functions/functions.h"
 
@@ -56,9 +57,12 @@ Json PlayLevel(Call& call) {
 
 Json CountStars(Call& call) { return {{"v", call.player.CountStars()}}; }
 
+// Only a game that the content holds, at the price that the content asks.
 Json UnlockClassic(Call& call) {
   const Json& id = Member(call.arguments, "id");
-  if (!id.is_string() || id == "") return {{"s", false}};
+  if (!id.is_string()) return {{"s", false}};
+  const Json& price = Member(Seed("classic").at("unlockCosts"), id.get<std::string>());
+  if (price.is_null()) return {{"s", false}};
 
   const Path record = call.player.Record("UnlockableData");
   Json owned = call.data.Read(record / "i");
@@ -66,7 +70,7 @@ Json UnlockClassic(Call& call) {
   if (std::find(owned.begin(), owned.end(), id) != owned.end()) return {{"s", true}};
 
   const auto cost = AffordableCost(call, call.player.StarsRemaining());
-  if (!cost) return {{"s", false}};
+  if (!cost || *cost != price) return {{"s", false}};
   call.player.SpendStars(*cost);
   owned.push_back(id);
   call.data.Patch(record, {{"i", owned}});

@@ -4,8 +4,10 @@
 
 #include <nlohmann/json.hpp>
 
+#include "server/accounts/credential.h"
 #include "server/database/files.h"
 #include "server/database/player_access.h"
+#include "server/database/tree.h"
 #include "server/functions/content.h"
 #include "server/functions/functions.h"
 
@@ -15,6 +17,19 @@ namespace {
 constexpr std::string_view kNamespace = "solitaire";
 constexpr std::string_view kDatabaseSuffix = ".json";
 
+void Throttle(RateLimit& limit, const std::string& key) {
+  if (const auto retryAfter = limit.Take(key)) throw TooManyRequests(*retryAfter);
+}
+
+// What the player keeps under their own id: their node, and what they have sent in.
+std::int64_t StoredBytesOf(Transaction& data, const std::string& uid) {
+  std::int64_t bytes = StoredBytes(data.Sql(), UserPath(uid));
+  for (const Path& records : {Path("feedback"), Path("purchases/succeeded"), Path("purchases/failed")}) {
+    bytes += StoredBytes(data.Sql(), records / uid);
+  }
+  return bytes;
+}
+
 }  // namespace
 
 Reply Reply::Of(const Json& value) { return {.contentType = "application/json", .body = value.dump()}; }
@@ -22,7 +37,13 @@ Reply Reply::Of(const Json& value) { return {.contentType = "application/json", 
 Reply Reply::Of(const Refusal& refusal) {
   Reply reply = Of(Json{{"error", {{"code", refusal.code}, {"message", refusal.what()}}}});
   reply.status = refusal.status;
+  reply.retryAfter = refusal.retryAfter;
   return reply;
+}
+
+bool Api::Hashes(const Request& request) {
+  return request.method == "POST" &&
+         (request.path == "/auth/create" || request.path == "/auth/sign-in" || request.path == "/auth/link");
 }
 
 template <class Work>
@@ -72,9 +93,15 @@ Json Api::HandleAccount(const Request& request, const Path& path) {
   const std::string route = request.method + " " + path.Text();
   const auto body = [&] { return ParseObject(request.body); };
 
-  if (route == "POST /guest") return accounts.SignInAsGuest();
-  if (route == "POST /create") return accounts.Create(body());
-  if (route == "POST /sign-in") return accounts.SignIn(body());
+  if (route == "POST /guest") {
+    Throttle(guestsPerSource, request.source);
+    return accounts.SignInAsGuest();
+  }
+  if (route == "POST /create" || route == "POST /sign-in") {
+    const Json credential = body();
+    LimitSignIns(request, credential);
+    return route == "POST /create" ? accounts.Create(credential) : accounts.SignIn(credential);
+  }
   if (route == "POST /refresh") return accounts.Refresh(RequireText(body(), "refreshToken"));
   if (route == "POST /sign-out") {
     accounts.SignOut(RequireText(body(), "refreshToken"));
@@ -92,18 +119,33 @@ Json Api::HandleAccount(const Request& request, const Path& path) {
   throw NotFound("endpoint");
 }
 
+void Api::LimitSignIns(const Request& request, const Json& credential) {
+  const Credential parsed = Credential::Parse(credential);
+  Throttle(signInsPerSource, request.source);
+  Throttle(signInsPerAccount, parsed.provider + " " + parsed.id);
+}
+
 Json Api::HandleDatabase(const Request& request, const Path& path) {
+  const std::int64_t room = options.limits.playerDataBytes;
+  if (request.method != "GET" && std::ssize(request.body) > room) throw NoRoom();
   return AsPlayer(request, [&](Transaction& data, const std::string& uid) -> Json {
     PlayerAccess access(data, uid);
     if (request.method == "GET") return access.Get(path);
+    // Checked after the write and before its commit, which a refusal prevents.
+    const auto checkRoom = [&] {
+      if (StoredBytesOf(data, uid) > room) throw NoRoom();
+    };
     if (request.method == "POST") {
       const std::string key = access.Post(path, ParseJson(request.body));
+      checkRoom();
       return {{"name", key}};
     }
     if (request.method == "PUT") {
       access.Put(path, ParseJson(request.body));
+      checkRoom();
     } else if (request.method == "PATCH") {
       access.Patch(path, ParseObject(request.body));
+      checkRoom();
     } else if (request.method == "DELETE") {
       access.Delete(path);
     } else {

@@ -2,12 +2,14 @@
 #pragma once
 
 #include <atomic>
+#include <chrono>
 #include <cstddef>
 #include <memory>
 #include <string>
 
 #include "server/accounts/accounts.h"
 #include "server/backend_server.h"
+#include "server/common/rate_limit.h"
 #include "server/common/refusal.h"
 
 namespace Orvane::Server {
@@ -21,6 +23,8 @@ struct Request {
   std::string token;
   std::string body;
   bool wantsStream = false;
+  // The client's network address, which the limits on attempts go by.
+  std::string source;
 };
 
 struct Reply {
@@ -30,6 +34,8 @@ struct Reply {
   int status = 200;
   std::string contentType;
   std::string body;
+  // Sent as Retry-After when set.
+  std::chrono::seconds retryAfter{0};
   // Takes the place of the body. Whoever gets one must serve or close it.
   std::shared_ptr<ChangeStream> stream;
 };
@@ -38,10 +44,20 @@ class Api {
  public:
   // All four must outlive it.
   Api(const ServerOptions& options, const Clock& clock, Database& database, Accounts& accounts)
-      : options(options), clock(clock), database(database), accounts(accounts) {}
+      : options(options),
+        clock(clock),
+        database(database),
+        accounts(accounts),
+        guestsPerSource(options.limits.guestsPerSource),
+        signInsPerSource(options.limits.signInsPerSource),
+        signInsPerAccount(options.limits.signInsPerAccount) {}
 
   // Every failure becomes an error reply.
   Reply Handle(const Request& request);
+  // Whether the request hashes a secret, which is slow and is given threads of its own.
+  static bool Hashes(const Request& request);
+
+  const ServerOptions& Options() const { return options; }
 
   // For whoever carries the replies: see BackendServer::SetLosingReplies.
   std::atomic<bool> losingReplies = false;
@@ -49,6 +65,8 @@ class Api {
  private:
   Reply Route(const Request& request);
   Json HandleAccount(const Request& request, const Path& path);
+  // Throws a Refusal when the source, or the account that the credential names, has tried too often of late.
+  void LimitSignIns(const Request& request, const Json& credential);
   Json HandleDatabase(const Request& request, const Path& path);
   Json HandleFunction(const Request& request, const Path& name);
   Reply OpenStream(const Request& request, const Path& path);
@@ -62,6 +80,9 @@ class Api {
   const Clock& clock;
   Database& database;
   Accounts& accounts;
+  RateLimit guestsPerSource;
+  RateLimit signInsPerSource;
+  RateLimit signInsPerAccount;
 };
 
 }  // namespace Orvane::Server

@@ -118,7 +118,17 @@ POST /solitaire/feedback/$ME.json {"text":"Hello"})",
             "GET /solitaire/users/$ME.json?auth=$TOKEN HTTP/1.1\r\nAccept: text/event-stream\r\n\r\n",
             "POST /functions/solitaire/play/stars HTTP/1.1\r\nAuthorization: Bearer $TOKEN\r\nExpect: 100-continue\r\n"
             "Transfer-Encoding: chunked\r\n\r\n2\r\n{}\r\n0\r\n\r\n"
-            "GET /health HTTP/1.0\r\nRange: bytes=0-5,7-\r\nConnection: close\r\n\r\n"};
+            "GET /health HTTP/1.0\r\nRange: bytes=0-5,7-\r\nConnection: close\r\n\r\n",
+            "HEAD /solitaire/users/$ME.json?auth=$TOKEN&x=%41+b HTTP/1.1\r\nAccept: text/event-stream\r\n\r\n"
+            "PUT /solitaire/users/$ME/big.json?auth=$TOKEN HTTP/1.1\r\nContent-Length: 5000\r\nExpect: 100-continue"
+            "\r\n\r\n\"" +
+                std::string(4998, 'x') + "\"GET /health HTTP/1.1\r\n\r\n",
+            R"(POST /auth/sign-in {"provider":"password","id":"ann@example.org","secret":"wrong"}
+POST /auth/sign-in {"provider":"password","id":"nobody@example.org","secret":"s"}
+POST /auth/guest {}
+PUT /solitaire/users/$ME/a.json "0123456789012345678901234567890123456789012345678901234567890123456789"
+POST /solitaire/feedback/$ME.json [1,2,3,4,5,6,7,8,9,10,11,12,13,14,15,16,17,18,19,20,21,22,23,24,25,26,27,28]
+POST /functions/solitaire/unlock/classic {"id":"klondike","cost":3})"};
   }
 
   std::vector<std::string> Dictionary() const override {
@@ -200,10 +210,12 @@ POST /solitaire/feedback/$ME.json {"text":"Hello"})",
 
   TemporaryFolder folder;
   std::string failure;
+  // Little room for each player, so that inputs reach the end of it.
   const ServerOptions options{.dataFolder = folder.Path(),
                               .passwordCost = 4,
                               .tokenLifetime = std::chrono::days(365),
-                              .reportError = [this](const std::string& message) { failure = message; }};
+                              .reportError = [this](const std::string& message) { failure = message; },
+                              .limits = {.requestThreads = 1, .hashingThreads = 1, .playerDataBytes = 4096}};
   Server::Clock clock;
   Database database{options.dataFolder};
   Accounts accounts{database, clock, options.passwordCost, options.tokenLifetime};

@@ -52,6 +52,64 @@ TEST_F(AccountsTest, RefusesCredentialsThatAreWrongTakenOrMalformed) {
   EXPECT_EQ(ann.Send("GET", "/auth/user").Body(), before);
 }
 
+TEST_F(AccountsTest, SignInsAreLimitedForEachAccountAndEachSource) {
+  options.limits.signInsPerAccount = {3, 1h};
+  options.limits.signInsPerSource = {6, 1h};
+  Restart();
+  ASSERT_EQ(Device().Authenticate("create", Email("bob@example.org")).status, 200);
+  const auto signIn = [&](const Json& credential) { return Device().Authenticate("sign-in", credential); };
+
+  EXPECT_EQ(signIn(Email("bob@example.org", "guess 1")).ErrorCode(), "wrong-credential");
+  EXPECT_EQ(signIn(Email("BOB@example.org", "guess 2")).ErrorCode(), "wrong-credential");
+  // The right password too, while the account waits.
+  const Answer refused = signIn(Email("bob@example.org"));
+  EXPECT_EQ(refused.status, 429);
+  EXPECT_EQ(refused.ErrorCode(), "too-many-requests");
+
+  EXPECT_EQ(signIn(Email("carl@example.org")).ErrorCode(), "wrong-credential");
+  EXPECT_EQ(signIn(Social("carl")).status, 200);
+  EXPECT_EQ(signIn(Social("dora")).ErrorCode(), "too-many-requests");
+  EXPECT_EQ(Device().Authenticate("create", Email("dora@example.org")).ErrorCode(), "too-many-requests");
+  // Other requests of the source go on.
+  EXPECT_EQ(Guest().Send("GET", "/auth/user").status, 200);
+  EXPECT_EQ(ann.Authenticate("refresh", {{"refreshToken", ann.refreshToken}}).status, 200);
+}
+
+TEST_F(AccountsTest, AnUnknownAddressTakesAsLongAsAWrongPassword) {
+  // Slow enough that hashing outweighs all else, and the two kinds take turns, so that a busy machine slows both.
+  options.passwordCost = 14;
+  Restart();
+  ASSERT_EQ(Device().Authenticate("create", Email("bob@example.org")).status, 200);
+  const auto time = [&](const char* address) {
+    const auto start = std::chrono::steady_clock::now();
+    EXPECT_EQ(Device().Authenticate("sign-in", Email(address, "guess")).ErrorCode(), "wrong-credential");
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+  };
+  time("nobody@example.org");  // The first makes the decoy that the others are matched against.
+  std::vector<double> unknown, wrong;
+  for (int i = 0; i < 7; ++i) {
+    unknown.push_back(time("nobody@example.org"));
+    wrong.push_back(time("bob@example.org"));
+  }
+  std::ranges::sort(unknown);
+  std::ranges::sort(wrong);
+  EXPECT_GT(unknown[3], wrong[3] * 0.5);
+  EXPECT_LT(unknown[3], wrong[3] * 2);
+}
+
+TEST_F(AccountsTest, GuestsAreLimitedForEachSource) {
+  options.limits.guestsPerSource = {2, 1h};
+  Restart();
+  EXPECT_EQ(Device().Authenticate("guest").status, 200);
+  EXPECT_EQ(Device().Authenticate("guest").status, 200);
+  EXPECT_EQ(Device().Authenticate("guest").ErrorCode(), "too-many-requests");
+  RawConnection raw(server->Port(), "POST /auth/guest HTTP/1.1\r\nContent-Length: 2\r\n\r\n{}");
+  const std::string head = raw.ReadUntil("\r\n\r\n").value_or("");
+  EXPECT_TRUE(head.starts_with("HTTP/1.1 429 ")) << head;
+  EXPECT_THAT(head, HasSubstr("Retry-After: "));
+  EXPECT_EQ(Device().Authenticate("sign-in", Social("bob")).status, 200);
+}
+
 TEST_F(AccountsTest, EverythingButSigningInNeedsAnIdToken) {
   server->AddFile("news", "hello");
   TestClient stranger = Device();

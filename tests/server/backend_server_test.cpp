@@ -158,10 +158,53 @@ TEST_F(BackendServerTest, GoesOfflineAtOnceAndComesBackOnTheSamePort) {
 }
 
 TEST_F(BackendServerTest, AHundredOpenStreamsStarveNobody) {
+  options.limits.maxConnectionsPerSource = 1000;
+  options.limits.guestsPerSource = {1000, 1s};
+  Restart();
   std::vector<EventStream> streams;
   for (int i = 0; i < 100; ++i) streams.push_back(Guest().Listen());
   for (EventStream& stream : streams) ASSERT_NE(stream.Next(), "");
   EXPECT_EQ(Guest().Call("play/stars")["v"], 0);
+}
+
+TEST_F(BackendServerTest, ClientsThatTrickleAreCutOffWhileOthersAreServed) {
+  options.limits.headTimeout = 300ms;
+  options.limits.bodyTimeout = 300ms;
+  Restart();
+  const std::string put = "PUT " + ann.Url("~/x") + " HTTP/1.1\r\nContent-Length: 40\r\n\r\n";
+  std::vector<RawConnection> tricklers;
+  for (int i = 0; i < 10; ++i) tricklers.emplace_back(server->Port(), i % 2 ? "G" : put + "1");
+
+  const auto start = std::chrono::steady_clock::now();
+  std::vector<bool> cutOff(tricklers.size());
+  for (int byte = 0; byte < 39 && !std::ranges::all_of(cutOff, std::identity()); ++byte) {
+    std::this_thread::sleep_for(25ms);
+    for (std::size_t i = 0; i < tricklers.size(); ++i) cutOff[i] = cutOff[i] || !tricklers[i].Send(i % 2 ? "E" : "1");
+    EXPECT_EQ(Device().Send("GET", "/health").status, 200);
+  }
+  // Sent a byte each 25 ms, neither the head nor the body would have ended before a second.
+  EXPECT_LT(std::chrono::steady_clock::now() - start, 975ms);
+  for (RawConnection& trickler : tricklers) EXPECT_TRUE(trickler.AwaitEnd());
+  EXPECT_EQ(ann.Get("~/x"), nullptr);
+}
+
+TEST_F(BackendServerTest, ASourceWithTooManyConnectionsIsToldToWait) {
+  options.limits.maxConnectionsPerSource = 3;
+  Restart();
+  std::optional<EventStream> first = ann.Listen();
+  EventStream second = ann.Listen();
+  const RawConnection third(server->Port(), "GET /heal");
+  RawConnection fourth(server->Port(), "");
+  const std::string refusal = fourth.ReadUntil("\r\n\r\n").value_or("");
+  EXPECT_TRUE(refusal.starts_with("HTTP/1.1 429 ")) << refusal;
+  EXPECT_THAT(refusal, testing::HasSubstr("Retry-After: "));
+  EXPECT_THAT(fourth.ReadUntil("}}").value_or(""), testing::HasSubstr(R"("code":"too-many-requests")"));
+  EXPECT_EQ(Device().Send("GET", "/health").status, 429);
+
+  // A connection that ends makes room at once.
+  first.reset();
+  std::this_thread::sleep_for(100ms);
+  EXPECT_EQ(Device().Send("GET", "/health").status, 200);
 }
 
 TEST_F(BackendServerTest, ServesStoredFilesAndBundlesButNothingElse) {

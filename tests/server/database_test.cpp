@@ -186,6 +186,44 @@ TEST_F(DatabaseTest, BadInputIsRefusedAndChangesNothing) {
   EXPECT_EQ(stream.Arrived(), "");
 }
 
+TEST_F(DatabaseTest, AWriteBeyondThePlayersRoomIsRefusedAndChangesNothing) {
+  options.limits.playerDataBytes = 2000;
+  Restart();
+  const std::string half = Json(std::string(900, 'x')).dump();
+  ASSERT_EQ(ann.Rest("PUT", "~/a", half).status, 200);
+  ASSERT_EQ(ann.Rest("POST", "feedback/" + ann.uid, half).status, 200);
+  const Json before = server->Read("");
+  EventStream stream = ann.Listen();
+  stream.Next();
+
+  const std::pair<const char*, std::string> writes[] = {
+      {"PUT", "~/b"}, {"POST", "~/b"}, {"PATCH", "~"}, {"POST", "feedback/" + ann.uid}};
+  for (const auto& [verb, path] : writes) {
+    const std::string body = verb == std::string("PATCH") ? Json{{"/b", half}}.dump() : half;
+    const Answer answer = ann.Rest(verb, path, body);
+    EXPECT_EQ(answer.status, 413) << verb << " " << path;
+    EXPECT_EQ(answer.ErrorCode(), "too-large");
+  }
+  EXPECT_EQ(ann.Rest("PUT", "~/b", std::string(3000, '1')).ErrorCode(), "too-large");
+  EXPECT_EQ(server->Read(""), before);
+  EXPECT_EQ(stream.Arrived(), "");
+
+  // What fits still does, for this player and for others.
+  EXPECT_EQ(ann.Rest("PUT", "~/a", "1").status, 200);
+  EXPECT_EQ(ann.Rest("PUT", "~/b", half).status, 200);
+  EXPECT_EQ(Guest().Rest("PUT", "~/b", half).status, 200);
+}
+
+TEST_F(DatabaseTest, StorageRefusesAFileBeyondItsRoom) {
+  options.limits.storageBytes = 100;
+  Restart();
+  server->AddFile("a", std::string(60, 'a'));
+  server->AddFile("a", std::string(90, 'a'));
+  EXPECT_THROW(server->AddFile("b", std::string(20, 'b')), std::runtime_error);
+  EXPECT_EQ(ann.Send("GET", "/storage/b").status, 404);
+  EXPECT_EQ(ann.Send("GET", "/storage/a").text, std::string(90, 'a'));
+}
+
 TEST_F(DatabaseTest, BrokenHttpEndsOnlyItsOwnConnection) {
   const std::string put = "PUT " + ann.Url("~/x") + " HTTP/1.1\r\n";
   const RawConnection unfinished(server->Port(), put + "Content-Length: 5\r\n\r\n12");

@@ -120,15 +120,21 @@ TEST_F(FunctionsTest, StarsAreCountedAndBuyEachClassicGameOnce) {
   Store("~/PlayerData", {{"se", -1}, {"ss", 1}});
   EXPECT_EQ(ann.Call("play/stars")["v"], 8);
 
-  EXPECT_FALSE(unlock("spider", 8));
+  Store("~/PlayerData/se", 21);
+  // Spider costs 20 stars, and golf 6.
+  EXPECT_FALSE(unlock("spider", 21));
   EXPECT_FALSE(unlock("spider", -1));
   EXPECT_FALSE(unlock(7, 1));
-  EXPECT_TRUE(unlock("spider", 7));
-  EXPECT_TRUE(unlock("spider", 7));
-  Store("~/PlayerData/se", 10);
-  EXPECT_FALSE(unlock("golf", 3));
-  EXPECT_TRUE(unlock("golf", 2));
-  EXPECT_EQ(ann.Get("~/PlayerData/ss"), 10);
+  EXPECT_FALSE(unlock("spider", 8));
+  EXPECT_FALSE(unlock("chess", 1));
+  EXPECT_FALSE(unlock("", 0));
+  EXPECT_TRUE(unlock("spider", 20));
+  EXPECT_TRUE(unlock("spider", 20));
+  Store("~/PlayerData/se", 26);
+  EXPECT_FALSE(unlock("golf", 6));
+  Store("~/PlayerData/se", 27);
+  EXPECT_TRUE(unlock("golf", 6));
+  EXPECT_EQ(ann.Get("~/PlayerData/ss"), 27);
   EXPECT_EQ(ann.Get("~/UnlockableData/i"), R"(["spider", "golf"])"_json);
 }
 

@@ -34,7 +34,12 @@ class RawConnection {
     if (connect(socket.Get(), reinterpret_cast<const sockaddr*>(&address), sizeof address) != 0) {
       throw std::runtime_error("Cannot connect");
     }
-    send(socket.Get(), bytes.data(), bytes.size(), MSG_NOSIGNAL);
+    Send(bytes);
+  }
+
+  // False once the server has closed the connection.
+  bool Send(std::string_view bytes) {
+    return send(socket.Get(), bytes.data(), bytes.size(), MSG_NOSIGNAL) == std::ssize(bytes);
   }
 
   // What comes before the next `end`. Nothing when the connection ends, or stays silent for too long.
