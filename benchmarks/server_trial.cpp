@@ -202,8 +202,9 @@ awaitable<void> Player(Trial& trial, int index) {
 
     tcp::socket stream(executor);
     co_await stream.async_connect(trial.server, use_awaitable);
-    const std::string open = fmt::format(
-        "GET /solitaire/users/{}.json?auth={} HTTP/1.1\r\nHost: trial\r\nAccept: text/event-stream\r\n\r\n", uid, token);
+    const std::string open =
+        fmt::format("GET /solitaire/users/{}.json?auth={} HTTP/1.1\r\nHost: trial\r\nAccept: text/event-stream\r\n\r\n",
+                    uid, token);
     co_await asio::async_write(stream, asio::buffer(open), use_awaitable);
     std::string head;
     co_await asio::async_read_until(stream, asio::dynamic_buffer(head), "event: put", use_awaitable);
@@ -218,7 +219,8 @@ awaitable<void> Player(Trial& trial, int index) {
     }
     if (index < trial.settings.active) {
       // Spread over the period, so that the writes do not come in waves.
-      timer.expires_after(std::chrono::milliseconds(index * 1000 * trial.settings.writeSeconds / trial.settings.active));
+      timer.expires_after(
+          std::chrono::milliseconds(index * 1000 * trial.settings.writeSeconds / trial.settings.active));
       co_await timer.async_wait(use_awaitable);
       const std::string target = fmt::format("/solitaire/users/{}/PlayerData.json?auth={}", uid, token);
       for (long number = index * 1'000'000L; trial.activeRound; ++number) {
@@ -354,8 +356,8 @@ void Run(const Settings& settings) {
     const int honestErrorsBefore = trial.errors;
     asio::co_spawn(io, Honest(trial, 100), asio::detached);
     AwaitUntil([&] { return trial.honest.Count() >= 100; }, 60s);
-    fmt::print("  honest /health beside {} slow clients: {}, errors {}\n", settings.slowClients,
-               trial.honest.Summary(), trial.errors - honestErrorsBefore);
+    fmt::print("  honest /health beside {} slow clients: {}, errors {}\n", settings.slowClients, trial.honest.Summary(),
+               trial.errors - honestErrorsBefore);
     Verdict("honest request p99", trial.honest.Quantile(0.99), 100, "ms");
 
     trial.over = true;

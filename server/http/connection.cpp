@@ -2,6 +2,7 @@
 
 #include <sstream>
 #include <utility>
+#include <vector>
 
 #include <boost/asio/dispatch.hpp>
 #include <boost/asio/post.hpp>
@@ -145,11 +146,16 @@ void Hub::Leave(const Connection& connection) {
 }
 
 void Hub::CutAll() {
-  const std::scoped_lock lock(mutex);
-  closing = true;
-  for (const auto& [key, connection] : connections) {
-    if (const auto alive = connection.lock()) alive->Cut();
+  std::vector<std::shared_ptr<Connection>> alive;
+  {
+    const std::scoped_lock lock(mutex);
+    closing = true;
+    for (const auto& [key, connection] : connections) {
+      if (auto held = connection.lock()) alive.push_back(std::move(held));
+    }
   }
+  // Outside the lock, since the last hold on a connection makes it leave.
+  for (const auto& connection : alive) connection->Cut();
 }
 
 void Hub::Join() {
