@@ -1,7 +1,10 @@
 #include "game/match/hud/dead_end_hint.h"
 
 #include "backend/foundation/utility/blockade.h"
+#include "engine/core/format.h"
 #include "engine/scene/scene_object.h"
+#include "engine/scene/world.h"
+#include "game/match/hud/match_purchase_button.h"
 #include "game/model/blockade_type.h"
 #include "game/model/events/level_flow_events.h"
 #include "game/model/match/match_model.h"
@@ -13,7 +16,9 @@ void DeadEndHint::Describe(Type<DeadEndHint>& type) {
   type.Base<MatchHudPart>()
       .Inject(&DeadEndHint::blockade)
       .Field("hint", &DeadEndHint::hint)
-      .Field("message", &DeadEndHint::message);
+      .Field("message", &DeadEndHint::message)
+      .Field("boosterMessage", &DeadEndHint::boosterMessage)
+      .Field("separator", &DeadEndHint::separator);
 }
 
 void DeadEndHint::HandleLateUpdate() {
@@ -23,7 +28,16 @@ void DeadEndHint::HandleLateUpdate() {
   // What is left of the last move, such as a thaw or a moving track, may still open another.
   if (hint->ActiveSelf() || blockade->IsBlocked(BlockadeType::Input)) return;
   hint->SetActive(true);
-  eventService->Raise(InGameMessageEvent(message));
+  eventService->Raise(InGameMessageEvent(Message()));
+}
+
+std::string DeadEndHint::Message() const {
+  std::string names;
+  for (const Handle<MatchPurchaseButton>& booster : GetWorld().FindComponents<MatchPurchaseButton>()) {
+    if (booster->DeadEndName().empty() || !booster->Affordable()) continue;
+    names += (names.empty() ? "" : separator) + booster->DeadEndName();
+  }
+  return names.empty() || boosterMessage.empty() ? message : Format(boosterMessage, names);
 }
 
 }  // namespace Orvane::Solitaire

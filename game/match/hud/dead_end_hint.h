@@ -17,12 +17,16 @@ class DeadEndHint final : public MatchHudPart {
 
  private:
   void HandleLateUpdate() override;
+  std::string Message() const;
 
   Handle<Backend::IBlockade> blockade;
 
   Handle<SceneObject> hint;
-  // For the toaster.
+  // For the toaster, when no booster that the player could have now would help.
   std::string message;
+  // When some would: {0} is their names, between `separator`s.
+  std::string boosterMessage;
+  std::string separator;
 };
 
 }  // namespace Orvane::Solitaire

@@ -27,6 +27,7 @@ void MatchPurchaseButton::Describe(Type<MatchPurchaseButton>& type) {
       .Inject(&MatchPurchaseButton::levelSelectionService)
       .Field("buttonObject", &MatchPurchaseButton::buttonObject)
       .Field("minimumLevel", &MatchPurchaseButton::minimumLevel)
+      .Field("deadEndName", &MatchPurchaseButton::deadEndName)
       .Field("costText", &MatchPurchaseButton::costText)
       .Field("coinCostFormat", &MatchPurchaseButton::coinCostFormat)
       .Field("storeCostFormat", &MatchPurchaseButton::storeCostFormat)
@@ -53,6 +54,20 @@ void MatchPurchaseButton::HandleStarted() {
 void MatchPurchaseButton::ShowButton() { buttonObject->SetActive(OpenMatch()); }
 
 void MatchPurchaseButton::HideButton() { buttonObject->SetActive(false); }
+
+bool MatchPurchaseButton::Affordable() {
+  if (!buttonObject->ActiveInHierarchy() || !OpenMatch() || !CanUse(*OpenMatch())) return false;
+  switch (currencyType) {
+    case Currency::Coins:
+      return playerService->CanAfford(GetCost(), /*showOutOfCoins=*/false, /*checkFreePlays=*/false);
+    case Currency::Inventory:
+      return ItemCount() > 0;
+    case Currency::Cash:
+      // Money is the player's own business.
+      return false;
+  }
+  return false;
+}
 
 void MatchPurchaseButton::TryPurchase() {
   if (!OpenMatch() || !CanUse(*OpenMatch())) return;

@@ -38,6 +38,10 @@ class MatchPurchaseButton : public MatchHudPart {
   // Takes nothing when the match could not use the booster.
   void TryPurchase();
 
+  // Whether the player could have it now, on screen and paid for; a match at a dead end names it then.
+  bool Affordable();
+  const std::string& DeadEndName() const { return deadEndName; }
+
   Currency CurrencyType() const { return currencyType; }
   // With coins or money.
   int TimesPurchased() const { return timesPurchased; }
@@ -85,6 +89,8 @@ class MatchPurchaseButton : public MatchHudPart {
   Handle<SceneObject> buttonObject;
   // Below this level's number the booster is not offered.
   int minimumLevel;
+  // What the dead end's message calls it, for a booster that gets a stuck match going again.
+  std::string deadEndName;
   Handle<Text> costText;
   std::string coinCostFormat = "{0}";
   std::string storeCostFormat = "{0}";
