@@ -20,7 +20,7 @@ struct ServerChoice : Asset {
 };
 ORVANE_TYPE(ServerChoice);
 
-Game::Game(const GameOptions& options) : world(std::make_unique<World>(options.world)) {
+Game::Game(const GameOptions& options) : folderLock(options.dataFolder), world(std::make_unique<World>(options.world)) {
   auto& application = world->Get<Application>();
   application.persistentDataPath = options.dataFolder;
   application.streamingAssetsPath =

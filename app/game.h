@@ -6,6 +6,7 @@
 #include <memory>
 #include <string>
 
+#include "app/folder_lock.h"
 #include "engine/scene/world.h"
 
 namespace Orvane::Server {
@@ -29,7 +30,8 @@ struct GameOptions {
 
 class Game {
  public:
-  // Throws, with a text for the player, when the content is missing or the server cannot start.
+  // Throws, with a text for the player, when the content is missing or the server cannot start; AlreadyRunning when
+  // another copy of the game uses the data folder.
   explicit Game(const GameOptions& options);
   ~Game();
 
@@ -43,7 +45,9 @@ class Game {
  private:
   std::string StartOwnServer(const GameOptions& options);
 
-  // Declared first, so that it still answers while the world is taken down.
+  // First of all, and let go of last.
+  FolderLock folderLock;
+  // Declared early, so that it still answers while the world is taken down.
   std::unique_ptr<Server::BackendServer> server;
   std::unique_ptr<World> world;
 };
