@@ -10,8 +10,10 @@
 #include "engine/ui/controls/button.h"
 #include "engine/ui/rect_transform.h"
 #include "game/features/hub/event_hub_model.h"
+#include "game/features/live_events/live_event_inbox_button_view.h"
 #include "game/features/live_events/live_event_service.h"
 #include "game/widgets/popups/load_template.h"
+#include "game/widgets/text/countdown_text.h"
 
 namespace Orvane::Solitaire {
 
@@ -19,6 +21,9 @@ ORVANE_TYPE(LiveEventMarqueeItemView);
 void LiveEventMarqueeItemView::Describe(Type<LiveEventMarqueeItemView>& type) {
   type.Base<OVBehaviour>()
       .Field("button", &LiveEventMarqueeItemView::button)
+      .Field("countdown", &LiveEventMarqueeItemView::countdown)
+      .Field("endsFormat", &LiveEventMarqueeItemView::endsFormat)
+      .Field("startsFormat", &LiveEventMarqueeItemView::startsFormat)
       .Field("states", &LiveEventMarqueeItemView::states)
       .Method("Click", &LiveEventMarqueeItemView::Click)
       .Method("Show", &LiveEventMarqueeItemView::Show)
@@ -30,6 +35,9 @@ void LiveEventMarqueeItemView::Initialize(LiveEventPointer event, State state) {
   data = std::move(event);
   for (std::size_t i = 0; i < states.size(); ++i) {
     if (states[i]) states[i]->SetActive(static_cast<int>(i) == static_cast<int>(state));
+  }
+  if (countdown && data) {
+    ShowLiveEventCountdown(*countdown, *data, GetWorld().GetClock().UnixSeconds(), endsFormat, startsFormat);
   }
 }
 

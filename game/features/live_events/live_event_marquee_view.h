@@ -2,6 +2,7 @@
 // other. It builds its items once, when it starts. Its cycling follows the ambience, so a lobby at rest stands still.
 #pragma once
 
+#include <string>
 #include <vector>
 
 #include "backend/foundation/bridge/ov_behaviour.h"
@@ -19,6 +20,7 @@ class IAssetService;
 
 namespace Orvane::Solitaire {
 
+class CountdownText;
 class ILiveEventService;
 
 // On the root of an event's indicator template.
@@ -37,6 +39,10 @@ class LiveEventMarqueeItemView : public Backend::OVBehaviour {
 
  private:
   Handle<Button> button;
+  // Optional: counts down to the end of a running event, or to the start of one to come.
+  Handle<CountdownText> countdown;
+  std::string endsFormat = "Ends in {0}";
+  std::string startsFormat = "Starts in {0}";
   // One object for each state, by its number.
   std::vector<Handle<SceneObject>> states;
   LiveEventPointer data;

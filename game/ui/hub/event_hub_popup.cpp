@@ -118,7 +118,11 @@ void EventHubPopupController::Describe(Type<EventHubPopupController>& type) {
       .Method("ChangePage", &EventHubPopupController::ChangePage);
 }
 
-void EventHubPopupController::HandleCreated() {
+// A popup that is made inactive hears of its creation only when first shown, after Show() has begun.
+void EventHubPopupController::HandleCreated() { Initialize(); }
+
+void EventHubPopupController::Initialize() {
+  if (std::exchange(initialized, true)) return;
   for (const EventHubEntry& entry : std::vector(model->Entries())) view->Add(entry);
   view->Clear();
   model->EntryAdded += {this, &EventHubPopupController::OnEntryAdded};
@@ -134,6 +138,7 @@ void EventHubPopupController::HandleDestroyed() {
 }
 
 void EventHubPopupController::Show() {
+  Initialize();
   const bool anyReward = std::ranges::any_of(
       model->Entries(), [](const EventHubEntry& entry) { return entry.type == EventHubEntryType::Reward; });
   ChangePage(static_cast<int>(anyReward ? EventHubEntryType::Reward : EventHubEntryType::Event));

@@ -75,12 +75,14 @@ class EventHubPopupController : public Backend::OVBehaviour {
   void HandleDestroyed() override;
 
  private:
+  void Initialize();
   void OnEntryAdded(const EventHubEntry& entry);
   void OnEntryRemoved(const EventHubEntry& entry);
 
   Handle<EventHubModel> model;
   Handle<EventHubPopupView> view;
   int currentPage = 0;
+  bool initialized = false;
 };
 
 class EventHubInstantiator : public AbstractUIInstantiator<EventHubPopupController> {
