@@ -12,16 +12,30 @@ void FirstSightNote::Describe(Type<FirstSightNote>& type) {
   type.Base<OVBehaviour>()
       .Inject(&FirstSightNote::flags)
       .Field("message", &FirstSightNote::message)
-      .Field("flag", &FirstSightNote::flag);
+      .Field("flag", &FirstSightNote::flag)
+      .Field("onAction", &FirstSightNote::onAction);
+}
+
+void FirstSightNote::HandleCreated() {
+  if (onAction != PlayingCardAction::None)
+    eventService->AddListener<MVCCardActionEvent>(this, &FirstSightNote::OnCardAction);
 }
 
 void FirstSightNote::HandleEnabled() {
-  if (!flags->GetFlag(flag)) StartRoutine(TellIfStillOn());
+  if (onAction == PlayingCardAction::None && !flags->GetFlag(flag)) StartRoutine(TellIfStillOn());
+}
+
+void FirstSightNote::OnCardAction(const MVCCardActionEvent& event) {
+  if (event.action == onAction) Tell();
 }
 
 Routine FirstSightNote::TellIfStillOn() {
   co_yield NextFrame{};
-  if (!Owner().ActiveInHierarchy() || flags->GetFlag(flag)) co_return;
+  if (Owner().ActiveInHierarchy()) Tell();
+}
+
+void FirstSightNote::Tell() {
+  if (flags->GetFlag(flag)) return;
   flags->SetFlag(flag, true);
   eventService->Raise(InGameMessageEvent(message));
 }
