@@ -4,6 +4,7 @@
 #include "game/shell/events/progress_events.h"
 #include "game/shell/player/player_service.h"
 #include "game/shell/scenes/classic_modes_service.h"
+#include "game/ui/classic/classic_modes_popup_controller.h"
 #include "game/ui/classic/classic_modes_popup_item.h"
 #include "tests/game/ui/whole_game_test.h"
 
@@ -31,12 +32,17 @@ TEST_F(ClassicChargesTest, OnlyAnUnlockThatTheServerGrantsIsCounted) {
   ClassicModesPopupItem& item = OpenSceneWith<ClassicModesPopupItem>("WorldSelection");
   Get<PlayerData>().SetStarsEarned(item.Mode().cost);
 
-  // The server refuses a game without an id.
+  auto& popup =
+      *play.GetWorld().SceneRoot().GetComponentInChildren<ClassicModesPopupController>(Search::IncludeInactive);
+  // The server refuses a game without an id, once the player has said yes to the price.
   item.onUnlock({.cost = 1});
+  EXPECT_EQ(charges + unlocks, 0);
+  popup.ConfirmUnlock();
   play.WaitForObject("ClassicError");
   EXPECT_EQ(charges + unlocks, 0);
 
   item.Unlock();
+  popup.ConfirmUnlock();
   play.WaitFor([this] { return unlocks == 1 ? "" : "nothing is unlocked"; });
   EXPECT_EQ(charges, 1);
 }
