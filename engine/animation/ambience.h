@@ -10,8 +10,8 @@ class World;
 
 class Ambience : public Object {
  public:
-  static constexpr float kIdleSeconds = 12;
-  static constexpr float kFadeSeconds = 3;
+  static constexpr float kIdleSeconds = 2.5f;
+  static constexpr float kFadeSeconds = 2;
 
   explicit Ambience(World& world);
 

@@ -21,9 +21,9 @@ using Seconds = std::chrono::duration<double>;
 using Stopwatch = std::chrono::steady_clock;
 
 // After this many frames in which nothing happened the loop slows down, until an event or a change wakes it. A slow
-// frame stays under Clock::kLongestFrame, so game time keeps pace.
+// frame, a frame and a rest, stays within Clock::kLongestFrame, so game time keeps pace.
 constexpr int kFramesBeforeRest = 45;
-constexpr int kRestingMilliseconds = 66;
+constexpr int kRestingMilliseconds = 83;
 // A frame that is drawn waits for the screen's refresh. Sleeping a whole frame as well would make it miss some.
 constexpr double kPaceOfDrawnFrames = 0.9;
 constexpr Seconds kLongestQuitDelay{5};

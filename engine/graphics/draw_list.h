@@ -43,9 +43,22 @@ struct DrawBatch {
 };
 
 struct DrawList {
+  // A few rectangles cover what changes, so that drawing each costs no more than the area it redraws.
+  static constexpr std::size_t kMostDamage = 6;
+
   // How many batches, from the first on, would draw the same in both lists.
   std::size_t CommonBatches(const DrawList& other) const;
   bool operator==(const DrawList& other) const;
+
+  // Where the picture of this list can differ from that of one drawn before: rectangles in whole screen pixels, y
+  // down, that do not overlap and cover every pixel that may change. None when both look the same; the whole screen
+  // when nothing of the old picture can be kept. A blur changes all over once anything behind it does.
+  std::vector<Rect> Damage(const DrawList& before) const;
+  // All that a batch can touch, in screen pixels with y down.
+  Rect Reach(const DrawBatch& batch) const;
+  Rect Whole() const { return {Vec2(0), size}; }
+  // A screen area, y down, within a clip, y up, in whole pixels.
+  Rect Bounded(const Rect& covered, const Rect& clip) const;
 
   Vec2 size{0};
   // Changes when the glyph atlas starts afresh, and the same coordinates come to mean other glyphs.

@@ -102,7 +102,10 @@ bool Display::Present() {
   world.Get<Stage>().Paint(next);
   if (Sprites().TakeArrivals()) Invalidate();
   if (next == shown) return false;
-  rasterizer.Draw(next, world.Get<GlyphAtlas>(), next.CommonBatches(shown), nullptr);
+  std::optional<std::vector<Rect>> damage;
+  if (!shown.batches.empty()) damage = next.Damage(shown);
+  rasterizer.Draw(next, world.Get<GlyphAtlas>(), next.CommonBatches(shown), damage);
+  rasterizer.Show();
   SDL_RenderPresent(device.renderer.get());
   std::swap(shown, next);
   hasShown = true;
@@ -111,16 +114,18 @@ bool Display::Present() {
 
 Screenshot Display::Capture() {
   world.Get<Stage>().Paint(next);
-  Screenshot shot{static_cast<int>(next.size.x), static_cast<int>(next.size.y), {}};
-  shot.pixels.resize(shot.width * shot.height);
-  const SdlPtr<SDL_Texture> target = MakeTexture(*device.renderer, shot.width, shot.height, true);
-  rasterizer.Draw(next, world.Get<GlyphAtlas>(), 0, target.get());
-  const int failed = SDL_RenderReadPixels(device.renderer.get(), nullptr, SDL_PIXELFORMAT_ARGB8888, shot.pixels.data(),
-                                          shot.width * 4);
-  SDL_SetRenderTarget(device.renderer.get(), nullptr);
-  // The rasterizer's blurs are no longer those of the list on show.
+  rasterizer.Draw(next, world.Get<GlyphAtlas>(), 0, std::nullopt);
+  // The canvas no longer holds the list on show.
   Invalidate();
-  if (failed) ThrowSdlError("read the screen");
+  return Shown();
+}
+
+Screenshot Display::Shown() {
+  Screenshot shot;
+  const std::optional<glm::ivec2> size = rasterizer.Read(shot.pixels);
+  if (!size) ThrowSdlError("read the screen");
+  shot.width = size->x;
+  shot.height = size->y;
   return shot;
 }
 

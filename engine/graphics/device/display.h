@@ -3,6 +3,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -64,7 +65,10 @@ class Display : public Object {
   bool Present();
   // For when the window has lost its contents.
   void Invalidate() { shown = {}; }
+  // The stage as it is now, drawn whole.
   Screenshot Capture();
+  // The picture last shown, as it was left by drawing only what changed.
+  Screenshot Shown();
 
   SpriteTextures& Sprites() { return rasterizer.Sprites(); }
   // In the last picture drawn or captured.

@@ -28,6 +28,11 @@ void Stretch(SDL_Renderer& renderer, SDL_Texture& from, SDL_Texture& to) {
   SDL_RenderCopy(&renderer, &from, nullptr, nullptr);
 }
 
+SDL_Rect ToSdl(const Rect& rect) {
+  const glm::ivec2 low = glm::round(rect.min), high = glm::round(rect.max);
+  return {low.x, low.y, high.x - low.x, high.y - low.y};
+}
+
 bool HidesAllBefore(const DrawList& list, const DrawBatch& batch) {
   return batch.source == DrawBatch::Source::Blur && list.vertices[batch.firstVertex].color.a == 255 &&
          batch.clip == Rect{Vec2(0), list.size};
@@ -42,13 +47,38 @@ Rasterizer::Rasterizer(SDL_Renderer& renderer, SpriteTextures::Loading loading)
   SDL_SetRenderDrawColor(&renderer, kEmptiness.r, kEmptiness.g, kEmptiness.b, kEmptiness.a);
 }
 
-void Rasterizer::Draw(const DrawList& list, const GlyphAtlas& atlas, std::size_t unchanged, SDL_Texture* target) {
+void Rasterizer::Draw(const DrawList& list, const GlyphAtlas& atlas, std::size_t unchanged,
+                      const std::optional<std::vector<Rect>>& damage) {
   textureChanges = 0;
   CopyNewGlyphs(atlas);
-  UpdateBackdrops(list, unchanged);
-  SDL_SetRenderTarget(&renderer, target);
-  DrawBatches(list, list.batches.size());
+  const SDL_Texture* old = canvas.get();
+  Resize(renderer, canvas, glm::ivec2(list.size));
+  const bool whole = !damage || canvas.get() != old;
+  UpdateBackdrops(list, whole ? 0 : unchanged);
+  SDL_SetRenderTarget(&renderer, canvas.get());
+  const std::vector<Drawn> order = DrawingOrder(list, list.batches.size());
+  for (const Rect& area : whole ? std::vector<Rect>{list.Whole()} : *damage) DrawBatches(list, order, area);
   sprites.Drawn(list);
+}
+
+void Rasterizer::Show() {
+  SDL_SetRenderTarget(&renderer, nullptr);
+  SDL_RenderClear(&renderer);
+  if (!canvas) return;
+  SDL_SetTextureBlendMode(canvas.get(), SDL_BLENDMODE_NONE);
+  SDL_RenderCopy(&renderer, canvas.get(), nullptr, nullptr);
+}
+
+std::optional<glm::ivec2> Rasterizer::Read(std::vector<std::uint32_t>& pixels) {
+  if (!canvas) return std::nullopt;
+  glm::ivec2 size(0);
+  SDL_QueryTexture(canvas.get(), nullptr, nullptr, &size.x, &size.y);
+  pixels.resize(static_cast<std::size_t>(size.x) * size.y);
+  SDL_SetRenderTarget(&renderer, canvas.get());
+  const bool read = SDL_RenderReadPixels(&renderer, nullptr, SDL_PIXELFORMAT_ARGB8888, pixels.data(), size.x * 4) == 0;
+  SDL_SetRenderTarget(&renderer, nullptr);
+  if (!read) return std::nullopt;
+  return size;
 }
 
 void Rasterizer::CopyNewGlyphs(const GlyphAtlas& atlas) {
@@ -93,7 +123,7 @@ void Rasterizer::UpdateBackdrops(const DrawList& list, std::size_t unchanged) {
     SDL_SetRenderTarget(&renderer, backdrop.texture.get());
     const Vec2 scale = Vec2(quarterSize * 4) / list.size;
     SDL_RenderSetScale(&renderer, scale.x, scale.y);
-    DrawBatches(list, index);
+    DrawBatches(list, DrawingOrder(list, index), list.Whole());
     Stretch(renderer, *backdrop.texture, *half);
     Stretch(renderer, *half, *quarter);
     Stretch(renderer, *quarter, *half);
@@ -102,20 +132,24 @@ void Rasterizer::UpdateBackdrops(const DrawList& list, std::size_t unchanged) {
   backdrops.resize(count);
 }
 
-void Rasterizer::DrawBatches(const DrawList& list, std::size_t end) {
-  std::size_t begin = 0;
-  for (std::size_t index = 0; index < end; ++index) {
-    if (HidesAllBefore(list, list.batches[index])) begin = index;
+void Rasterizer::DrawBatches(const DrawList& list, const std::vector<Drawn>& order, const Rect& area) {
+  const bool whole = area == list.Whole();
+  if (whole) {
+    SDL_RenderClear(&renderer);
+  } else {
+    const SDL_Rect fill = ToSdl(area);
+    SDL_SetRenderDrawBlendMode(&renderer, SDL_BLENDMODE_NONE);
+    SDL_RenderFillRect(&renderer, &fill);
   }
-
-  SDL_RenderClear(&renderer);
-  const Rect everything{Vec2(0), list.size};
   const SDL_Texture* last = nullptr;
-  for (const Drawn& drawn : DrawingOrder(list, begin, end)) {
+  for (const Drawn& drawn : order) {
+    if (!whole && drawn.area.Intersection(area).Empty()) continue;
     const DrawBatch& batch = list.batches[drawn.batch];
     const glm::ivec2 low = glm::round(batch.clip.min), high = glm::round(batch.clip.max);
-    const SDL_Rect clip{low.x, static_cast<int>(list.size.y) - high.y, high.x - low.x, high.y - low.y};
-    SDL_RenderSetClipRect(&renderer, batch.clip == everything ? nullptr : &clip);
+    // The clip runs up from the bottom.
+    const Rect clip = Rect{{low.x, list.size.y - high.y}, {high.x, list.size.y - low.y}}.Intersection(area);
+    const SDL_Rect scissor = ToSdl(clip);
+    SDL_RenderSetClipRect(&renderer, clip == list.Whole() ? nullptr : &scissor);
     textureChanges += std::exchange(last, drawn.texture) != drawn.texture;
 
     const DrawVertex& first = list.vertices[batch.firstVertex];
@@ -131,7 +165,11 @@ void Rasterizer::DrawBatches(const DrawList& list, std::size_t end) {
 // before: what overlaps keeps its order, so the picture is the same. A software renderer keeps a copy of its whole
 // state for each change of texture, and the pieces of a card, a button and its label, a coin and its count would
 // otherwise take turns.
-std::vector<Rasterizer::Drawn> Rasterizer::DrawingOrder(const DrawList& list, std::size_t begin, std::size_t end) {
+std::vector<Rasterizer::Drawn> Rasterizer::DrawingOrder(const DrawList& list, std::size_t end) {
+  std::size_t begin = 0;
+  for (std::size_t index = 0; index < end; ++index) {
+    if (HidesAllBefore(list, list.batches[index])) begin = index;
+  }
   constexpr std::ptrdiff_t kLookBack = 64;
   std::vector<Drawn> order;
   order.reserve(end - begin);

@@ -1,6 +1,9 @@
-// Draws draw lists with an SDL renderer, which must outlive it.
+// Draws draw lists with an SDL renderer, which must outlive it. The picture is kept on a canvas of its own, so that a
+// frame redraws only the rectangles that changed; what a blur shows is kept until what lies behind it changes.
 #pragma once
 
+#include <cstdint>
+#include <optional>
 #include <vector>
 
 #include "engine/graphics/device/sprite_textures.h"
@@ -14,9 +17,15 @@ class Rasterizer {
  public:
   Rasterizer(SDL_Renderer& renderer, SpriteTextures::Loading loading);
 
-  // Onto a texture of the list's size, or the window for null. `unchanged` is the number of batches, from the first on,
-  // that are as in the last call: blurs of those are kept.
-  void Draw(const DrawList& list, const GlyphAtlas& atlas, std::size_t unchanged, SDL_Texture* target);
+  // Onto the canvas, within the damaged rectangles (DrawList::Damage, against the list drawn last) or everywhere for
+  // none. `unchanged` is the number of batches, from the first on, that are as in the last call: blurs of those are
+  // kept.
+  void Draw(const DrawList& list, const GlyphAtlas& atlas, std::size_t unchanged,
+            const std::optional<std::vector<Rect>>& damage);
+  // Copies the canvas onto the window.
+  void Show();
+  // The canvas as ARGB, row by row from the top, and its size; none if the renderer could not read it.
+  std::optional<glm::ivec2> Read(std::vector<std::uint32_t>& pixels);
 
   SpriteTextures& Sprites() { return sprites; }
   // In the last call of Draw.
@@ -43,8 +52,10 @@ class Rasterizer {
 
   void CopyNewGlyphs(const GlyphAtlas& atlas);
   void UpdateBackdrops(const DrawList& list, std::size_t unchanged);
-  void DrawBatches(const DrawList& list, std::size_t end);
-  std::vector<Drawn> DrawingOrder(const DrawList& list, std::size_t begin, std::size_t end);
+  // Those that reach into the area, clipped to it, over what was there.
+  void DrawBatches(const DrawList& list, const std::vector<Drawn>& order, const Rect& area);
+  // Of the batches up to the end, from the last that hides all before it.
+  std::vector<Drawn> DrawingOrder(const DrawList& list, std::size_t end);
   SDL_Texture* TextureOf(const DrawBatch& batch, std::size_t index);
 
   SDL_Renderer& renderer;
@@ -55,6 +66,7 @@ class Rasterizer {
   std::vector<Backdrop> backdrops;
   // The steps of a blur: half and a quarter of a backdrop's size.
   SdlPtr<SDL_Texture> half, quarter;
+  SdlPtr<SDL_Texture> canvas;
   std::size_t textureChanges = 0;
 };
 

@@ -1,6 +1,7 @@
 #include "engine/graphics/device/display.h"
 
 #include <chrono>
+#include <functional>
 #include <thread>
 
 #include <SDL.h>
@@ -146,6 +147,99 @@ TEST_F(DisplayTest, RedrawsOnlyWhenSomethingChanged) {
   EXPECT_FALSE(display.Present());
   label.SetText("13");
   EXPECT_TRUE(display.Present());
+}
+
+TEST_F(DisplayTest, DrawingOnlyWhatChangedLeavesThePictureThatAWholeRepaintWould) {
+  AddSprite("Backdrop", {3, 1, 0}).cover = true;
+  SpriteRenderer& card = AddSprite("Card", {-6, 2, 0});
+  card.color = kRed;
+  Image& panel = AddGraphic(canvas, "Panel", R"({"at": [-300, 200], "size": [300, 200]})");
+  panel.color = kBlue.WithAlpha(0.6f);
+  Image& glow = AddGraphic(canvas, "Glow", R"({"at": [400, -200], "size": [200, 200]})");
+  glow.color = kGreen;
+  glow.blend = Blend::Additive;
+  Text& label = AddText("12", R"({"at": [0, -300], "size": [400, 100]})");
+  SceneObject& popup = AddGraphic<Blur>(canvas, "Blur", "{}").Owner();
+  Image& front = AddGraphic(popup, "Front", R"({"at": [100, 0], "size": [240, 160]})");
+  front.color = kGreen.WithAlpha(0.5f);
+
+  const std::vector<std::pair<std::string, std::function<void()>>> changes{
+      {"a card moves behind the blur",
+       [&] {
+         card.Owner().SetLocalPosition({-4, 1, 0});
+       }},
+      {"the popup goes", [&] { popup.SetActive(false); }},
+      {"a card moves",
+       [&] {
+         card.Owner().SetLocalPosition({-2, -1, 0});
+       }},
+      {"a card turns",
+       [&] {
+         card.Owner().SetLocalEulerAngles({0, 0, 15});
+       }},
+      {"a panel fades", [&] { panel.color = kBlue.WithAlpha(0.3f); }},
+      {"a glow brightens",
+       [&] {
+         glow.color = {0.4f, 1, 0.4f};
+       }},
+      {"a label changes", [&] { label.SetText("1,340"); }},
+      {"far apart at once",
+       [&] {
+         panel.color = kRed, glow.color = kBlue, card.Owner().SetLocalPosition({9, 4, 0});
+       }},
+      {"a panel goes", [&] { panel.Owner().SetActive(false); }},
+      {"the popup comes", [&] { popup.SetActive(true); }},
+      {"in front of the blur",
+       [&] {
+         front.Owner().SetLocalPosition({-200, 100, 0});
+       }},
+  };
+  for (const auto& [what, change] : changes) {
+    SCOPED_TRACE(what);
+    world.Step();
+    display.Invalidate();
+    ASSERT_TRUE(display.Present());
+    change();
+    world.Step();
+    ASSERT_TRUE(display.Present());
+    const Screenshot damaged = display.Shown();
+    const Screenshot whole = display.Capture();
+    ASSERT_EQ(damaged.pixels.size(), whole.pixels.size());
+    std::size_t stale = 0;
+    for (std::size_t i = 0; i < whole.pixels.size(); ++i)
+      stale += (damaged.pixels[i] & 0xFFFFFF) != (whole.pixels[i] & 0xFFFFFF);
+    EXPECT_EQ(stale, 0u);
+  }
+}
+
+TEST_F(DisplayTest, AChangeDamagesOnlyItsOwnAreaUnlessABlurShowsIt) {
+  AddSprite("Backdrop", {3, 1, 0}).cover = true;
+  Image& dot = AddGraphic(canvas, "Dot", R"({"at": [-600, 300], "size": [40, 40]})");
+  Image& other = AddGraphic(canvas, "Other", R"({"at": [600, -300], "size": [40, 40]})");
+  AddText("12", R"({"at": [0, -300], "size": [400, 100]})");
+  const auto area = [](const std::vector<Rect>& rects) {
+    float sum = 0;
+    for (const Rect& rect : rects) sum += rect.Size().x * rect.Size().y;
+    return sum;
+  };
+  const float screen = 480 * 270;
+  DrawList before = Paint();
+  EXPECT_TRUE(Paint().Damage(before).empty());
+
+  dot.color = kRed;
+  other.color = kBlue;
+  const std::vector<Rect> two = Paint().Damage(before);
+  EXPECT_EQ(two.size(), 2u);
+  EXPECT_LT(area(two), screen / 50);
+
+  before = Paint();
+  SceneObject& popup = AddGraphic<Blur>(canvas, "Blur", "{}").Owner();
+  AddGraphic(popup, "Front", R"({"size": [40, 40]})");
+  before = Paint();
+  AddGraphic(popup, "More", R"({"at": [100, 0], "size": [40, 40]})");
+  EXPECT_LT(area(Paint().Damage(before)), screen / 50);
+  dot.color = kGreen;
+  EXPECT_EQ(area(Paint().Damage(before)), screen);
 }
 
 TEST_F(DisplayTest, DecodesOnceAheadOfTimeAndForgetsWhatASceneDidNotUse) {

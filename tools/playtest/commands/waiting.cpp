@@ -83,6 +83,26 @@ void WaitUntilStill(Playthrough& play, ScriptLine&) {
   });
 }
 
+// A screen left alone must come to rest within this long, and stay so: it draws no picture from then on.
+void ExpectRest(Playthrough& play, ScriptLine&) {
+  constexpr double kUntouched = 5;
+  constexpr double kWatched = 3;
+  play.Step(std::lround(kUntouched / World::kFrameSeconds));
+  DrawList first, now;
+  play.GetWorld().Get<Stage>().Paint(first);
+  for (int frame = 0; frame < std::lround(kWatched / World::kFrameSeconds); ++frame) {
+    play.Step();
+    play.GetWorld().Get<Stage>().Paint(now);
+    if (now == first) continue;
+    std::string where;
+    for (const Rect& rect : now.Damage(first)) {
+      where += fmt::format(" [{} {} to {} {}]", rect.min.x, rect.min.y, rect.max.x, rect.max.y);
+    }
+    throw Failure(fmt::format("the picture still changes {:.1f} s after the last touch, in pixels{}",
+                              kUntouched + frame * World::kFrameSeconds, where));
+  }
+}
+
 void AdvanceClock(Playthrough& play, ScriptLine& line) {
   play.GetWorld().GetClock().Skip(line.Number());
   play.Step();
@@ -94,6 +114,7 @@ const CommandTable kCommands{
     {"wait-gone PATH", WaitUntilGone},
     {"settle", Settle},
     {"wait-still", WaitUntilStill},
+    {"expect-rest", ExpectRest},
     {"frames N", [](Playthrough& play, ScriptLine& line) { play.Step(std::lround(line.Number())); }},
     {"seconds N",
      [](Playthrough& play, ScriptLine& line) { play.Step(std::lround(line.Number() / World::kFrameSeconds)); }},
