@@ -56,6 +56,7 @@ Routine AnonymousSignInOperation::Run() {
   if (auth->CurrentUser() && auth->CurrentUser()->isAnonymous) co_return Complete();
   const Task<Sdk::AuthUserPtr> signIn = auth->SignInAnonymously();
   co_yield Await(signIn);
+  if (signIn.Succeeded() && signIn.Result()) Log::Info("Made the guest account {}", signIn.Result()->id);
   CheckSuccess(signIn);
 }
 
@@ -69,6 +70,8 @@ Routine CompleteSignInOperation::Run() {
     const Task<Sdk::AuthUserPtr> link = auth->Link(credential);
     co_yield Await(link);
     if (link.Succeeded()) {
+      if (link.Result())
+        Log::Info("The account {} now opens with a {} identity too", link.Result()->id, credential.provider);
       // The account is linked whatever a listener makes of it.
       Log::Guard("AccountLinkedEvent", [&] {
         eventService->Raise<AccountLinkedEvent>(

@@ -176,7 +176,7 @@ TEST_F(AuthenticationTest, ASocialSignInFailsWhenItsSdkDoesNotStart) {
   EXPECT_THAT(failed->ErrorMessage(), HasSubstr("social network"));
 }
 
-TEST_F(AuthenticationTest, TheLogTellsOfANewAccountARefusalAndASignOut) {
+TEST_F(AuthenticationTest, TheLogTellsOfNewAccountsARefusalAndASignOut) {
   // The server's threads write to the same log.
   std::mutex hearing;
   std::vector<std::string> told;
@@ -185,17 +185,23 @@ TEST_F(AuthenticationTest, TheLogTellsOfANewAccountARefusalAndASignOut) {
     if (level == Log::Level::Info) told.emplace_back(message);
     return false;
   });
-  const std::string id = SignIn(SignInMethod::CreateEmail, kAddress, kPassword);
-  Service().SignOut();
-  Finish(Service().SignIn(SignInMethod::Email, kAddress, "not her password", false));
   const auto mentions = [&](const std::string& text) {
     const std::scoped_lock lock(hearing);
     return std::ranges::count_if(told, [&](const std::string& line) { return line.find(text) != line.npos; });
   };
-  EXPECT_EQ(mentions("Made the account " + id), 1);
-  EXPECT_EQ(mentions("Signed out of the account " + id), 1);
+
+  const std::string guest = SignIn();
+  EXPECT_EQ(SignIn(SignInMethod::CreateEmail, kAddress, kPassword), guest);
+  Service().SignOut();
+  Finish(Service().SignIn(SignInMethod::Email, kAddress, "not her password", false));
+  const std::string bob = SignIn(SignInMethod::CreateEmail, "bob@example.org", kPassword);
+
+  EXPECT_EQ(mentions("Made the guest account " + guest), 1);
+  EXPECT_EQ(mentions("The account " + guest + " now opens with a password identity too"), 1);
+  EXPECT_EQ(mentions("Signed out of the account " + guest), 1);
   EXPECT_EQ(mentions("The backend refused the sign-in: The e-mail address or the password is wrong."), 1);
-  EXPECT_EQ(mentions("not her password"), 0);
+  EXPECT_EQ(mentions("Made the account " + bob + " for an e-mail address"), 1);
+  EXPECT_EQ(mentions("not her password") + mentions(kPassword), 0);
 }
 
 TEST_F(AuthenticationTest, NothingStartsWhenTheCloudIsUnavailable) {
