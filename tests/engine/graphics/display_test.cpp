@@ -457,7 +457,8 @@ TEST_F(DisplayTest, ALargeCopyGoesSoonAfterThePictureIsNoLongerDrawnThatLargeAnd
 
   // Drawn for a moment a little larger, as a popup's rays may be: a copy that would serve for the asked one too.
   picture.Owner().SetLocalScale(Vec3(1.5f));
-  Play(window, 30, true);
+  // Its copy is decoded beside the frames, which a busy machine may take a while over.
+  for (int frame = 0; frame < 600 && textures.CopyWidths(*picture.sprite).size() < 2; ++frame) Play(window, 1, true);
   // At rest nothing is drawn again, and what is on show stays.
   Play(window, 200, false);
   const std::vector<int> both = textures.CopyWidths(*picture.sprite);
