@@ -21,7 +21,7 @@ void LiveEventData::Describe(Type<LiveEventData>& type) {
   type.Field("marqueeIndicatorAsset", &LiveEventData::marqueeIndicatorAsset).Key("i");
 }
 
-std::string LiveEventData::Key() const { return fmt::format("LiveEvent-{}-{}", startTime, joinPointName); }
+std::string LiveEventData::Key() const { return fmt::format("LiveEvent-{0}-{1}", startTime, joinPointName); }
 
 std::optional<Backend::PointcutAttribute> LiveEventData::CreatePointcut() const {
   const TypeInfo* target = TypeInfo::Find(targetClassName);
