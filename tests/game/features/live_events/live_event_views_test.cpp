@@ -127,5 +127,26 @@ TEST_F(LiveEventViewsTest, ADecorationThatIsNoLongerWantedWhenItArrivesIsDropped
   EXPECT_EQ(At("Bonus/Place").Children().front()->Name(), "decorations/double");
 }
 
+TEST_F(LiveEventViewsTest, ThePlacementShowsEachNotificationInTurnAndThenGoesOn) {
+  events->active = {Event("One", "", "one#notes/one"), Event("Bare"), Event("Two", "", "two#notes/two")};
+  const auto handler = CreateAsset<LiveEventPlacementHandler>();
+  world.RootContainer().Inject(*handler);
+  const auto shown = std::make_shared<std::vector<std::pair<std::string, Callback<>>>>();
+  world.RootContainer().Resolve<Backend::IEventService>()->AddListener<ShowLiveEventNotificationEvent>(
+      &world, [shown](const ShowLiveEventNotificationEvent& request) {
+        shown->emplace_back(request.data->Name(), request.continuation);
+      });
+  bool finished = false;
+  handler->Invoke(Json(), [&] { finished = true; });
+  ASSERT_EQ(shown->size(), 1);
+  EXPECT_EQ(shown->back().first, "One");
+  shown->back().second();
+  ASSERT_EQ(shown->size(), 2);
+  EXPECT_EQ(shown->back().first, "Two");
+  EXPECT_FALSE(finished);
+  shown->back().second();
+  EXPECT_TRUE(finished);
+}
+
 }  // namespace
 }  // namespace Orvane::Solitaire
