@@ -21,11 +21,23 @@ SdlPtr<SDL_Window> OpenWindow(Display::Kind kind, const std::string& title, glm:
   // Asking for OpenGL now saves SDL from making the window a second time for the renderer.
   const Uint32 flags =
       SDL_WINDOW_OPENGL | (visible ? SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI : SDL_WINDOW_HIDDEN);
-  auto window =
-      Own(SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x, size.y, flags),
-          "open a window");
+  SDL_Window* made =
+      SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x, size.y, flags);
+  // Without OpenGL, the software renderer draws into the window's own pixels.
+  if (!made) {
+    made = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x, size.y,
+                            flags & ~SDL_WINDOW_OPENGL);
+  }
+  auto window = Own(made, "open a window");
   SDL_SetWindowMinimumSize(window.get(), kSmallestWidth, kSmallestHeight);
   return window;
+}
+
+SdlPtr<SDL_Renderer> OpenRenderer(SDL_Window& window, Display::Kind kind) {
+  SDL_Renderer* made = SDL_CreateRenderer(&window, -1, kind == Display::Kind::Visible ? SDL_RENDERER_PRESENTVSYNC : 0);
+  // A renderer that cannot wait for the screen's refresh still draws.
+  if (!made) made = SDL_CreateRenderer(&window, -1, 0);
+  return Own(made, "start drawing");
 }
 
 }  // namespace
@@ -56,11 +68,7 @@ Display::Device::Video::~Video() {
 }
 
 Display::Device::Device(Kind kind, const std::string& title, glm::ivec2 size)
-    : kind(kind),
-      video(kind),
-      window(OpenWindow(kind, title, size)),
-      renderer(Own(SDL_CreateRenderer(window.get(), -1, kind == Kind::Visible ? SDL_RENDERER_PRESENTVSYNC : 0),
-                   "start drawing")) {}
+    : kind(kind), video(kind), window(OpenWindow(kind, title, size)), renderer(OpenRenderer(*window, kind)) {}
 
 Display::Display(World& world, Kind kind, const std::string& title)
     : Display(world, kind,
@@ -90,6 +98,12 @@ Display::Display(World& world, SpriteTextures::Ahead pictures, Device opened)
   world.sceneRequested += {this, [this](const SceneObject& scene) { PreloadShown(scene); }};
   // The first picture uploads only what it draws, and the rest follows.
   world.On(Phase::Layout, {this, [this] { preloading = !hasShown || Sprites().Update(); }});
+}
+
+std::string Display::RendererName() const {
+  SDL_RendererInfo info{};
+  SDL_GetRendererInfo(device.renderer.get(), &info);
+  return info.name ? info.name : "";
 }
 
 Vec2 Display::PixelSize() const {

@@ -59,6 +59,8 @@ class Display : public Object {
   Display(World& world, SpriteTextures::Ahead pictures, Device opened);
 
   SDL_Window& SdlWindow() const { return *device.window; }
+  // SDL's name for the renderer: "opengl", "software", ...
+  std::string RendererName() const;
   Vec2 PixelSize() const;
 
   // Shows the stage, unless it looks as it did the last time. True when it drew.

@@ -1,5 +1,7 @@
 #include "engine/graphics/device/rasterizer.h"
 
+#include <array>
+#include <cmath>
 #include <limits>
 #include <span>
 
@@ -33,6 +35,38 @@ SDL_Rect ToSdl(const Rect& rect) {
   return {low.x, low.y, high.x - low.x, high.y - low.y};
 }
 
+SDL_Vertex Midway(const SDL_Vertex& a, const SDL_Vertex& b) {
+  const auto mean = [](Uint8 x, Uint8 y) { return static_cast<Uint8>((x + y + 1) / 2); };
+  return {
+      {(a.position.x + b.position.x) / 2, (a.position.y + b.position.y) / 2},
+      {mean(a.color.r, b.color.r), mean(a.color.g, b.color.g), mean(a.color.b, b.color.b), mean(a.color.a, b.color.a)},
+      {(a.tex_coord.x + b.tex_coord.x) / 2, (a.tex_coord.y + b.tex_coord.y) / 2}};
+}
+
+// SDL's software renderer maps a texture wrongly across a large triangle that reaches beyond the target, as a backdrop
+// wider than the window does, so a large one is halved along its longest side until it is small.
+void AddSplit(std::vector<SDL_Vertex>& run, const std::array<SDL_Vertex, 3>& triangle) {
+  constexpr float kLongestSide = 256;
+  const auto length = [&](int from) {
+    const SDL_FPoint a = triangle[from].position, b = triangle[(from + 1) % 3].position;
+    return std::hypot(a.x - b.x, a.y - b.y);
+  };
+  int longest = 0;
+  for (int side = 1; side < 3; ++side) {
+    if (length(side) > length(longest)) longest = side;
+  }
+  if (length(longest) <= kLongestSide) {
+    run.insert(run.end(), triangle.begin(), triangle.end());
+    return;
+  }
+  const SDL_Vertex& a = triangle[longest];
+  const SDL_Vertex& b = triangle[(longest + 1) % 3];
+  const SDL_Vertex& c = triangle[(longest + 2) % 3];
+  const SDL_Vertex middle = Midway(a, b);
+  AddSplit(run, {a, middle, c});
+  AddSplit(run, {middle, b, c});
+}
+
 bool HidesAllBefore(const DrawList& list, const DrawBatch& batch) {
   return batch.source == DrawBatch::Source::Blur && list.vertices[batch.firstVertex].color.a == 255 &&
          batch.clip == Rect{Vec2(0), list.size};
@@ -44,6 +78,7 @@ Rasterizer::Rasterizer(SDL_Renderer& renderer, SpriteTextures::Loading loading)
     : renderer(renderer), sprites(renderer, loading), white(MakeTexture(renderer, 1, 1)) {
   const Uint32 pixel = 0xFFFFFFFF;
   SDL_UpdateTexture(white.get(), nullptr, &pixel, sizeof pixel);
+  premultiplied = BlendsPremultiplied(*white);
   SDL_SetRenderDrawColor(&renderer, kEmptiness.r, kEmptiness.g, kEmptiness.b, kEmptiness.a);
 }
 
@@ -90,7 +125,7 @@ void Rasterizer::CopyNewGlyphs(const GlyphAtlas& atlas) {
     if (number == glyphPages.size()) {
       glyphPages.push_back({MakeTexture(renderer, kSize, source.height)});
       pixels.assign(static_cast<std::size_t>(kSize) * source.height, 0);
-      SDL_UpdateTexture(glyphPages.back().texture.get(), nullptr, pixels.data(), kSize * sizeof(Uint32));
+      UpdateTexture(*glyphPages.back().texture, nullptr, pixels.data(), kSize * sizeof(Uint32));
     }
     for (GlyphPage& page = glyphPages[number]; page.copiedSlots < source.slots.size(); ++page.copiedSlots) {
       const glm::ivec4 slot = source.slots[page.copiedSlots];
@@ -100,7 +135,7 @@ void Rasterizer::CopyNewGlyphs(const GlyphAtlas& atlas) {
         const std::uint8_t* row = &source.coverage[(area.y + y) * kSize + area.x];
         std::transform(row, row + area.w, &pixels[y * area.w], [](Uint32 coverage) { return coverage * 0x01010101; });
       }
-      SDL_UpdateTexture(page.texture.get(), &area, pixels.data(), area.w * static_cast<int>(sizeof(Uint32)));
+      UpdateTexture(*page.texture, &area, pixels.data(), area.w * static_cast<int>(sizeof(Uint32)));
     }
   }
 }
@@ -152,6 +187,10 @@ void Rasterizer::DrawBatches(const DrawList& list, const std::vector<Drawn>& ord
     SDL_RenderSetClipRect(&renderer, clip == list.Whole() ? nullptr : &scissor);
     textureChanges += std::exchange(last, drawn.texture) != drawn.texture;
 
+    if (!premultiplied) {
+      DrawStraight(list, batch, *drawn.texture);
+      continue;
+    }
     const DrawVertex& first = list.vertices[batch.firstVertex];
     constexpr int kStride = sizeof(DrawVertex);
     SDL_RenderGeometryRaw(&renderer, drawn.texture, &first.x, kStride, reinterpret_cast<const SDL_Color*>(&first.color),
@@ -159,6 +198,49 @@ void Rasterizer::DrawBatches(const DrawList& list, const std::vector<Drawn>& ord
                           batch.indexCount, sizeof(int));
   }
   SDL_RenderSetClipRect(&renderer, nullptr);
+}
+
+void Rasterizer::DrawStraight(const DrawList& list, const DrawBatch& batch, SDL_Texture& texture) {
+  std::vector<SDL_Vertex> run;
+  bool additive = false;
+  const auto flush = [&] {
+    if (run.empty()) return;
+    SDL_SetTextureBlendMode(&texture, additive ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND);
+    SDL_RenderGeometry(&renderer, &texture, run.data(), static_cast<int>(run.size()), nullptr, 0);
+    run.clear();
+  };
+  for (int t = 0; t + 2 < batch.indexCount; t += 3) {
+    const DrawVertex* corners[3];
+    for (int k = 0; k < 3; ++k) corners[k] = &list.vertices[batch.firstVertex + list.indices[batch.firstIndex + t + k]];
+    const DrawVertex* opaque = *std::ranges::max_element(corners, {}, [](const DrawVertex* v) { return v->color.a; });
+    // Light without alpha adds to what is below; a triangle that is all unlit shows nothing.
+    const bool light = opaque->color.a == 0;
+    if (light && std::ranges::all_of(corners, [](const DrawVertex* v) {
+          return v->color.r == 0 && v->color.g == 0 && v->color.b == 0;
+        })) {
+      continue;
+    }
+    if (light != additive) flush();
+    additive = light;
+    std::array<SDL_Vertex, 3> triangle{};
+    for (int k = 0; k < 3; ++k) {
+      const DrawVertex* vertex = corners[k];
+      const DrawColor& c = vertex->color;
+      SDL_Color color{c.r, c.g, c.b, 255};
+      if (!light) {
+        // A rim that fades out has no colour of its own, and takes that of the triangle's most opaque corner.
+        const DrawColor& hue = c.a > 0 ? c : opaque->color;
+        const auto straighten = [&](std::uint8_t channel) {
+          return static_cast<Uint8>(std::min(255, (channel * 255 + hue.a / 2) / hue.a));
+        };
+        color = {straighten(hue.r), straighten(hue.g), straighten(hue.b), c.a};
+      }
+      triangle[k] = {{vertex->x, vertex->y}, color, {vertex->u, vertex->v}};
+    }
+    AddSplit(run, triangle);
+  }
+  flush();
+  SDL_SetTextureBlendMode(&texture, SDL_BLENDMODE_BLEND);
 }
 
 // Each batch follows the last one before it with its texture, unless it overlaps something that it would then be drawn

@@ -51,6 +51,9 @@ class Rasterizer {
   };
 
   void CopyNewGlyphs(const GlyphAtlas& atlas);
+  // For a renderer that blends by straight alpha: the batch's triangles with their colours straightened, in runs that
+  // blend alike, additive light apart.
+  void DrawStraight(const DrawList& list, const DrawBatch& batch, SDL_Texture& texture);
   void UpdateBackdrops(const DrawList& list, std::size_t unchanged);
   // Those that reach into the area, clipped to it, over what was there.
   void DrawBatches(const DrawList& list, const std::vector<Drawn>& order, const Rect& area);
@@ -68,6 +71,7 @@ class Rasterizer {
   SdlPtr<SDL_Texture> half, quarter;
   SdlPtr<SDL_Texture> canvas;
   std::size_t textureChanges = 0;
+  bool premultiplied = true;
 };
 
 }  // namespace Orvane

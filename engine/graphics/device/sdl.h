@@ -4,6 +4,7 @@
 #include <memory>
 #include <string_view>
 
+struct SDL_Rect;
 struct SDL_Renderer;
 struct SDL_Surface;
 struct SDL_Texture;
@@ -33,7 +34,12 @@ SdlPtr<T> Own(T* made, std::string_view attempt) {
 // A picture file as premultiplied ARGB8888; null for anything else. Safe on any thread.
 SdlPtr<SDL_Surface> DecodePicture(std::string_view bytes);
 
-// A smoothly filtered ARGB8888 texture that blends as premultiplied.
+// A smoothly filtered ARGB8888 texture that blends as premultiplied. A renderer that cannot blend so, such as SDL's
+// software one, blends it by straight alpha: then it holds its pixels so, and vertex colours are given so.
 SdlPtr<SDL_Texture> MakeTexture(SDL_Renderer& renderer, int width, int height, bool isTarget = false);
+// Whether a texture of MakeTexture blends its premultiplied pixels as they are.
+bool BlendsPremultiplied(SDL_Texture& texture);
+// Uploads premultiplied ARGB8888 pixels, straightened for a texture that blends by straight alpha. Null for all of it.
+void UpdateTexture(SDL_Texture& texture, const SDL_Rect* area, const void* pixels, int pitch);
 
 }  // namespace Orvane

@@ -349,7 +349,7 @@ void SpriteTextures::Load(Entry& entry, const Sprite& sprite) {
     entry.fileWidth = copies.fileWidth;
     for (const auto& [width, copy] : copies.pictures) {
       auto texture = MakeTexture(renderer, copy->w, copy->h);
-      SDL_UpdateTexture(texture.get(), nullptr, copy->pixels, copy->pitch);
+      UpdateTexture(*texture, nullptr, copy->pixels, copy->pitch);
       // A larger copy serves for what the smaller ones that it is less than twice as wide as served, except that a
       // large one, which goes soon after it is last drawn, leaves the one that the scene asked for.
       const bool large = IsLargeArea(copy->w, copy->h);

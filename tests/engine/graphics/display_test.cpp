@@ -212,6 +212,68 @@ TEST_F(DisplayTest, DrawingOnlyWhatChangedLeavesThePictureThatAWholeRepaintWould
   }
 }
 
+// SDL's software renderer blends only by straight alpha.
+TEST_F(DisplayTest, TheSoftwareRendererDrawsTheSamePicturesAndOnlyWhatChanged) {
+  SpriteRenderer& backdrop = AddSprite("Backdrop", {3, 1, 0});
+  backdrop.cover = true;
+  SpriteRenderer& disc = AddSprite("Disc", {-8, 3, 0});
+  disc.sprite = Svg(200, 200, R"(<circle cx="100" cy="100" r="80" fill="#f80" fill-opacity="0.7"/>)");
+  disc.Owner().SetLocalEulerAngles({0, 0, 20});
+  AddGraphic(canvas, "Red", R"({"size": [400, 400]})").color = kRed;
+  Image& glow = AddGraphic(canvas, "Glow", R"({"at": [200, 0], "size": [400, 100]})");
+  glow.color = kGreen;
+  glow.blend = Blend::Additive;
+  SceneObject& mask = AddGraphic<Mask>(canvas, "Mask", R"({"at": [0, 160], "size": [80, 40]})").Owner();
+  AddGraphic(mask, "Blue", R"({"size": [900, 900]})").color = kBlue.WithAlpha(0.2f);
+  AddText("1,340", R"({"at": [0, -300], "size": [400, 100]})");
+  SceneObject& popup = AddGraphic<Blur>(canvas, "Blur", R"({"at": [700, 0], "size": [400, 1080]})").Owner();
+  AddGraphic(popup, "Front", R"({"at": [0, 200], "size": [200, 100]})").color = kGreen.WithAlpha(0.5f);
+  const Screenshot opengl = display.Capture();
+
+  SDL_SetHint(SDL_HINT_RENDER_DRIVER, "software");
+  Display software(world, Display::Kind::Offscreen);
+  SDL_ResetHint(SDL_HINT_RENDER_DRIVER);
+  ASSERT_EQ(software.RendererName(), "software");
+  const Screenshot shot = software.Capture();
+  // Light, a tint in a mask, the disc's fading rim and what is behind the blur.
+  for (const auto& [x, y] : {std::pair(260, 135), {320, 135}, {240, 175}, {63, 210}, {44, 210}, {430, 200}}) {
+    for (const int shift : {0, 8, 16}) {
+      EXPECT_NEAR(shot.At(x, y) >> shift & 0xFF, opengl.At(x, y) >> shift & 0xFF, 2) << x << "," << y;
+    }
+  }
+  // Its triangles are sampled without filtering, so edges and the letters differ a little.
+  const auto unlike = [](const Screenshot& one, const Screenshot& other) {
+    EXPECT_EQ(one.pixels.size(), other.pixels.size());
+    std::size_t count = 0;
+    for (std::size_t i = 0; i < std::min(one.pixels.size(), other.pixels.size()); ++i) {
+      for (const int shift : {0, 8, 16}) {
+        if (std::abs(int(one.pixels[i] >> shift & 0xFF) - int(other.pixels[i] >> shift & 0xFF)) > 40) {
+          ++count;
+          break;
+        }
+      }
+    }
+    return count;
+  };
+  EXPECT_LT(unlike(shot, opengl), shot.pixels.size() / 100);
+  // A large picture that reaches beyond the screen, as a backdrop does, is mapped as well.
+  backdrop.sprite = Svg(2880, 1080,
+                        R"(<linearGradient id="g"><stop offset="0" stop-color="#f00"/>)"
+                        R"(<stop offset="1" stop-color="#00f"/></linearGradient>)"
+                        R"svg(<rect width="2880" height="1080" fill="url(#g)"/>)svg");
+  world.Get<Screen>().SetSize({1600, 900});
+  const Screenshot large = software.Capture();
+  EXPECT_LT(unlike(large, display.Capture()), large.pixels.size() / 100);
+  world.Get<Screen>().SetSize({480, 270});
+
+  ASSERT_TRUE(software.Present());
+  glow.color = kBlue;
+  disc.Owner().SetLocalPosition({-6, 2, 0});
+  world.Step();
+  ASSERT_TRUE(software.Present());
+  EXPECT_EQ(software.Shown().pixels, software.Capture().pixels);
+}
+
 TEST_F(DisplayTest, AChangeDamagesOnlyItsOwnAreaUnlessABlurShowsIt) {
   AddSprite("Backdrop", {3, 1, 0}).cover = true;
   Image& dot = AddGraphic(canvas, "Dot", R"({"at": [-600, 300], "size": [40, 40]})");
