@@ -46,6 +46,8 @@ struct Settings {
   int activeSeconds = 30;
   int slowClients = 1'000;
   int ioThreads = 2;
+  // Players that come each second while the streams open, as a crowd would, not all in the same instant.
+  int arrivals = 2'000;
   std::string program;
   std::string label = "SQLite, one process";
 };
@@ -191,17 +193,25 @@ awaitable<void> ReadStream(Trial& trial, tcp::socket& stream, Sent& sent) {
 awaitable<void> Player(Trial& trial, int index) {
   const auto executor = co_await asio::this_coro::executor;
   try {
-    tcp::socket device(executor);
-    co_await device.async_connect(trial.server, use_awaitable);
+    asio::steady_timer timer(executor);
+    timer.expires_after(std::chrono::milliseconds(index * 1000L / trial.settings.arrivals));
+    co_await timer.async_wait(use_awaitable);
     std::string buffer;
-    const auto [status, body] = co_await Exchange(device, buffer, Post("/auth/guest", "{}"));
-    if (status != 200) throw std::runtime_error("No guest");
-    const Json session = Json::parse(body);
+    Json session;
+    {
+      tcp::socket first(executor);
+      co_await first.async_connect(trial.server, use_awaitable);
+      first.set_option(tcp::no_delay(true));
+      const auto [status, body] = co_await Exchange(first, buffer, Post("/auth/guest", "{}"));
+      if (status != 200) throw std::runtime_error("No guest");
+      session = Json::parse(body);
+    }
     const std::string token = session.at("idToken");
     const std::string uid = session.at("user").at("uid");
 
     tcp::socket stream(executor);
     co_await stream.async_connect(trial.server, use_awaitable);
+    stream.set_option(tcp::no_delay(true));
     const std::string open =
         fmt::format("GET /solitaire/users/{}.json?auth={} HTTP/1.1\r\nHost: trial\r\nAccept: text/event-stream\r\n\r\n",
                     uid, token);
@@ -212,7 +222,6 @@ awaitable<void> Player(Trial& trial, int index) {
     Sent sent;
     asio::co_spawn(executor, ReadStream(trial, stream, sent), asio::detached);
 
-    asio::steady_timer timer(executor);
     while (!trial.activeRound && !trial.over) {
       timer.expires_after(1s);
       co_await timer.async_wait(use_awaitable);
@@ -222,6 +231,11 @@ awaitable<void> Player(Trial& trial, int index) {
       timer.expires_after(
           std::chrono::milliseconds(index * 1000 * trial.settings.writeSeconds / trial.settings.active));
       co_await timer.async_wait(use_awaitable);
+      // The player's other device, which writes while this one watches.
+      tcp::socket device(executor);
+      co_await device.async_connect(trial.server, use_awaitable);
+      device.set_option(tcp::no_delay(true));
+      buffer.clear();
       const std::string target = fmt::format("/solitaire/users/{}/PlayerData.json?auth={}", uid, token);
       for (long number = index * 1'000'000L; trial.activeRound; ++number) {
         const std::string delta = fmt::format(R"({{"/w":{}}})", number);
@@ -236,7 +250,8 @@ awaitable<void> Player(Trial& trial, int index) {
         trial.writes.Add(Milliseconds(Clock::now() - start));
         ++trial.requests;
         if (written != 200) ++trial.errors;
-        if (number % 10 == 0) {
+        // Now and then: the tenth write of each player, and every tenth after it.
+        if (number % 10 == 9) {
           const auto called = Clock::now();
           const auto [charged, answer] =
               co_await Exchange(device, buffer, Post("/functions/solitaire/play/level", R"({"cost":0})", token));
@@ -288,6 +303,7 @@ awaitable<void> Honest(Trial& trial, int count) {
       tcp::socket socket(executor);
       const auto start = Clock::now();
       co_await socket.async_connect(trial.server, use_awaitable);
+      socket.set_option(tcp::no_delay(true));
       std::string buffer;
       const auto [status, body] = co_await Exchange(socket, buffer, "GET /health HTTP/1.1\r\nHost: trial\r\n\r\n");
       trial.honest.Add(Milliseconds(Clock::now() - start));
@@ -300,7 +316,9 @@ awaitable<void> Honest(Trial& trial, int count) {
   }
 }
 
-void Verdict(const std::string& what, double value, double goal, const std::string& unit) {
+void Verdict(const std::string& what, Figures& figures, double quantile, double goal, const std::string& unit) {
+  if (figures.Count() == 0) return fmt::print("  {:<44} not measured\n", what);
+  const double value = figures.Quantile(quantile);
   fmt::print("  {:<44} {:>10.1f} {:<4} goal < {} {}: {}\n", what, value, unit, goal, unit,
              value < goal ? "met" : "MISSED");
 }
@@ -330,7 +348,9 @@ void Run(const Settings& settings) {
                std::chrono::duration<double>(Clock::now() - opening).count(), trial.errors.load());
     std::this_thread::sleep_for(1s);
     const double memory = static_cast<double>(server.Status("VmRSS")) / 1024;
-    Verdict(fmt::format("server memory with {} idle streams", trial.streamsOpen.load()), memory, 300, "MiB");
+    fmt::print("  {:<44} {:>10.1f} MiB  goal < 300 MiB: {}\n",
+               fmt::format("server memory with {} idle streams", trial.streamsOpen.load()), memory,
+               memory < 300 && trial.errors == 0 ? "met" : "MISSED");
     fmt::print("  server threads: {}\n", server.Status("Threads"));
 
     const int errorsBefore = trial.errors;
@@ -343,9 +363,9 @@ void Run(const Settings& settings) {
     fmt::print("  active round: {:.0f} requests per second over {:.0f} s, errors {}\n", trial.requests / seconds,
                seconds, trial.errors - errorsBefore);
     fmt::print("  writes: {}\n", trial.writes.Summary());
-    Verdict("write latency p99", trial.writes.Quantile(0.99), 50, "ms");
+    Verdict("write latency p99", trial.writes, 0.99, 50, "ms");
     fmt::print("  deliveries to the stream: {}\n", trial.deliveries.Summary());
-    Verdict("delivery delay p99", trial.deliveries.Quantile(0.99), 100, "ms");
+    Verdict("delivery delay p99", trial.deliveries, 0.99, 100, "ms");
     fmt::print("  function calls: {}\n", trial.functions.Summary());
     fmt::print("  server memory at the end of the round: {:.0f} MiB (peak {:.0f} MiB), threads {}\n",
                static_cast<double>(server.Status("VmRSS")) / 1024, static_cast<double>(server.Status("VmHWM")) / 1024,
@@ -358,7 +378,7 @@ void Run(const Settings& settings) {
     AwaitUntil([&] { return trial.honest.Count() >= 100; }, 60s);
     fmt::print("  honest /health beside {} slow clients: {}, errors {}\n", settings.slowClients, trial.honest.Summary(),
                trial.errors - honestErrorsBefore);
-    Verdict("honest request p99", trial.honest.Quantile(0.99), 100, "ms");
+    Verdict("honest request p99", trial.honest, 0.99, 100, "ms");
 
     trial.over = true;
     io.stop();
@@ -378,6 +398,7 @@ int main(int argc, char** argv) {
   app.add_option("--active-seconds", settings.activeSeconds, "Length of the active round")->capture_default_str();
   app.add_option("--slow-clients", settings.slowClients, "Clients that trickle")->capture_default_str();
   app.add_option("--io-threads", settings.ioThreads, "The server's I/O threads")->capture_default_str();
+  app.add_option("--arrivals", settings.arrivals, "Players that arrive each second")->check(CLI::PositiveNumber);
   CLI11_PARSE(app, argc, argv);
   settings.active = std::min(settings.active, settings.streams);
 
