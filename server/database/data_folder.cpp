@@ -1,8 +1,5 @@
 #include "server/database/data_folder.h"
 
-#include <fstream>
-#include <iterator>
-
 #include <SQLiteCpp/SQLiteCpp.h>
 #include <fcntl.h>
 #include <fmt/format.h>
@@ -10,6 +7,7 @@
 #include <sys/file.h>
 
 #include "server/backend_server.h"
+#include "server/database/write_ahead_log.h"
 
 namespace Orvane::Server {
 namespace {
@@ -79,13 +77,26 @@ void Create(const fs::path& file) {
   fs::rename(draft, file);
 }
 
-// The damage that SQLite would not report but quietly write over: an emptied file, or a journal that is not one.
-bool LooksWhole(const fs::path& file) {
+// The damage that SQLite would not report but quietly write over: an emptied file, or a journal that is not whole.
+bool LooksWhole(const fs::path& file, bool cleanlyStopped) {
   if (!fs::exists(file) || fs::file_size(file) == 0 || fs::file_size(file) % kPageSize != 0) return false;
-  const std::string unwritten(3, '\0');
-  std::string magic = unwritten;
-  std::ifstream(JournalOf(file), std::ios::binary).read(magic.data(), std::ssize(magic));
-  return magic == unwritten || magic == "\x37\x7f\x06";
+  return IsWholeWriteAheadLog(JournalOf(file), kPageSize, cleanlyStopped);
+}
+
+// The lock file holds this from a run's first commit to its end, so that the next run can tell whether the journal
+// should hold commits.
+constexpr std::string_view kRunning = "running";
+
+bool RanToItsEnd(const Descriptor& lock) {
+  std::string held(kRunning.size(), '\0');
+  return pread(lock.Get(), held.data(), held.size(), 0) != std::ssize(held) || held != kRunning;
+}
+
+void MarkRunning(const Descriptor& lock, bool running) {
+  const std::string_view text = running ? kRunning : std::string_view();
+  if (ftruncate(lock.Get(), 0) != 0 || pwrite(lock.Get(), text.data(), text.size(), 0) != std::ssize(text)) {
+    throw std::system_error(errno, std::generic_category());
+  }
 }
 
 // Each step in a transaction of its own, so that a crash leaves the folder at one version or the next.
@@ -95,9 +106,9 @@ void Migrate(SQLite::Database& sql, int version) {
   }
 }
 
-std::unique_ptr<SQLite::Database> Open(const fs::path& file) {
+std::unique_ptr<SQLite::Database> Open(const fs::path& file, bool cleanlyStopped) {
   if (!fs::exists(file) && !fs::exists(JournalOf(file))) Create(file);
-  if (!LooksWhole(file)) throw Damaged(file);
+  if (!LooksWhole(file, cleanlyStopped)) throw Damaged(file);
 
   auto sql = std::make_unique<SQLite::Database>(file.string(), SQLite::OPEN_READWRITE);
   // Closing folds the journal into the file, which must not happen to one that fails the check.
@@ -113,6 +124,8 @@ std::unique_ptr<SQLite::Database> Open(const fs::path& file) {
   // A commit is in the system's hands when it returns, so it outlives the process without waiting for the disk.
   sql->exec("PRAGMA synchronous = NORMAL; PRAGMA journal_mode = WAL");
   Migrate(*sql, version);
+  // A commit at every start, which the journal holds until the end of the run.
+  sql->exec(fmt::format("PRAGMA user_version = {}", kSchemaVersion));
   return sql;
 }
 
@@ -122,7 +135,8 @@ DataFolder::DataFolder(const fs::path& folder) {
   const fs::path file = folder / "backend.sqlite";
   try {
     lock = Lock(folder);
-    sql = Open(file);
+    sql = Open(file, RanToItsEnd(lock));
+    MarkRunning(lock, true);
   } catch (const SQLite::Exception& error) {
     const int code = error.getErrorCode();
     if (code == SQLITE_CORRUPT || code == SQLITE_NOTADB || code == SQLITE_ERROR) throw Damaged(file);
@@ -132,6 +146,14 @@ DataFolder::DataFolder(const fs::path& folder) {
   }
 }
 
-DataFolder::~DataFolder() = default;
+// The journal is folded into the file, so that nothing is left that damage could take away.
+DataFolder::~DataFolder() {
+  try {
+    MarkRunning(lock, false);
+    sql->exec("PRAGMA wal_checkpoint(TRUNCATE)");
+  } catch (const std::exception&) {
+    // The journal is checked at the next start as after a crash.
+  }
+}
 
 }  // namespace Orvane::Server

@@ -130,6 +130,40 @@ TEST_F(BackendServerTest, ADamagedDatabaseIsReportedAndLeftAsItIs) {
   expectReports(" after a clean end");
 }
 
+// After a crash the journal holds what the file lacks, and SQLite would take a damaged one for an empty one.
+TEST_F(BackendServerTest, ADamagedJournalAfterACrashIsReportedAndLeftAsItIs) {
+  const fs::path folder = root / "copy";
+  const fs::path journal = folder / "backend.sqlite-wal";
+  const std::pair<const char*, std::function<void()>> damages[] = {
+      {"deleted", [&] { fs::remove(journal); }},
+      {"emptied", [&] { fs::resize_file(journal, 0); }},
+      {"zeroed", [&] { std::ofstream(journal, std::ios::binary) << std::string(fs::file_size(journal), '\0'); }},
+      {"cut in half", [&] { fs::resize_file(journal, fs::file_size(journal) / 2 + 7); }},
+      {"a bit of its header changed", [&] { Scribble(journal, 17, 1); }},
+      {"a page in the middle changed", [&] { Scribble(journal, 32 + 24 + 100, 1); }},
+  };
+  for (int write = 0; write < 20; ++write) ann.Rest("PUT", fmt::format("~/x/{}", write), "1");
+  for (const auto& [name, damage] : damages) {
+    fs::remove_all(folder);
+    fs::copy(options.dataFolder, folder);
+    ASSERT_GT(fs::file_size(journal), 20 * 4096U);
+    damage();
+    const auto before = DigestsOf(folder);
+    EXPECT_EQ(FailureOf({.dataFolder = folder}), StartError::Reason::DatabaseDamaged) << name;
+    EXPECT_EQ(DigestsOf(folder), before) << name;
+  }
+
+  // A journal that a kill has left whole loses nothing, and a clean end folds it into the file.
+  fs::remove_all(folder);
+  fs::copy(options.dataFolder, folder);
+  {
+    BackendServer again({.dataFolder = folder});
+    EXPECT_EQ(again.Read(fmt::format("users/{}/x/19", ann.uid)), 1);
+  }
+  EXPECT_FALSE(fs::exists(journal) && fs::file_size(journal) > 0);
+  EXPECT_EQ(FailureOf({.dataFolder = folder}), std::nullopt);
+}
+
 TEST_F(BackendServerTest, SaysWhyItCannotStart) {
   std::ofstream(root / "file") << "in the way";
   EXPECT_EQ(FailureOf(options), StartError::Reason::FolderInUse);
