@@ -2,7 +2,9 @@
 // the start. A request that fails leaves the current user as it was, and its error text is fit to show to the player.
 #pragma once
 
+#include <filesystem>
 #include <memory>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -56,6 +58,15 @@ class CredentialRefused final : public std::runtime_error {
   using runtime_error::runtime_error;
 };
 
+// A sign-in kept from an earlier run that could not be used, so that nobody is signed in. Its files, and those of the
+// key that protects them, were copied into `folder` first, where they can be rescued.
+struct LostSignIn {
+  enum class Cause { NotKnown, Unreadable };
+
+  Cause cause;
+  std::filesystem::path folder;
+};
+
 class IAuth {
  public:
   virtual ~IAuth() = default;
@@ -78,8 +89,12 @@ class IAuth {
   // For whoever is told by the backend that the token is no longer valid: the next one will be new.
   virtual void DiscardIdToken() = 0;
 
+  // The last loss since the start; `signInLost` tells of each, and of one at the start too soon to hear.
+  virtual const std::optional<LostSignIn>& LastLostSignIn() const = 0;
+
   // CurrentUser() is another object, or none. Raised before the continuations of the sign-in run; not on linking.
   Event<> stateChanged;
+  Event<> signInLost;
 };
 
 }  // namespace Orvane::Sdk

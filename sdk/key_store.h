@@ -1,9 +1,11 @@
 // Keeps secrets out of plain files, under a key that only this installation has.
 #pragma once
 
+#include <filesystem>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace Orvane::Sdk {
 
@@ -17,6 +19,8 @@ class IKeyStore {
   virtual std::optional<std::string> Unprotect(std::string_view text) = 0;
   // Whether the text has the form that Protect() gives.
   virtual bool IsProtected(std::string_view text) const = 0;
+  // The files that hold the key, to be kept with what it protects when that cannot be read.
+  virtual std::vector<std::filesystem::path> Files() const = 0;
 };
 
 }  // namespace Orvane::Sdk

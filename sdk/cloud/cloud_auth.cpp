@@ -35,9 +35,25 @@ CloudAuth::CloudAuth(World& world, BackendConnection& connection, IKeyStore& key
     : loop(world.GetMainLoop()),
       clock(world.GetClock()),
       connection(connection),
+      dataFolder(settings.dataFolder),
       file(settings.PathOf(SessionFileName(settings)), keyStore),
       current(file.Load()) {
   world.On(Phase::Input, {this, &CloudAuth::EndRetiredSessions});
+  if (!current && file.Exists()) {
+    // Nothing would stop the next sign-in from writing over what may be the only key to an account.
+    if (KeepAside(LostSignIn::Cause::Unreadable)) file.Erase();
+  }
+}
+
+bool CloudAuth::KeepAside(LostSignIn::Cause cause) {
+  const bool kept = Log::Guard("The old sign-in cannot be kept", [&] {
+    lostSignIn = {cause, file.CopyAside(dataFolder, "Old sign-in")};
+    Log::Warning("The kept sign-in {}, and its files are kept in {}",
+                 cause == LostSignIn::Cause::NotKnown ? "is not known to the server" : "cannot be read",
+                 lostSignIn->folder.string());
+  });
+  if (kept) Log::Guard("Telling of the lost sign-in", [this] { signInLost(); });
+  return kept;
 }
 
 Task<AuthUserPtr> CloudAuth::SignInAnonymously() { return OpenSession("/auth/guest", Json::object()); }
@@ -143,7 +159,10 @@ void CloudAuth::WithToken(const SessionPtr& session, const ReplyHandler& handler
 void CloudAuth::OnRenewed(const SessionPtr& session, const BackendReply& reply) {
   BackendReply outcome = Absorb(session, reply);
   outcome.body = session->idToken;
-  if (outcome.errorCode == "invalid-session" && session == current) SignOut();
+  if (outcome.errorCode == "invalid-session" && session == current) {
+    KeepAside(LostSignIn::Cause::NotKnown);
+    SignOut();
+  }
   for (const ReplyHandler& handler : std::exchange(session->awaitingToken, {})) handler(outcome);
 }
 

@@ -22,6 +22,7 @@ class CloudAuth : public Object, public IAuth {
   void SignOut() override { SwitchTo(nullptr); }
   Task<std::string> IdToken() override;
   void DiscardIdToken() override;
+  const std::optional<LostSignIn>& LastLostSignIn() const override { return lostSignIn; }
 
   // The request belongs to whoever is signed in now, whatever happens before it leaves. When the backend refuses the
   // token it has done nothing else, so the request is sent once more with a new one. With nobody signed in, the
@@ -47,13 +48,17 @@ class CloudAuth : public Object, public IAuth {
   void OnRenewed(const SessionPtr& session, const BackendReply& reply);
   // Updates the session from a reply, and its file too while it is the current one. Gives the outcome.
   BackendReply Absorb(const SessionPtr& session, const BackendReply& reply);
+  // Copies the session's files aside, and tells so. False when they cannot be copied.
+  bool KeepAside(LostSignIn::Cause cause);
 
   MainLoop& loop;
   const Clock& clock;
   BackendConnection& connection;
+  std::filesystem::path dataFolder;
   SessionFile file;
   SessionPtr current;
   std::deque<Retired> retired;
+  std::optional<LostSignIn> lostSignIn;
 };
 
 }  // namespace Orvane::Sdk

@@ -1,5 +1,6 @@
 #include "sdk/cloud/session.h"
 
+#include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
 #include "engine/core/files.h"
@@ -65,12 +66,26 @@ std::shared_ptr<Session> SessionFile::Read(const std::filesystem::path& file) co
   if (!contents) return nullptr;
   auto session = std::make_shared<Session>();
   if (const auto text = keyStore.Unprotect(*contents); text && session->Update(*text, 0)) return session;
-
-  // The next sign-in would overwrite what may be the only key to an account, and may yet be rescued.
-  std::error_code ignored;
-  std::filesystem::copy_file(file, std::filesystem::path(file) += ".unreadable", ignored);
   Log::Warning("The kept sign-in cannot be read: {}", file.string());
   return nullptr;
+}
+
+bool SessionFile::Exists() const {
+  std::error_code none;
+  return std::filesystem::exists(paths[0], none) || std::filesystem::exists(paths[1], none);
+}
+
+std::filesystem::path SessionFile::CopyAside(const std::filesystem::path& dataFolder, const std::string& name) const {
+  std::filesystem::path folder;
+  for (int number = 1; std::filesystem::exists(folder = dataFolder / fmt::format("{} {}", name, number)); ++number) {
+  }
+  std::filesystem::create_directories(folder);
+  std::vector<std::filesystem::path> files = keyStore.Files();
+  files.insert(files.begin(), std::begin(paths), std::end(paths));
+  for (const auto& file : files) {
+    if (std::filesystem::exists(file)) std::filesystem::copy_file(file, folder / file.filename());
+  }
+  return folder;
 }
 
 void SessionFile::Save(const Session& session) const {

@@ -30,7 +30,8 @@ struct Session {
 };
 
 // The whole file is protected by the key store. Failures are logged, and the game goes on without it. A second copy is
-// written after the first, so that one damaged file does not lose what may be the only key to an account.
+// written after the first, so that one damaged file does not lose what may be the only key to an account. When neither
+// can be read, the owner copies them aside before anything overwrites them.
 class SessionFile {
  public:
   SessionFile(std::filesystem::path path, IKeyStore& keyStore);
@@ -39,6 +40,11 @@ class SessionFile {
   std::shared_ptr<Session> Load() const;
   void Save(const Session& session) const;
   void Erase() const;
+  // Either copy, whether it can be read or not.
+  bool Exists() const;
+  // Copies both copies and the key's files into a new folder `name 1`, `name 2` ... beside the data folder's others,
+  // and gives it. Throws std::system_error.
+  std::filesystem::path CopyAside(const std::filesystem::path& dataFolder, const std::string& name) const;
 
  private:
   std::shared_ptr<Session> Read(const std::filesystem::path& file) const;

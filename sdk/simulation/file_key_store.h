@@ -23,6 +23,7 @@ class FileKeyStore : public Object, public IKeyStore {
   std::string Protect(std::string_view secret) override;
   std::optional<std::string> Unprotect(std::string_view text) override;
   bool IsProtected(std::string_view text) const override;
+  std::vector<std::filesystem::path> Files() const override { return {keyFiles[0], keyFiles[1]}; }
 
  private:
   // Those of the two files that hold a key, the first file's first.

@@ -109,6 +109,44 @@ TEST_F(CloudTest, AnotherBackendDropsTheSessionOnlyUnderTheSameName) {
   EXPECT_EQ(Auth().CurrentUser(), nullptr);
 }
 
+// Both copies of the key damaged, or a server that does not know the session: its files are copied aside first.
+TEST_F(CloudTest, ASignInThatCannotBeUsedIsKeptAsideAndToldOf) {
+  SignInAsGuest();
+  const std::filesystem::path sdk = device.DataFolder() / "Sdk";
+  std::map<std::string, std::string> files;
+  for (const auto& file : std::filesystem::directory_iterator(sdk)) {
+    const std::string name = file.path().filename().string();
+    if (name.starts_with("key")) SaveFile(file.path(), std::string(48, '\x5A'));
+    if (name.starts_with("key") || name.starts_with("session-")) files[name] = *ReadFile(file.path());
+  }
+  device.Restart();
+  EXPECT_EQ(Auth().CurrentUser(), nullptr);
+  const std::optional<LostSignIn> unreadable = Auth().LastLostSignIn();
+  ASSERT_TRUE(unreadable);
+  EXPECT_EQ(unreadable->cause, LostSignIn::Cause::Unreadable);
+  EXPECT_EQ(unreadable->folder, device.DataFolder() / "Old sign-in 1");
+  for (const auto& [name, bytes] : files) EXPECT_EQ(ReadFile(unreadable->folder / name), bytes) << name;
+  // Told once: the next start finds no sign-in at all.
+  device.Restart();
+  EXPECT_FALSE(Auth().LastLostSignIn());
+
+  SignInAsGuest();
+  const TemporaryFolder folder;
+  const Server::BackendServer stranger({.dataFolder = folder.Path()});
+  Container visit(&device.GetWorld().RootContainer());
+  Install(visit, {stranger.Address(), device.DataFolder(), "local"});
+  const auto auth = visit.Resolve<IAuth>();
+  int told = 0;
+  auth->signInLost += [&] { ++told; };
+  device.Await(visit.Resolve<ICloudApp>()->CheckDependencies());
+  device.RunUntil([&] { return auth->CurrentUser() == nullptr; });
+  EXPECT_EQ(told, 1);
+  ASSERT_TRUE(auth->LastLostSignIn());
+  EXPECT_EQ(auth->LastLostSignIn()->cause, LostSignIn::Cause::NotKnown);
+  EXPECT_EQ(auth->LastLostSignIn()->folder, device.DataFolder() / "Old sign-in 2");
+  EXPECT_EQ(std::ranges::distance(std::filesystem::directory_iterator(auth->LastLostSignIn()->folder)), 4);
+}
+
 TEST_F(CloudTest, LinkingKeepsTheAccountAndOpensItToOtherDevices) {
   int changes = 0;
   Auth().stateChanged += [&] { ++changes; };
