@@ -180,8 +180,9 @@ void Connection::Start() {
 
 void Connection::TurnAway() {
   asio::dispatch(socket.get_executor(), [self = shared_from_this()] {
-    self->keepAlive = false;
-    self->Send(Reply::Of(TooManyRequests(5s)));
+    // Without the usual wait for the rest of a request, which would let a flood of connections linger.
+    self->outgoing = Format(Reply::Of(TooManyRequests(5s)), 11, false, false);
+    self->Write([self = self.get()] { self->Finish(); });
   });
 }
 
@@ -192,7 +193,8 @@ void Connection::Cut() {
 void Connection::AwaitRequest() {
   if (finished) return;
   if (buffer.size() > 0) return ReadHead();
-  Arm(hub.limits.idleTimeout);
+  // A new connection that stays silent is treated as a request that does not come.
+  Arm(std::exchange(served, true) ? hub.limits.idleTimeout : hub.limits.headTimeout);
   socket.async_wait(Socket::wait_read, [self = shared_from_this()](error_code error) {
     if (error) return self->Finish();
     self->ReadHead();

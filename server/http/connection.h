@@ -112,6 +112,7 @@ class Connection : public std::enable_shared_from_this<Connection> {
   std::string outgoing;
   bool writing = false;
   std::size_t drained = 0;
+  bool served = false;
   std::shared_ptr<ChangeStream> stream;
   bool finished = false;
 };

@@ -97,6 +97,17 @@ TEST_F(AccountsTest, AnUnknownAddressTakesAsLongAsAWrongPassword) {
   EXPECT_LT(unknown[3], wrong[3] * 2);
 }
 
+TEST_F(AccountsTest, SignInsBeyondTheHashingQueueAreToldToWaitAndNothingElseIs) {
+  options.limits.hashingQueue = 0;
+  Restart();
+  for (const char* action : {"create", "sign-in"}) {
+    EXPECT_EQ(Device().Authenticate(action, Email("bob@example.org")).ErrorCode(), "too-many-requests") << action;
+  }
+  EXPECT_EQ(ann.Authenticate("link", Social("ann")).ErrorCode(), "too-many-requests");
+  EXPECT_EQ(Device().Authenticate("guest").status, 200);
+  EXPECT_EQ(ann.Rest("PUT", "~/x", "1").status, 200);
+}
+
 TEST_F(AccountsTest, GuestsAreLimitedForEachSource) {
   options.limits.guestsPerSource = {2, 1h};
   Restart();

@@ -220,6 +220,8 @@ TEST_F(BackendServerTest, ClientsThatTrickleAreCutOffWhileOthersAreServed) {
   EXPECT_LT(std::chrono::steady_clock::now() - start, 975ms);
   for (RawConnection& trickler : tricklers) EXPECT_TRUE(trickler.AwaitEnd());
   EXPECT_EQ(ann.Get("~/x"), nullptr);
+  // Nor does a connection that says nothing at all stay.
+  EXPECT_TRUE(RawConnection(server->Port(), "").AwaitEnd());
 }
 
 TEST_F(BackendServerTest, ASourceWithTooManyConnectionsIsToldToWait) {
