@@ -66,6 +66,32 @@ void ExpectColor(Playthrough& play, ScriptLine& line) {
   });
 }
 
+// How much of the upper card the lower one leaves in sight, as a share of the screen's height.
+void ExpectFanned(Playthrough& play, ScriptLine& line) {
+  const std::string upper = line.Word();
+  const std::string lower = line.Word();
+  const float wanted = std::stof(line.Word());
+  play.WaitFor([&]() -> std::string {
+    const auto top = ScreenRectOf(play.WaitForObject(upper));
+    const auto bottom = ScreenRectOf(play.WaitForObject(lower));
+    if (!top || !bottom) return "one of them has no extent";
+    const float shown = (top->max.y - bottom->max.y) / play.GetWorld().Get<Screen>().Size().y * 100;
+    return shown >= wanted ? "" : fmt::format("{} shows {:.1f}% of the screen's height of {}", lower, shown, upper);
+  });
+}
+
+void ExpectInSight(Playthrough& play, ScriptLine& line) {
+  const std::string path = line.Word();
+  play.WaitFor([&]() -> std::string {
+    const auto area = ScreenRectOf(play.WaitForObject(path));
+    const Rect screen = play.GetWorld().Get<Screen>().Bounds();
+    if (area && area->Union(screen) == screen) return "";
+    return area ? fmt::format("{} reaches {:.0f},{:.0f} to {:.0f},{:.0f}", path, area->min.x, area->min.y, area->max.x,
+                              area->max.y)
+                : path + " has no extent";
+  });
+}
+
 void ExpectUnreachable(Playthrough& play, ScriptLine& line) {
   SceneObject& object = play.WaitForObject(line.Word());
   if (AimAt(object).obstacle.empty()) throw Failure(ExactPath(object) + " can be tapped");
@@ -95,6 +121,8 @@ const CommandTable kCommands{
     {"expect-sprite PATH ID", ExpectSprite},
     {"expect-color PATH #RRGGBB", ExpectColor},
     {"expect-unreachable PATH", ExpectUnreachable},
+    {"expect-fanned UPPER LOWER PERCENT", ExpectFanned},
+    {"expect-in-sight PATH", ExpectInSight},
     {"allow-error TEXT", [](Playthrough& play, ScriptLine& line) { play.AllowError(line.Text()); }},
     {"shot FILE.png", [](Playthrough& play, ScriptLine& line) { play.SaveShot(line.Word()); }},
     {"tree [PATH]", PrintTree},

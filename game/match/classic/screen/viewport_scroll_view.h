@@ -1,4 +1,6 @@
-// Slides the camera down a table whose longest column does not fit the screen, by finger, wheel or scrollbar.
+// Lays a table out to the screen, and slides the camera down a table whose longest column still does not fit, by
+// finger, wheel or scrollbar. The board takes the scale at which its piles fit the screen's width, and its longest
+// expected column its height, within the margins; each fanning pile then spreads out as far as the screen lets it.
 #pragma once
 
 #include <vector>
@@ -23,14 +25,18 @@ class ViewportScrollView : public Backend::OVBehaviour {
     static void Describe(Type<Margins>& type);
     float top = 0;
     float bottom = 0;
+    // On each side, for the fit of the board.
+    float side = 0;
   };
 
   static void Describe(Type<ViewportScrollView>& type);
 
  protected:
   void HandleStarted() override;
+  void HandleUpdate() override;
 
  private:
+  void FitBoard();
   void UpdateBounds();
   void MoveCamera(float value);
   void OnScroll(const ScrollViewportEvent& event);
@@ -44,6 +50,11 @@ class ViewportScrollView : public Backend::OVBehaviour {
   // The weights of a scroll's distance, of the sum of the distances so far, and of the change since the last one.
   Vec3 dragCoefficients{0};
   Margins screenMargin;
+  // Scaled and placed to fit, if set.
+  Handle<SceneObject> board;
+  // Cards in the longest column that a game is likely to have.
+  int expectedCards = 0;
+  float maxScale = 1;
 
   std::vector<Handle<CardPileView>> piles;
   Vec3 cameraBasePosition{0};
@@ -51,6 +62,7 @@ class ViewportScrollView : public Backend::OVBehaviour {
   float overhang = 0;
   float accumulator = 0;
   float lastDelta = 0;
+  Vec2 fittedScreen{0};
 };
 
 }  // namespace Orvane::Solitaire::Klondike

@@ -1,5 +1,8 @@
 #include "game/match/classic/views/card_pile_view.h"
 
+#include <algorithm>
+#include <utility>
+
 #include <fmt/format.h>
 
 #include "backend/foundation/utility/scoped_block.h"
@@ -16,8 +19,7 @@
 namespace Orvane::Solitaire::Klondike {
 namespace {
 
-// As the cards are drawn: their art is 144 x 200, at 40 to the world unit.
-constexpr Vec2 kCardSize{3.6f, 5};
+constexpr Vec2 kCardSize = CardPileView::kCardSize;
 constexpr int kOrderStep = CardSetupData::kCardLayerInterval;
 // Keeps the cards in front of their pile's own collider.
 constexpr float kCardLift = 0.01f;
@@ -34,7 +36,8 @@ void CardPileView::Describe(Type<CardPileView>& type) {
       .Field("type", &CardPileView::type)
       .Field("identifier", &CardPileView::identifier)
       .Field("sortOrderOffset", &CardPileView::sortOrderOffset)
-      .Field("cardOffset", &CardPileView::cardOffset);
+      .Field("cardOffset", &CardPileView::cardOffset)
+      .Field("loosestOffset", &CardPileView::loosestOffset);
 }
 
 void CardPileView::Initialize(AbstractMatchModel& matchModel) {
@@ -61,12 +64,22 @@ void CardPileView::PutInPlace(CardView& card) const {
   const int index = IndexOf(card).value();
   card.Owner().SetLocalPosition(GetCardLocation(index));
   card.SetSortingOrder(SortingOrderAt(index));
+  card.UpdateCovered();
   // The shadows of a tight stack would add up to a black rim.
   card.ShowShadow(index == 0 || glm::length(cardOffset) >= kLeastFanOffset);
 }
 
+void CardPileView::SetFanRoom(float length) {
+  if (std::exchange(fanRoom, length) != length && Fans()) Realign();
+}
+
+float CardPileView::TightReach(int count) const {
+  return glm::length(cardOffset) * static_cast<float>(std::max(count - 1, 0));
+}
+
 void CardPileView::OnMoveCards(const MoveCardsEvent& event) {
-  // A card that comes or goes below others, as in Clock, changes their places too.
+  // A card that comes or goes below others, as in Clock, changes their places too; in a fan, the spacing may change.
+  const Vec3 offsetBefore = Offset();
   bool othersShifted = false;
   if (model == &event.source) {
     const auto isMoved = [&](const Handle<CardView>& card) {
@@ -79,7 +92,7 @@ void CardPileView::OnMoveCards(const MoveCardsEvent& event) {
     othersShifted |= model->Top() != event.cards.back();
     Receive(event.cards);
   }
-  if (othersShifted) Realign();
+  if (othersShifted || Offset() != offsetBefore) Realign();
 }
 
 void CardPileView::Receive(CardRun moved) {
@@ -130,7 +143,15 @@ std::optional<int> CardPileView::IndexOf(const CardView& card) const {
 }
 
 Vec3 CardPileView::GetCardLocation(int index) const {
-  return cardOffset * static_cast<float>(index) - Vec3(0, 0, kCardLift);
+  return Offset() * static_cast<float>(index) - Vec3(0, 0, kCardLift);
+}
+
+Vec3 CardPileView::Offset() const {
+  const int gaps = cards.size() > 1 ? static_cast<int>(cards.size()) - 1 : 1;
+  if (!Fans() || fanRoom <= 0) return cardOffset;
+  const float loosest = glm::length(loosestOffset);
+  const float length = std::max(glm::length(cardOffset), std::min(loosest, fanRoom / static_cast<float>(gaps)));
+  return loosestOffset * (length / loosest);
 }
 
 int CardPileView::SortingOrderAt(int index) const { return sortOrderOffset + kOrderStep * index; }

@@ -39,6 +39,16 @@ class CardPileView : public Backend::OVBehaviour {
   // Gives the card the position and sorting order of its place in this pile.
   void PutInPlace(CardView& card) const;
 
+  // A pile with a loosest offset fans out up to that, and tighter as it grows, so that its last card stays within
+  // `length` of its first, in the pile's own units; never tighter than its card offset.
+  bool Fans() const { return loosestOffset != Vec3(0); }
+  void SetFanRoom(float length);
+  // From the first to the last of so many cards, at the tightest.
+  float TightReach(int count) const;
+
+  // As the cards are drawn: their art is 144 x 200, at 40 to the world unit.
+  static constexpr Vec2 kCardSize{3.6f, 5};
+
  protected:
   void HandleStarted() override;
   virtual void OnMoveCards(const MoveCardsEvent& event);
@@ -61,6 +71,7 @@ class CardPileView : public Backend::OVBehaviour {
 
   std::optional<int> IndexOf(const CardView& card) const;
   Vec3 GetCardLocation(int index) const;
+  Vec3 Offset() const;
   int SortingOrderAt(int index) const;
 
   Handle<Backend::IBlockade> blockade;
@@ -70,6 +81,8 @@ class CardPileView : public Backend::OVBehaviour {
   int sortOrderOffset = 0;
   // From each card to the next.
   Vec3 cardOffset{0};
+  Vec3 loosestOffset{0};
+  float fanRoom = 0;
 
   Handle<CardPile> model;
   std::vector<Handle<CardView>> cards;

@@ -83,10 +83,11 @@ void CardView::UpdateObservables() {
   Turn(model->IsShown());
   touchCollider->SetEnabled(model->IsPlayable());
   if (playableMark) playableMark->SetActive(model->IsPlayable());
-  ShowCovered(model->IsShown() && !model->IsPlayable() && model->Pile().Type() == CardPileType::Table);
+  UpdateCovered();
 }
 
-void CardView::ShowCovered(bool covered) {
+void CardView::UpdateCovered() {
+  const bool covered = model->IsShown() && !model->IsPlayable() && model->Pile().Type() == CardPileType::Table;
   const Color tint = covered ? coveredColor : Color();
   for (SpriteRenderer* face : {front.Get(), suitPip.Get(), rankPip.Get()}) face->color = tint;
 }

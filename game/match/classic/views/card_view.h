@@ -40,6 +40,9 @@ class CardView final : public Backend::OVBehaviour {
   void PlayPickUpSound() const;
   void PlayRefusalSound() const;
   void ShowShadow(bool shown);
+  // Looks covered while it lies face up on the table and cannot be played. A card's flags may change before it has
+  // left its pile, so its new pile asks again once it has landed.
+  void UpdateCovered();
   // Turns it up now, ahead of the queue.
   void Flip() { Turn(true); }
 
@@ -49,7 +52,6 @@ class CardView final : public Backend::OVBehaviour {
  private:
   void Paint();
   void UpdateObservables();
-  void ShowCovered(bool covered);
   void Turn(bool up);
   // The turning clip calls this when the card is edge-on.
   void ShowSide();
