@@ -339,7 +339,13 @@ if [[ $result == won ]]; then
 else
   ((moves >= 5)) || fail "level 1 was $result after only ${moves:-no} moves"
 fi
-close_game
+# A level that is still going on asks first.
+if [[ $result == stuck ]]; then
+  # shellcheck disable=SC2086
+  close_game $close
+else
+  close_game
+fi
 
 mapfile -t uids < <(players)
 ((${#uids[@]} == 1)) || fail "the server holds ${#uids[@]} players after the first start"
