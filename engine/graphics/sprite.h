@@ -1,4 +1,4 @@
-// A picture. Its file is a PNG that is not decoded until something draws it.
+// A picture. Its file, a WebP file from the content build, is not decoded until something draws it.
 #pragma once
 
 #include "engine/core/asset.h"

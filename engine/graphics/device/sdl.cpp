@@ -29,7 +29,7 @@ void ThrowSdlError(std::string_view attempt) {
 
 SdlPtr<SDL_Surface> DecodePicture(std::string_view bytes) {
   // The decoders would otherwise set themselves up at first use, on two threads at once.
-  [[maybe_unused]] static const int decoders = IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG);
+  [[maybe_unused]] static const int decoders = IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG | IMG_INIT_WEBP);
 
   const SdlPtr<SDL_Surface> decoded(
       IMG_Load_RW(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), true));

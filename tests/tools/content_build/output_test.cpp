@@ -182,7 +182,9 @@ TEST_F(OutputTest, ADamagedBundleIsAnError) {
   SaveFile(file, bytes.substr(0, bytes.size() / 2));
   EXPECT_TRUE(Bundle::OpenAsync(*world, file).IsFaulted());
 
-  bytes.at(bytes.find("wrapped")) = 't';
+  // Within the gift's document, which is deflated.
+  const std::string entry = "extra/gift.json";
+  bytes.at(bytes.find(entry) + entry.size() + 2) ^= 0x55;
   SaveFile(file, bytes);
   const Testing::ExpectedLog expected("damaged");
   EXPECT_FALSE(LoadFrom<Template>(*Bundle::OpenAsync(*world, file).Result(), "extra/gift"));

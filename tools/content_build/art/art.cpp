@@ -3,11 +3,13 @@
 #include <array>
 #include <stdexcept>
 
+#include <SDL_image.h>
 #include <fcntl.h>
 #include <fmt/format.h>
 #include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
+#include <webp/encode.h>
 
 #include "engine/core/files.h"
 #include "engine/core/text.h"
@@ -16,6 +18,12 @@ namespace Orvane::ContentBuild {
 namespace {
 
 constexpr double kLargestSide = 4096;
+// Part of the cache's key for the packed pictures: change it with the settings below.
+const std::string kPackingVersion = "1";
+// WebP's scale from 0 to 100. An opaque picture, a backdrop, is packed with loss: at 90 it cannot be told from the
+// drawing, at an eighth of the size. Any other keeps every pixel, in 60% of what the rasteriser's PNG takes.
+constexpr float kLossyQuality = 90;
+constexpr int kLosslessEffort = 6;
 
 void Rasterise(const std::string& svg, const std::filesystem::path& png) {
   const TemporaryFolder folder;
@@ -39,6 +47,41 @@ void Rasterise(const std::string& svg, const std::filesystem::path& png) {
   if (waitpid(process, &status, 0) != process || status != 0) {
     throw std::runtime_error(fmt::format("cannot be drawn: {}", Trim(ReadFile(messages).value_or(""))));
   }
+}
+
+// The rasteriser's PNG as WebP, which holds the same picture in less and decodes faster.
+void Pack(const std::filesystem::path& png, const std::filesystem::path& webp) {
+  const std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)> read(IMG_Load(png.c_str()), SDL_FreeSurface);
+  const std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)> picture(
+      read ? SDL_ConvertSurfaceFormat(read.get(), SDL_PIXELFORMAT_RGBA32, 0) : nullptr, SDL_FreeSurface);
+  if (!picture) throw std::runtime_error(fmt::format("cannot read the drawn picture: {}", SDL_GetError()));
+
+  const auto* pixels = static_cast<const std::uint8_t*>(picture->pixels);
+  bool opaque = true;
+  for (int y = 0; y < picture->h && opaque; ++y) {
+    for (int x = 0; x < picture->w && opaque; ++x) opaque = pixels[y * picture->pitch + x * 4 + 3] == 255;
+  }
+  WebPConfig config;
+  if (!(opaque ? WebPConfigPreset(&config, WEBP_PRESET_DRAWING, kLossyQuality)
+               : WebPConfigInit(&config) && WebPConfigLosslessPreset(&config, kLosslessEffort))) {
+    throw std::runtime_error("the WebP encoder refuses its settings");
+  }
+  WebPPicture packed;
+  WebPPictureInit(&packed);
+  packed.use_argb = !opaque;
+  packed.width = picture->w;
+  packed.height = picture->h;
+  WebPMemoryWriter writer;
+  WebPMemoryWriterInit(&writer);
+  packed.writer = WebPMemoryWrite;
+  packed.custom_ptr = &writer;
+  const bool done = WebPPictureImportRGBA(&packed, pixels, picture->pitch) && WebPEncode(&config, &packed);
+  const int problem = packed.error_code;
+  WebPPictureFree(&packed);
+  const std::string bytes(reinterpret_cast<const char*>(writer.mem), writer.size);
+  WebPMemoryWriterClear(&writer);
+  if (!done) throw std::runtime_error(fmt::format("cannot be packed as WebP: error {}", problem));
+  SaveFile(webp, bytes);
 }
 
 // Throws unless the text holds just that many numbers.
@@ -70,7 +113,11 @@ Item CompileSprite(const SvgFile& picture, const SymbolTable& symbols, RenderCac
     if (const auto pivot = attribute("data-pivot"); !pivot.empty())
       fields.Set("pivot", Numbers(pivot, 2, "a pivot's x and y"));
     const std::string svg = symbols.Splice(picture);
-    file = cache.Get(svg, ".png", [&](const std::filesystem::path& png) { Rasterise(svg, png); });
+    file = cache.Get(kPackingVersion + svg, ".webp", [&](const std::filesystem::path& webp) {
+      const TemporaryFolder folder;
+      Rasterise(svg, folder.Path() / "drawn.png");
+      Pack(folder.Path() / "drawn.png", webp);
+    });
   } catch (const std::runtime_error& error) {
     faults.Add(where, error.what());
   }

@@ -28,9 +28,10 @@ const fs::path kBundleCatalog = "Backend/BundleCache.json";
 // 1 January 2020 as zip files write it. With one date for every entry, equal content gives an equal checksum.
 constexpr zip_uint16_t kEntryDate = (2020 - 1980) << 9 | 1 << 5 | 1;
 
-// Entries are stored as they are: most of the bytes are pictures, which are compressed already. The archive is made in
-// memory, so that a bundle's file appears only once its checksum is known. Packing in several threads at once, libzip
-// 1.7 now and then refuses an archive as read-only, so one is packed at a time.
+// A document is deflated, since text packs to a tenth. A file is stored as it is: pictures and long sounds are
+// compressed already, a short sound is streamed from where it lies and a font is mapped. The archive is made in memory,
+// so that a bundle's file appears only once its checksum is known. Packing in several threads at once, libzip 1.7 now
+// and then refuses an archive as read-only, so one is packed at a time.
 std::string ZipBytes(const std::string& name, const PlannedBundle& bundle, const Items& items) {
   static std::mutex oneAtATime;
   const std::scoped_lock lock(oneAtATime);
@@ -51,20 +52,23 @@ std::string ZipBytes(const std::string& name, const PlannedBundle& bundle, const
   // The archive took our reference; keep one to read the bytes from once it is closed.
   zip_source_keep(memory.get());
 
-  const auto add = [&](const std::string& entry, zip_source_t* source) {
+  const auto add = [&](const std::string& entry, zip_source_t* source, zip_int32_t compression) {
     const zip_int64_t index = source ? zip_file_add(zip.get(), entry.c_str(), source, ZIP_FL_ENC_UTF_8) : -1;
     if (index < 0) {
       zip_source_free(source);
       fail(zip_strerror(zip.get()));
     }
-    zip_set_file_compression(zip.get(), index, ZIP_CM_STORE, 0);
+    zip_set_file_compression(zip.get(), index, compression, 0);
     zip_file_set_dostime(zip.get(), index, 0, kEntryDate, 0);
     zip_file_set_external_attributes(zip.get(), index, 0, ZIP_OPSYS_DOS, 0);
   };
   for (const std::string& id : bundle.ids) {
     const Item& item = items.at(id);
-    add(Archive::DocumentEntry(id), zip_source_buffer(zip.get(), item.json.data(), item.json.size(), 0));
-    if (!item.file.empty()) add(Archive::BytesEntry(id), zip_source_file(zip.get(), item.file.c_str(), 0, 0));
+    add(Archive::DocumentEntry(id), zip_source_buffer(zip.get(), item.json.data(), item.json.size(), 0),
+        ZIP_CM_DEFLATE);
+    if (!item.file.empty()) {
+      add(Archive::BytesEntry(id), zip_source_file(zip.get(), item.file.c_str(), 0, 0), ZIP_CM_STORE);
+    }
   }
   if (zip_close(zip.get()) != 0) fail(zip_strerror(zip.get()));
   static_cast<void>(zip.release());
@@ -82,7 +86,8 @@ std::string ZipBytes(const std::string& name, const PlannedBundle& bundle, const
 }
 
 std::string HashOf(const PlannedBundle& bundle, const Items& items) {
-  std::string contents;
+  // Changes with the way that ZipBytes() packs, so that no bundle packed the old way is kept.
+  std::string contents = "deflated documents\n";
   for (const std::string& id : bundle.ids) {
     const Item& item = items.at(id);
     contents += id + '\n' + item.json + '\n' + item.file.filename().string() + '\n';
