@@ -6,6 +6,7 @@
 #include <SDL_image.h>
 #include <fcntl.h>
 #include <fmt/format.h>
+#include <hb-subset.h>
 #include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -84,6 +85,34 @@ void Pack(const std::filesystem::path& png, const std::filesystem::path& webp) {
   SaveFile(webp, bytes);
 }
 
+// The font with only the letters of the alphabets that a player may type, and the signs round them. Our texts are in
+// English, and most of a font's bytes, the Japanese ones among them, would never be drawn.
+std::string Subset(const std::string& font) {
+  constexpr std::pair<hb_codepoint_t, hb_codepoint_t> kKept[] = {
+      {0x20, 0x24f},      // Latin
+      {0x370, 0x52f},     // Greek and Cyrillic
+      {0x1e00, 0x1eff},   // more Latin
+      {0x2000, 0x2bff},   // punctuation, currencies, arrows, mathematics, shapes and the like
+      {0xfffd, 0xfffd}};  // the stand-in for what is missing
+  const auto blob = std::unique_ptr<hb_blob_t, decltype(&hb_blob_destroy)>(
+      hb_blob_create(font.data(), static_cast<unsigned>(font.size()), HB_MEMORY_MODE_READONLY, nullptr, nullptr),
+      hb_blob_destroy);
+  const auto face =
+      std::unique_ptr<hb_face_t, decltype(&hb_face_destroy)>(hb_face_create(blob.get(), 0), hb_face_destroy);
+  const auto input = std::unique_ptr<hb_subset_input_t, decltype(&hb_subset_input_destroy)>(
+      hb_subset_input_create_or_fail(), hb_subset_input_destroy);
+  if (!input) throw std::runtime_error("cannot start to subset the font");
+  for (const auto& [first, last] : kKept) hb_set_add_range(hb_subset_input_unicode_set(input.get()), first, last);
+  const auto subset = std::unique_ptr<hb_face_t, decltype(&hb_face_destroy)>(hb_subset_or_fail(face.get(), input.get()),
+                                                                             hb_face_destroy);
+  if (!subset) throw std::runtime_error("cannot subset the font");
+  const auto bytes =
+      std::unique_ptr<hb_blob_t, decltype(&hb_blob_destroy)>(hb_face_reference_blob(subset.get()), hb_blob_destroy);
+  unsigned length = 0;
+  const char* data = hb_blob_get_data(bytes.get(), &length);
+  return {data, length};
+}
+
 // Throws unless the text holds just that many numbers.
 Node Numbers(std::string_view text, std::size_t count, std::string_view what) {
   Node list = Node::List();
@@ -129,7 +158,12 @@ Item CompileSprite(const SvgFile& picture, const SymbolTable& symbols, RenderCac
 Item CompileFont(const Node& entry, RenderCache& cache, Faults& faults) {
   Item item = Item::Asset(Node::Text("Font", entry.where), StemOf(entry.key), Node::Map(entry.where));
   if (const auto bytes = ReadFile(entry.text)) {
-    item.file = cache.Get(*bytes, ".font", [&](const std::filesystem::path& copy) { SaveFile(copy, *bytes); });
+    try {
+      item.file = cache.Get(kPackingVersion + *bytes, ".font",
+                            [&](const std::filesystem::path& copy) { SaveFile(copy, Subset(*bytes)); });
+    } catch (const std::runtime_error& error) {
+      faults.Add(entry.where, error.what());
+    }
   } else {
     faults.Add(entry.where, "cannot read '" + entry.text + "'; scripts/packages.txt names the fonts' packages");
   }
