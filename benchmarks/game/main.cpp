@@ -17,6 +17,7 @@ Figures RunTrial(std::string_view name, const std::filesystem::path& folder, int
   Log::SetConsoleLevel(Log::Level::Error);
   if (name == "prepare") return Prepare(folder / "player");
   if (name == "start") return StartUp(folder / "player");
+  if (name == "first-start") return StartUp({});
   if (name == "memory") return PlayOn();
   if (name == "updates") return TimeUpdates(level);
   if (name == "frames") return TimeFrames(level, folder);
@@ -52,17 +53,24 @@ class Report {
  public:
   Report() { level = Trial("prepare")["busiestLevel"]; }
 
+  // Returning and new players in turn, each start beside one of the bare window.
   void Start() const {
     constexpr int kStarts = 5;
-    std::vector<double> bare, picture, tappable;
+    std::vector<double> bare, picture, table, firstPicture, firstTable;
     for (int i = 0; i < kStarts; ++i) {
       bare.push_back(TimeUntil(Launch("bare_window"), "firstPictureAt"));
-      const Figures game = Trial("start");
-      picture.push_back(TimeUntil(game, "firstPictureAt"));
-      tappable.push_back(TimeUntil(game, "tappableAt"));
+      const Figures returning = Trial("start");
+      picture.push_back(TimeUntil(returning, "firstPictureAt"));
+      table.push_back(TimeUntil(returning, "tableAt"));
+      const Figures first = Trial("first-start");
+      firstPicture.push_back(TimeUntil(first, "firstPictureAt"));
+      firstTable.push_back(TimeUntil(first, "tableAt"));
     }
-    PrintRatio("First picture", Percentile(picture, 50), Percentile(bare, 50), 1.5);
-    Print("World selection takes a tap", Percentile(tappable, 50) / 1000, 2, "s");
+    const double bareMedian = Percentile(bare, 50);
+    PrintRatio("First picture, returning player", Percentile(picture, 50), bareMedian, 1.5);
+    PrintRatio("First picture, new player", Percentile(firstPicture, 50), bareMedian, 1.5);
+    Print("World selection takes a tap", Percentile(table, 50) / 1000, 0.6, "s", Spread(table));
+    Print("Tutorial's cards take a tap, new player", Percentile(firstTable, 50) / 1000, 0.6, "s", Spread(firstTable));
   }
 
   void Memory() const {
@@ -99,6 +107,9 @@ class Report {
   }
 
  private:
+  static std::string Spread(const std::vector<double>& times) {
+    return fmt::format("{:.0f} to {:.0f} ms", std::ranges::min(times), std::ranges::max(times));
+  }
   static void PrintRatio(std::string_view what, double game, double bare, double most) {
     Print(what, game / bare, most, "x bare", fmt::format("{:.1f} ms against {:.1f}", game, bare));
   }

@@ -1,15 +1,21 @@
 #include "benchmarks/game/trials.h"
 
 #include "app/windowed_game.h"
+#include "backend/foundation/utility/blockade.h"
 #include "benchmarks/game/frame_recorder.h"
 #include "benchmarks/game/gauges.h"
 #include "engine/application/application.h"
 #include "engine/audio/audio_clip.h"
 #include "engine/audio/audio_output.h"
 #include "engine/audio/audio_system.h"
+#include "engine/core/container.h"
 #include "engine/core/files.h"
 #include "engine/graphics/stage.h"
 #include "engine/net/http_client.h"
+#include "game/match/cards/card_view.h"
+#include "game/match/table/match_setup.h"
+#include "game/model/blockade_type.h"
+#include "game/model/match/match_model.h"
 #include "tools/playtest/hand.h"
 #include "tools/playtest/object_path.h"
 #include "tools/playtest/script.h"
@@ -90,6 +96,30 @@ bool CanTap(World& world, std::string_view path) {
   return found.size() == 1 && Playtest::AimAt(*found.front()).obstacle.empty();
 }
 
+bool InputBlocked(World& world) {
+  return world.RootContainer().Resolve<Backend::IBlockade>()->IsBlocked(Solitaire::BlockadeType::Input);
+}
+
+// The tutorial's cards lie still, and the one to play first takes a tap.
+class TutorialTable {
+ public:
+  bool TakesATap(World& world) {
+    const Handle<Solitaire::MatchSetup> setup = world.SceneRoot().GetComponentInChildren<Solitaire::MatchSetup>();
+    if (!setup || !setup->Model() || InputBlocked(world)) return false;
+    std::vector<Vec2> places;
+    bool reachable = true;
+    for (const Solitaire::CardModel* card : setup->Model()->ShownCards()) {
+      const Playtest::Aim aim = Playtest::AimAt(setup->LookupTable().At(*card).Owner());
+      places.push_back(aim.point);
+      reachable = reachable && aim.obstacle.empty();
+    }
+    return reachable && !places.empty() && std::exchange(lastPlaces, places) == places;
+  }
+
+ private:
+  std::vector<Vec2> lastPlaces;
+};
+
 }  // namespace
 
 Figures Prepare(const std::filesystem::path& dataFolder) {
@@ -106,18 +136,24 @@ Figures Prepare(const std::filesystem::path& dataFolder) {
 
 Figures StartUp(const std::filesystem::path& dataFolder) {
   constexpr double kPatience = 30;
-  Solitaire::WindowedGame game({.dataFolder = dataFolder}, kTitle);
+  const TemporaryFolder newPlayer;
+  Solitaire::WindowedGame game({.dataFolder = dataFolder.empty() ? newPlayer.Path() : dataFolder}, kTitle);
   World& world = game.GetWorld();
   Figures figures;
+  TutorialTable tutorial;
   game.GetWindow().pictureShown += [&] {
     figures.emplace("firstPictureAt", Milliseconds());
-    if (CanTap(world, "Carousel/Play")) figures.emplace("tappableAt", Milliseconds());
+    const bool atTable =
+        dataFolder.empty() ? tutorial.TakesATap(world) : !InputBlocked(world) && CanTap(world, "Carousel/Play");
+    if (atTable) figures.emplace("tableAt", Milliseconds());
   };
   world.On(Phase::Input, [&] {
-    if (figures.contains("tappableAt") || world.GetClock().RealTime() > kPatience) world.Get<Application>().Quit();
+    if (figures.contains("tableAt") || world.GetClock().RealTime() > kPatience) world.Get<Application>().Quit();
   });
   game.Run();
-  if (!figures.contains("tappableAt")) throw std::runtime_error("the world selection never takes a tap");
+  if (!figures.contains("tableAt")) {
+    throw std::runtime_error(dataFolder.empty() ? "the tutorial never takes a tap" : "the world selection never does");
+  }
   return figures;
 }
 

@@ -13,7 +13,8 @@ using Figures = nlohmann::json;
 
 // Leaves a player who is past the tutorial in the folder, and finds the level that draws the most: "busiestLevel".
 Figures Prepare(const std::filesystem::path& dataFolder);
-// Starts the game on that folder: "firstPictureAt" and "tappableAt".
+// Starts the game on that folder, or as a new player without one: "firstPictureAt", and "tableAt", the first picture in
+// which the world selection, or the tutorial's cards, would take a tap.
 Figures StartUp(const std::filesystem::path& dataFolder);
 // Plays a hundred levels in a row, and gives the memory in each: "resident".
 Figures PlayOn();

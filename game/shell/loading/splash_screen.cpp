@@ -17,6 +17,8 @@ void SplashScreen::Describe(Type<SplashScreen>& type) {
       .Inject(&SplashScreen::asyncExecutor)
       .Field("progressBar", &SplashScreen::progressBar)
       .Field("onShow", &SplashScreen::onShow)
+      .Field("onAppear", &SplashScreen::onAppear)
+      .Field("appearAtOnceOver", &SplashScreen::appearAtOnceOver)
       .Field("onHide", &SplashScreen::onHide)
       .Method("OnShow", &SplashScreen::OnShow)
       .Method("OnHide", &SplashScreen::OnHide)
@@ -26,7 +28,8 @@ void SplashScreen::Describe(Type<SplashScreen>& type) {
 void SplashScreen::Show(Callback<> callback) {
   onShowCallback = std::move(callback);
   // Its pictures are not kept ready between changes.
-  GetWorld().Get<Stage>().WhenLoaded(Owner(), {this, [this] { onShow(); }});
+  const bool overItself = std::ranges::find(appearAtOnceOver, GetWorld().SceneName()) != appearAtOnceOver.end();
+  GetWorld().Get<Stage>().WhenLoaded(Owner(), {this, [this, overItself] { overItself ? onAppear() : onShow(); }});
 }
 
 void SplashScreen::Hide(Callback<> callback) {

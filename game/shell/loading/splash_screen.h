@@ -3,8 +3,12 @@
 //
 // Its template does the moving: `onShow` activates the object and starts a clip that ends by calling OnShow(), and
 // `onHide` starts one that ends with OnHide(). Without those two calls, every change of scene would hang. The clip
-// starts once the screen's pictures have loaded.
+// starts once the screen's pictures have loaded. Over the scenes of `appearAtOnceOver`, which show the same picture,
+// `onAppear` takes the place of `onShow`, so that nothing waits for a fade that nobody could see.
 #pragma once
+
+#include <string>
+#include <vector>
 
 #include "engine/scene/call_list.h"
 #include "engine/scene/component.h"
@@ -32,6 +36,8 @@ class SplashScreen : public Component, public ILoadingScreen {
   Handle<Backend::IAsyncOperationExecutor> asyncExecutor;
   Handle<GenericProgressBar> progressBar;
   CallList<> onShow;
+  CallList<> onAppear;
+  std::vector<std::string> appearAtOnceOver;
   CallList<> onHide;
   Callback<> onShowCallback;
   Callback<> onHideCallback;

@@ -4,6 +4,7 @@
 #include "backend/foundation/async/operations.h"
 #include "backend/foundation/events/event_service.h"
 #include "backend/foundation/service/updatable_service.h"
+#include "engine/application/application.h"
 #include "engine/scene/world.h"
 #include "game/model/blockade_type.h"
 #include "game/shell/events/app_events.h"
@@ -16,6 +17,13 @@ namespace Orvane::Solitaire {
 
 using Backend::IPromise;
 using Backend::Promise;
+
+namespace {
+
+// Frames a second while a loading screen covers the scene: as many as the machine manages, or nearly.
+constexpr int kFrameRateWhileCovered = 250;
+
+}  // namespace
 
 ORVANE_TYPE(SceneService);
 void SceneService::Describe(Type<SceneService>& type) {
@@ -39,6 +47,7 @@ void SceneService::LoadScene(std::function<std::string()> sceneName, bool useDoo
   busy = true;
   currentLoadingScreen = useDoors ? loadingDoors : loadingSplash;
   inputToken = blockade->Block(this, BlockadeType::Input);
+  usualFrameRate = std::exchange(world->Get<Application>().targetFrameRate, kFrameRateWhileCovered);
 
   Animate(&ILoadingScreen::Show)
       .Then(this, &SceneService::Refresh)
@@ -51,6 +60,7 @@ void SceneService::LoadScene(std::function<std::string()> sceneName, bool useDoo
       // A change asked for by whoever hears the input's release comes too early, and goes like any other made during
       // the change.
       .Finally(this, [this] {
+        world->Get<Application>().targetFrameRate = usualFrameRate;
         std::exchange(inputToken, {}).Unblock();
         busy = false;
       });

@@ -3,6 +3,9 @@
 // uncovers the scene.
 //
 // A step that throws is logged and ends the change, but the screen is still hidden and input released.
+//
+// The operations that a change waits for start one a frame, so while the screen is covered frames follow each other
+// without waiting for the display's pace.
 #pragma once
 
 #include <functional>
@@ -97,6 +100,7 @@ class SceneService final : public Object, public ISceneService {
   // Held for as long as a change is under way.
   Backend::BlockadeToken inputToken;
   bool busy = false;
+  int usualFrameRate = 0;
   std::optional<std::string> previousScene;
 };
 

@@ -1,5 +1,6 @@
 #include <nlohmann/json.hpp>
 
+#include "engine/application/application.h"
 #include "game/shell/events/app_events.h"
 #include "game/shell/startup/version_check.h"
 #include "tests/game/shell/shell_test.h"
@@ -13,8 +14,12 @@ struct SceneServiceTest : ShellTest {
 };
 
 TEST_F(SceneServiceTest, AnnouncesTheSceneWhileItIsCoveredAndIgnoresOtherRequestsMeanwhile) {
+  const int& frameRate = device.GetWorld().Get<Application>().targetFrameRate;
+  const int usualFrameRate = frameRate;
   scenes.LoadScene("First", false);
+  EXPECT_GT(frameRate, usualFrameRate);
   RunUntilInputIsFree();
+  EXPECT_EQ(frameRate, usualFrameRate);
 
   std::vector<std::string> announced;
   Events().AddListener<SceneLoadedEvent>(this, [&](const SceneLoadedEvent& event) {
