@@ -40,9 +40,12 @@ void UnpaidWinnings::OnUserChanged() {
 
 void UnpaidWinnings::Owe(FunctionRef<int()> decide) {
   resultsWaiting = true;
+  int coins = 0;
   storage->Award({}, [&] {
-    if (const int coins = decide(); coins > 0) player->SetUnpaidWinnings(player->UnpaidWinnings() + coins);
+    coins = decide();
+    if (coins > 0) player->SetUnpaidWinnings(player->UnpaidWinnings() + coins);
   });
+  Log::Info("The won level is worth {} coins", coins);
 }
 
 void UnpaidWinnings::Pay() {

@@ -1,5 +1,9 @@
 // Commands for long random runs. scripts/soak puts them together.
 
+#include <chrono>
+#include <cstdio>
+#include <thread>
+
 #include <fmt/format.h>
 
 #include "tools/playtest/endurance/ledger.h"
@@ -58,6 +62,13 @@ void ExpectLedger(Playthrough& play, ScriptLine&) {
   play.WaitFor([&] { return play.Get<Ledger>().Discrepancy(); });
 }
 
+// For a kill at a chosen frame: says so, and waits for it.
+[[noreturn]] void AwaitKill(Playthrough&, ScriptLine&) {
+  fmt::print("awaiting the kill\n");
+  std::fflush(stdout);
+  for (;;) std::this_thread::sleep_for(std::chrono::hours(1));
+}
+
 void PrintTally(Playthrough& play, ScriptLine&) {
   for (const auto& [what, count] : play.Tally()) fmt::print("tally {} {}\n", count, what);
 }
@@ -71,6 +82,7 @@ const CommandTable kCommands{
     {"expect-ledger", ExpectLedger},
     {"receipts FILE", [](Playthrough& play, ScriptLine& line) { play.Get<Receipts>().ContinueFrom(line.Word()); }},
     {"tally", PrintTally},
+    {"await-kill", AwaitKill},
 };
 
 }  // namespace

@@ -1,8 +1,10 @@
 // Commands that let time pass.
 
+#include <atomic>
 #include <cmath>
 
 #include "engine/animation/animator.h"
+#include "engine/core/log.h"
 #include "engine/core/task.h"
 #include "engine/graphics/stage.h"
 #include "engine/net/http_client.h"
@@ -103,6 +105,17 @@ void ExpectRest(Playthrough& play, ScriptLine&) {
   }
 }
 
+// The server's threads log too.
+void WaitForLog(Playthrough& play, ScriptLine& line) {
+  const std::string text = line.Text();
+  std::atomic<bool> heard = false;
+  const Log::Listener listener([&](Log::Level, std::string_view message) {
+    if (message.find(text) != std::string_view::npos) heard = true;
+    return false;
+  });
+  play.WaitFor([&] { return heard ? std::string() : "the game has not logged: " + text; });
+}
+
 void AdvanceClock(Playthrough& play, ScriptLine& line) {
   play.GetWorld().GetClock().Skip(line.Number());
   play.Step();
@@ -119,6 +132,7 @@ const CommandTable kCommands{
     {"seconds N",
      [](Playthrough& play, ScriptLine& line) { play.Step(std::lround(line.Number() / World::kFrameSeconds)); }},
     {"advance-clock SECONDS", AdvanceClock},
+    {"wait-log TEXT", WaitForLog},
 };
 
 }  // namespace
