@@ -24,6 +24,7 @@
 #include "game/shell/player/player_data.h"
 #include "game/shell/shell_bindings.h"
 #include "game/ui/results/level_track_config.h"
+#include "game/ui/store/store_bindings.h"
 
 namespace Orvane::Solitaire {
 
@@ -105,6 +106,7 @@ void ServiceInstaller::InstallBindings(Container& container) {
   BindLoadingScreen(container, loadingSplashTemplate, ILoadingScreen::kSplash);
   InstantiateAndBind(container, playerUICanvasCamera).Eager();
   InstallShell(container, playerData);
+  InstallStore(container);
   container.BindInstance(worldData);
   container.BindInstance(matchData);
   container.Bind<BaseMatchSetupData>().FromInstance(matchData);

@@ -11,6 +11,10 @@ namespace Orvane {
 class Sprite;
 }
 
+namespace Orvane::Backend {
+class IProduct;
+}
+
 namespace Orvane::Solitaire {
 
 // Flags.
@@ -22,7 +26,9 @@ struct StoreItemSKU {
 
   std::string sku;
   StoreItemTag tags = StoreItemTag::None;
+  // Neither is stored: a store fills them in as it shows the item.
   std::shared_ptr<Sprite> icon;
+  std::shared_ptr<const Backend::IProduct> product;
 };
 
 class StoreConfig final : public Backend::ObservableAsset<StoreConfig>, public Backend::IRemoteConfig {

@@ -20,7 +20,7 @@ TEST_F(NextLevelTest, CoinsThatGoWhileTheSceneryTurnsLeadBackToTheMap) {
   ASSERT_FALSE(play.GetWorld().FindObject("MatchContainer")) << "the tap did not take the results away";
   Get<PlayerData>().SetCoins(17);
 
-  play.WaitForObject("OutOfCoins/*/Okay");
+  play.WaitForObject("Primary/Popup/Panel/Packs");
   WaitForScene("World");
   EXPECT_EQ(Get<PlayerData>().Coins(), 17);
 }
