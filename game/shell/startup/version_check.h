@@ -2,8 +2,8 @@
 // configuration, which waits for a user, so signing in must not wait for it.
 //
 // One of the two outcomes always follows the refresh. A refresh that gets no answer leaves the values fetched before,
-// so the check then decides against the minimum known from earlier in the run, or the default "0" that passes every
-// version: a start without the server is not locked out, and a version that was turned away stays turned away.
+// so the check then decides against the minimum known from earlier in the run, or else the default "0", which passes
+// every version: a start without the server is not locked out, and a version turned away earlier in the run stays so.
 #pragma once
 
 #include <string>
