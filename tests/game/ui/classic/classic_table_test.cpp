@@ -79,6 +79,14 @@ class ClassicTableTest : public WholeGameTest {
     return carried;
   }
 
+  void TapAt(Vec2 point) {
+    Input& input = play.GetWorld().Get<Input>();
+    input.PressPointer(point);
+    play.Step();
+    input.ReleasePointer(point);
+    play.Step();
+  }
+
   Handle<AbstractTouchController> controller;
   int turns = 0;
 };
@@ -132,6 +140,24 @@ TEST_F(ClassicTableTest, ACardLetGoOverAnEmptyFreeCellMovesThereAsOneTurn) {
   ASSERT_EQ(cell.Cards().size(), 1u);
   EXPECT_EQ(cell.Cards().front(), &top);
   EXPECT_TRUE(cell.GetBounds().Contains(Vec2(top.Owner().Position())));
+}
+
+// A player may tap again before the cards have landed; the table takes no touch until they have.
+TEST_F(ClassicTableTest, ATapWhileCardsFlyIsNotTaken) {
+  Open("klondike");
+  CardView& top = *PileView(CardPileType::Table, 6).Cards().back();
+  const SceneObject& glow = *top.Owner().Find("Body/Glow");
+  const Vec2 onTop = Playtest::AimAt(top.Owner()).point;
+  TapAt(Playtest::AimAt(PileView(CardPileType::Stock).Cards().back()->Owner()).point);
+  ASSERT_TRUE(Get<Backend::IBlockade>().IsBlocked(BlockadeType::MatchAction));
+  ASSERT_EQ(Playtest::ObstacleAt(top.Owner(), onTop), "");
+  TapAt(onTop);
+  Settle();
+  EXPECT_FALSE(glow.ActiveSelf());
+  EXPECT_EQ(turns, 1);
+
+  TapAt(onTop);
+  EXPECT_TRUE(glow.ActiveSelf()) << "a tap at rest selects the card";
 }
 
 }  // namespace
