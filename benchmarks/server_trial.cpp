@@ -250,8 +250,8 @@ awaitable<void> Player(Trial& trial, int index) {
         trial.writes.Add(Milliseconds(Clock::now() - start));
         ++trial.requests;
         if (written != 200) ++trial.errors;
-        // Now and then: the tenth write of each player, and every tenth after it.
-        if (number % 10 == 9) {
+        // Now and then: one write in ten, at a turn of its own for each player, so that the calls are spread out.
+        if ((number + index) % 10 == 9) {
           const auto called = Clock::now();
           const auto [charged, answer] =
               co_await Exchange(device, buffer, Post("/functions/solitaire/play/level", R"({"cost":0})", token));

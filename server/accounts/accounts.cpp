@@ -13,6 +13,7 @@ namespace {
 
 constexpr std::size_t kUidBytes = 10;
 constexpr std::size_t kTokenBytes = 32;
+constexpr std::int64_t kSweepIntervalMs = 60'000;
 
 struct Identity {
   std::string uid;
@@ -170,7 +171,11 @@ Json Accounts::OpenSession(Transaction& data, const std::string& uid) {
 Json Accounts::IssueToken(Transaction& data, const std::string& uid, const std::string& refreshToken) {
   const std::string idToken = RandomHex(kTokenBytes);
   const std::int64_t now = RealUnixMilliseconds();
-  Execute(data.Sql(), "DELETE FROM tokens WHERE expires_ms <= ?", now);
+  // Expired tokens are found by nothing, so clearing them out can wait: it reads every token.
+  if (now >= nextSweep) {
+    Execute(data.Sql(), "DELETE FROM tokens WHERE expires_ms <= ?", now);
+    nextSweep = now + kSweepIntervalMs;
+  }
   Execute(data.Sql(), "INSERT INTO tokens VALUES (?, ?, ?)", Sha256(idToken), Sha256(refreshToken),
           now + std::chrono::milliseconds(tokenLifetime).count());
   // A renewal in the middle of play is no login.

@@ -53,6 +53,8 @@ class Accounts {
   // Matched against the secret of an unknown address, so that it takes as long as a wrong secret and tells nothing.
   std::once_flag decoyMade;
   std::string decoyHash;
+  // Only ever read and written in a transaction.
+  std::int64_t nextSweep = 0;
 };
 
 }  // namespace Orvane::Server

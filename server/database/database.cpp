@@ -1,6 +1,7 @@
 #include "server/database/database.h"
 
 #include <algorithm>
+#include <bit>
 #include <ranges>
 
 #include <SQLiteCpp/Transaction.h>
@@ -51,7 +52,11 @@ void Transaction::Announce(std::string_view name, const Path& path, const Json& 
 
 void Transaction::Watch(const std::shared_ptr<ChangeStream>& stream) {
   const std::string& uid = stream->Listener().uid;
-  std::erase_if(streams, [](const auto& entry) { return !entry.second->IsOpen(); });
+  const auto closed = [](const auto& entry) { return !entry.second->IsOpen(); };
+  for (auto [at, end] = streams.equal_range(uid); at != end;) at = closed(*at) ? streams.erase(at) : std::next(at);
+  // The others' closed streams too, but only each time the count doubles, so that opening one costs no more when
+  // thousands are open.
+  if (std::has_single_bit(streams.size() + 1)) std::erase_if(streams, closed);
   if (streams.count(uid) >= kMaxStreamsPerUser) StreamsOf(streams, uid).front()->Close();
   stream->Queue(FormatEvent("put", {{"path", "/"}, {"data", Read(UserPath(uid))}}));
   streams.emplace(uid, stream);
