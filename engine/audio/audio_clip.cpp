@@ -1,6 +1,7 @@
 #include "engine/audio/audio_clip.h"
 
 #include <cstring>
+#include <exception>
 
 #include <vorbis/vorbisfile.h>
 
@@ -53,6 +54,7 @@ class VorbisReader final : public AudioClip::Reader {
           static_cast<int>(std::min<std::size_t>((samples.size() - filled) * sizeof samples[0], kChunk));
       int section = 0;
       const long bytes = ov_read(&stream, reinterpret_cast<char*>(samples.data() + filled), wanted, 0, 2, 1, &section);
+      ThrowAnyFailure();
       if (bytes == 0) break;
       if (bytes < 0) Refuse("is damaged");
       filled += static_cast<std::size_t>(bytes) / sizeof samples[0];
@@ -73,12 +75,22 @@ class VorbisReader final : public AudioClip::Reader {
  private:
   static constexpr std::size_t kChunk = 4096;
 
+  // The decoder is C, so what the archive throws waits here until the decoder has returned, and then goes on.
   static std::size_t ReadFile(void* into, std::size_t size, std::size_t count, void* self) {
     auto& reader = *static_cast<VorbisReader*>(self);
-    const std::string bytes = reader.clip.ReadPart(reader.offset, size * count);
-    std::memcpy(into, bytes.data(), bytes.size());
-    reader.offset += bytes.size();
-    return size == 0 ? 0 : bytes.size() / size;
+    try {
+      const std::string bytes = reader.clip.ReadPart(reader.offset, size * count);
+      std::memcpy(into, bytes.data(), bytes.size());
+      reader.offset += bytes.size();
+      return size == 0 ? 0 : bytes.size() / size;
+    } catch (...) {
+      reader.failure = std::current_exception();
+      return 0;
+    }
+  }
+
+  void ThrowAnyFailure() {
+    if (failure) std::rethrow_exception(std::exchange(failure, nullptr));
   }
 
   void Reopen() {
@@ -86,10 +98,14 @@ class VorbisReader final : public AudioClip::Reader {
     offset = 0;
     const ov_callbacks callbacks{
         .read_func = ReadFile, .seek_func = nullptr, .close_func = nullptr, .tell_func = nullptr};
-    if (ov_open_callbacks(this, &stream, nullptr, 0, callbacks) != 0) Refuse("is no Vorbis stream");
+    const bool opened = ov_open_callbacks(this, &stream, nullptr, 0, callbacks) == 0;
+    ThrowAnyFailure();
+    if (!opened) Refuse("is no Vorbis stream");
     open = true;
     const vorbis_info* info = ov_info(&stream, -1);
     if (!info || info->channels != AudioClip::kChannels || info->rate != AudioClip::kFramesPerSecond) {
+      // The constructor may be the caller, and then no destructor would close it.
+      Close();
       Refuse("is not in stereo at the mixer's rate");
     }
   }
@@ -107,6 +123,7 @@ class VorbisReader final : public AudioClip::Reader {
   OggVorbis_File stream{};
   bool open = false;
   std::size_t offset = 0;
+  std::exception_ptr failure;
 };
 
 }  // namespace

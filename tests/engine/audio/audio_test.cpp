@@ -8,6 +8,7 @@
 #include "engine/audio/audio_system.h"
 #include "engine/core/files.h"
 #include "engine/scene/world.h"
+#include "tests/support/expected_log.h"
 
 namespace Orvane {
 namespace {
@@ -132,6 +133,18 @@ TEST_F(AudioTest, ALoopGoesOnUntilItsSourceIsGone) {
 
   source.Owner().Destroy();
   Run(0.1);
+  EXPECT_EQ(std::ranges::max(heard), 0);
+}
+
+TEST_F(AudioTest, ACompressedClipThatCannotBeDecodedIsReportedAndSilent) {
+  Listen();
+  source.loop = true;
+  Play(3);
+  source.Stop();
+  source.clip->SetCompressed(true);
+  const Testing::ExpectedLog expected("is no Vorbis stream");
+  source.Play();
+  Run(0.5);
   EXPECT_EQ(std::ranges::max(heard), 0);
 }
 
