@@ -14,6 +14,8 @@ namespace Orvane::Solitaire::Klondike {
 namespace {
 
 constexpr Vec2 kCardSize = CardPileView::kCardSize;
+// Keeps a fan that just fits from reading as one that reaches past the screen.
+constexpr float kFanSlack = 0.05f;
 
 }  // namespace
 
@@ -82,7 +84,7 @@ void ViewportScrollView::UpdateBounds() {
   for (const auto& pile : piles) {
     if (!pile->Fans()) continue;
     const float scale = pile->Owner().WorldScale().y;
-    pile->SetFanRoom((pile->Owner().Position().y - screenBottom) / scale - kCardSize.y / 2);
+    pile->SetFanRoom((pile->Owner().Position().y - screenBottom) / scale - kCardSize.y / 2 - kFanSlack);
   }
   float yMin = screenBottom;
   for (const auto& pile : piles) yMin = std::min(yMin, pile->GetBounds().min.y);
