@@ -1,5 +1,7 @@
 #include "game/ui/store/store_manager.h"
 
+#include <algorithm>
+
 #include "backend/services/asset/asset_service.h"
 #include "backend/services/storage/storage_service.h"
 #include "engine/core/container.h"
@@ -49,20 +51,28 @@ void StoreManager::OnStoreConfigChanged() {
 }
 
 void StoreManager::ShowPrimaryStore() {
-  // A second tap while the first is being prepared would open two.
-  if (primaryStoreAsked) return;
+  // No blocker waits for the catalog, so a read that never ends holds nothing up: the next tap reads again.
+  const bool waiting = primaryStoreAsked && primaryStoreData && !primaryStoreData->IsSettled();
+  // Otherwise a second tap while the store is being prepared would open two.
+  if (primaryStoreAsked && !waiting) return;
   primaryStoreAsked = true;
-  ShowOverlay(true);
   if (!primaryStore) ReloadPrimaryStore();
   if (!followsConfig) {
     followsConfig = true;
     storeConfig->Subscribe({this, &StoreManager::OnStoreConfigChanged});
   }
   // A read that failed is tried again.
-  if (!primaryStoreData || primaryStoreData->State() == Backend::OperationState::Failed) OnStoreConfigChanged();
+  if (!primaryStoreData || waiting || primaryStoreData->State() == Backend::OperationState::Failed) {
+    OnStoreConfigChanged();
+  }
   const auto read = primaryStoreData;
-  read->OnSuccess({this, [this, read] { OnPrimaryStoreData(read->Result()->Value()); }});
-  read->OnFail({this, &StoreManager::OnPrimaryStoreFailed});
+  // One that was read again shows nothing when it ends after all.
+  read->OnSuccess({this, [this, read] {
+                     if (read == primaryStoreData) OnPrimaryStoreData(read->Result()->Value());
+                   }});
+  read->OnFail({this, [this, read] {
+                  if (read == primaryStoreData) OnPrimaryStoreFailed();
+                }});
 }
 
 void StoreManager::OnPrimaryStoreData(const std::optional<StoreData>& data) {
@@ -72,12 +82,10 @@ void StoreManager::OnPrimaryStoreData(const std::optional<StoreData>& data) {
   }
   const Callback<> done = {this, [this] { primaryStoreAsked = false; }};
   OnShowStore(ShowStoreEvent(primaryStoreTemplate.Name(), primaryStore, *data, done));
-  ShowOverlay(false);
 }
 
 void StoreManager::OnPrimaryStoreFailed() {
   primaryStoreAsked = false;
-  ShowOverlay(false);
   ShowMessage(unavailableMessage);
 }
 
@@ -114,7 +122,7 @@ void StoreManager::Show(const std::shared_ptr<Template>& loaded, const StoreData
 }
 
 void StoreManager::ShowOverlay(bool shown) {
-  preparing += shown ? 1 : -1;
+  preparing = std::max(0, preparing + (shown ? 1 : -1));
   if (overlay) overlay->SetActive(preparing > 0);
 }
 

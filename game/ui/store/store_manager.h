@@ -51,7 +51,7 @@ class StoreManager : public Backend::OVBehaviour {
 
   Backend::AssetReference primaryStoreTemplate;
   Handle<SceneObject> contents;
-  // Takes the taps while a store is prepared.
+  // Takes the taps while a store's template and pictures load.
   Handle<SceneObject> overlay;
   // What the player reads when the catalog cannot be read.
   std::string unavailableMessage = "The store cannot be reached.\nPlease try again later.";
