@@ -28,7 +28,10 @@ std::vector<HotOfferButtonController::Record> HotOfferButtonController::currentO
 
 ORVANE_TYPE(HotOfferButtonController);
 void HotOfferButtonController::Describe(Type<HotOfferButtonController>& type) {
-  type.Base<OVBehaviour>().Inject(&HotOfferButtonController::user).Method("Show", &HotOfferButtonController::Show);
+  type.Base<OVBehaviour>()
+      .Inject(&HotOfferButtonController::user)
+      .Field("button", &HotOfferButtonController::button)
+      .Method("Show", &HotOfferButtonController::Show);
 }
 
 void HotOfferButtonController::HandleCreated() {
@@ -77,8 +80,9 @@ void HotOfferButtonController::ShowNextOffer() {
 }
 
 void HotOfferButtonController::UpdateVisibility() {
-  // The button is the first child, so that this component keeps hearing while it is hidden.
-  for (const auto& child : Owner().Children()) child->SetActive(!currentOffers.empty());
+  const bool shown = !currentOffers.empty();
+  if (button) return button->SetActive(shown);
+  for (const auto& child : Owner().Children()) child->SetActive(shown);
 }
 
 }  // namespace Orvane::Solitaire

@@ -55,6 +55,8 @@ class HotOfferButtonController final : public Backend::OVBehaviour {
   static std::vector<Record> currentOffers;
 
   Handle<Backend::UserFuture> user;
+  // What shows and hides; the object's children unless set. Never the controller's own object, which must keep hearing.
+  Handle<SceneObject> button;
   std::size_t currentOfferIndex = 0;
 };
 
