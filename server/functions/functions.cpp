@@ -1,5 +1,8 @@
 #include "server/functions/functions.h"
 
+#include <utility>
+#include <vector>
+
 #include <nlohmann/json.hpp>
 
 #include "server/common/refusal.h"
@@ -9,8 +12,8 @@ namespace {
 
 FunctionTable AllFunctions() {
   FunctionTable all;
-  for (const auto feature :
-       {ContentFunctions, EventFunctions, PlayFunctions, QuestFunctions, SocialFunctions, StoreFunctions})
+  for (const auto feature : {ContentFunctions, EventFunctions, PlayFunctions, QuestFunctions, SocialFunctions,
+                             StoreFunctions, TournamentFunctions})
     all.merge(feature());
   return all;
 }
@@ -21,10 +24,17 @@ Json CallFunction(const Path& name, Call call) {
   static const FunctionTable functions = AllFunctions();
   if (name.Size() == 0) throw NotFound("function");
 
-  const std::size_t last = name.Size() - 1;
-  call.parameter = name[last];
-  for (const Path& candidate : {name, name.First(last) / "*"}) {
+  // A name as it stands, then with its last segment or the one before as the parameter: "quests/complete/*",
+  // "tournament/*/enroll".
+  std::vector<std::pair<Path, std::string>> candidates{{name, ""}};
+  for (std::size_t wild = name.Size(); wild-- > 0 && wild + 2 >= name.Size();) {
+    Path pattern;
+    for (std::size_t i = 0; i < name.Size(); ++i) pattern = pattern / (i == wild ? std::string_view("*") : name[i]);
+    candidates.emplace_back(pattern, name[wild]);
+  }
+  for (const auto& [candidate, parameter] : candidates) {
     if (const auto found = functions.find(candidate.Text().substr(1)); found != functions.end()) {
+      call.parameter = parameter.empty() ? name[name.Size() - 1] : parameter;
       const Json result = found->second(call);
       return {{"r", result.is_null() ? Json::object() : result}};
     }

@@ -17,7 +17,7 @@ struct Call {
   Player player;
   // Always an object.
   const Json& arguments;
-  // The last segment of the name, for a function that is listed as "some/name/*".
+  // The segment that the "*" stands for, in a function listed as "some/name/*" or "some/*/name".
   std::string parameter;
   // Unix seconds.
   std::int64_t now;
@@ -32,6 +32,7 @@ FunctionTable PlayFunctions();
 FunctionTable QuestFunctions();
 FunctionTable SocialFunctions();
 FunctionTable StoreFunctions();
+FunctionTable TournamentFunctions();
 
 // Returns the whole reply. Throws a Refusal for an unknown name.
 Json CallFunction(const Path& name, Call call);
