@@ -19,6 +19,9 @@ std::optional<std::int64_t> AffordableCost(const Call& call, std::int64_t balanc
 
 // Enough for every charge that a player's devices can have left unanswered at once, with room to spare.
 constexpr int kPaymentsKept = 32;
+// The game's ids are 24 letters and digits.
+constexpr std::size_t kShortestPaymentId = 16;
+constexpr std::size_t kLongestPaymentId = 128;
 
 std::optional<bool> EarlierOutcome(Call& call, const std::string& id) {
   auto row = Query(call.data.Sql(), "SELECT charged FROM payments WHERE uid = ? AND id = ?", call.player.Uid(), id);
@@ -39,6 +42,11 @@ void RememberOutcome(Call& call, const std::string& id, bool charged) {
 // and must hear what it would have heard the first time: charged once, or refused.
 bool PayEntryFee(Call& call) {
   const Json& id = Member(call.arguments, "id");
+  // A short one could name another payment too, and make a new charge look like a repeat, or a repeat like a new one.
+  if (!id.is_null() && !(id.is_string() && id.get_ref<const std::string&>().size() >= kShortestPaymentId &&
+                         id.get_ref<const std::string&>().size() <= kLongestPaymentId)) {
+    return false;
+  }
   if (id.is_string()) {
     if (const auto earlier = EarlierOutcome(call, id.get<std::string>())) return *earlier;
   }

@@ -70,8 +70,9 @@ TEST_F(FunctionsTest, DevicesThatPayAtOnceNeverSpendACoinTwice) {
 
 TEST_F(FunctionsTest, ARepeatedPaymentIdGetsItsFirstAnswerAmongLaterPayments) {
   Store("~/PlayerData/c", 1000);
+  // As long as the game's own.
   const auto pay = [&](const std::string& id, int cost) {
-    return ann.Call("play/level", {{"cost", cost}, {"id", id}});
+    return ann.Call("play/level", {{"cost", cost}, {"id", "the payment " + id}});
   };
   EXPECT_EQ(pay("first", 300), R"({"s": true, "c": 700, "f": 0})"_json);
   EXPECT_EQ(pay("refused", 5000)["s"], false);
@@ -83,12 +84,18 @@ TEST_F(FunctionsTest, ARepeatedPaymentIdGetsItsFirstAnswerAmongLaterPayments) {
   EXPECT_EQ(pay("refused", 5000), R"({"s": false, "c": 9000, "f": 0})"_json);
   // Another player's payment of the same name is their own.
   TestClient bob = Guest();
-  EXPECT_EQ(bob.Call("play/level", {{"cost", 500}, {"id", "first"}})["c"], 9500);
+  EXPECT_EQ(bob.Call("play/level", {{"cost", 500}, {"id", "the payment first"}})["c"], 9500);
 
   // Only the recent ones are kept.
   for (int i = 0; i < 32; ++i) pay(fmt::format("later {}", i), 1);
   EXPECT_EQ(pay("later 0", 1)["c"], 9000 - 32);
   EXPECT_EQ(pay("first", 300)["c"], 9000 - 32 - 300);
+
+  // An id that could name more than one payment is a bad argument, and charges nothing.
+  for (const Json& id : {Json(""), Json("0123456789abcde"), Json(std::string(129, 'a')), Json(12345678901234567)}) {
+    EXPECT_EQ(ann.Call("play/level", {{"cost", 1}, {"id", id}})["s"], false) << id;
+  }
+  EXPECT_EQ(ann.Call("play/level", {{"cost", 1}})["c"], 9000 - 32 - 300 - 1);
 }
 
 TEST_F(FunctionsTest, AnOlderDatabaseKeepsTheIdOfItsLastEntryFee) {
@@ -100,15 +107,16 @@ TEST_F(FunctionsTest, AnOlderDatabaseKeepsTheIdOfItsLastEntryFee) {
     SQLite::Database sql((options.dataFolder / "backend.sqlite").string(), SQLite::OPEN_READWRITE);
     sql.exec(
         fmt::format("DROP TABLE payments; PRAGMA user_version = 1; INSERT INTO leaves VALUES "
-                    "('/server/players/{}/lastEntryFee', '\"paid\"')",
+                    "('/server/players/{}/lastEntryFee', '\"payment that was paid\"')",
                     ann.uid));
   }
   Restart();
-  EXPECT_EQ(ann.Call("play/level", {{"cost", 300}, {"id", "paid"}}), R"({"s": true, "c": 1000, "f": 0})"_json);
-  EXPECT_EQ(ann.Call("play/level", {{"cost", 300}, {"id", "new"}})["c"], 700);
-  EXPECT_EQ(ann.Call("play/level", {{"cost", 300}, {"id", "paid"}})["c"], 700);
+  const auto pay = [&](const char* id) { return ann.Call("play/level", {{"cost", 300}, {"id", id}}); };
+  EXPECT_EQ(pay("payment that was paid"), R"({"s": true, "c": 1000, "f": 0})"_json);
+  EXPECT_EQ(pay("a new payment's id")["c"], 700);
+  EXPECT_EQ(pay("payment that was paid")["c"], 700);
   Restart();
-  EXPECT_EQ(ann.Call("play/level", {{"cost", 300}, {"id", "new"}})["c"], 700);
+  EXPECT_EQ(pay("a new payment's id")["c"], 700);
 }
 
 TEST_F(FunctionsTest, StarsAreCountedAndBuyEachClassicGameOnce) {
