@@ -15,19 +15,6 @@
 
 namespace Orvane::Solitaire {
 
-namespace {
-
-template <class T>
-void BindLocalStorage(Container& container) {
-  container.Bind<Backend::LocalStorage<T>>().FromMethod([](Container& source) {
-    const auto storage = source.Resolve<Backend::IStorageService>()->GetLocalStorage<T>();
-    source.Inject(storage->Value());
-    return storage;
-  });
-}
-
-}  // namespace
-
 void InstallShell(Container& container, const std::shared_ptr<PlayerData>& playerData) {
   container.Bind<ISceneService>().To<SceneService>();
   // Eager, to settle an entry fee that the last run left unanswered.

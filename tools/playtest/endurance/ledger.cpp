@@ -5,6 +5,7 @@
 #include <nlohmann/json.hpp>
 
 #include "backend/foundation/events/event_service.h"
+#include "backend/services/store/purchase_events.h"
 #include "engine/core/container.h"
 #include "game/model/events/match_events.h"
 #include "game/model/events/purchase_events.h"
@@ -46,6 +47,10 @@ void Ledger::AfterFrame() {
     // The game may be in the middle of quitting, its world already out of reach.
     const std::string scene = play.IsRunning() ? play.GetWorld().SceneName() : "a game that was quitting";
     ++entries[fmt::format("matches {} in {}", event.failed ? "lost" : "won", scene)];
+  });
+  // Its coins count among the rewards.
+  events->AddListener<Backend::PurchaseCompleteEvent>(this, [this](const Backend::PurchaseCompleteEvent& event) {
+    ++entries[event.failureReason ? "store purchases refused: " + EnumName(*event.failureReason) : "store purchases"];
   });
 }
 
