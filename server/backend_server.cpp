@@ -59,6 +59,14 @@ void BackendServer::Write(std::string_view path, const Json& value) {
   parts->database.Transact([&](Transaction& data) { data.Put(path, value); });
 }
 
+void BackendServer::PushGift(std::string_view uid, std::string_view code) {
+  if (!parts->options.sendPush) throw std::runtime_error("No push sender is set.");
+  if (code.empty()) throw std::runtime_error("A gift needs a code.");
+  // A uid that could not name a player's node is no player's.
+  (void)UserPath(uid);
+  parts->options.sendPush(std::string(uid), {{"payload_type", "gift"}, {"payload_value", code}});
+}
+
 void BackendServer::SetRemoteConfig(std::string_view key, const Json& value) {
   parts->database.Transact([&](Transaction& data) { OverrideRemoteConfig(data, key, value); });
 }

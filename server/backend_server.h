@@ -70,6 +70,8 @@ struct ServerOptions {
   std::chrono::milliseconds keepAliveInterval{30'000};
   // Told of the server's own failures, such as a full disk, on the server's threads. Unset, they go to stderr.
   std::function<void(const std::string&)> reportError;
+  // Hands a push message to the player's devices: {"payload_type", "payload_value"}. Unset, nothing can be pushed.
+  std::function<void(const std::string& uid, const nlohmann::json& payload)> sendPush;
   Limits limits;
 };
 
@@ -123,6 +125,9 @@ class BackendServer {
   // "g"; a bundle is {"n", "h", "c", "s", "b", "d"} and replaces the one with its "n".
   void AnnounceAsset(const nlohmann::json& entry);
   void AnnounceBundle(const nlohmann::json& entry);
+
+  // Pushes a redeem code to the player's devices, which open the gift dialog with it.
+  void PushGift(std::string_view uid, std::string_view code);
 
   // Ends every ID token now, and with it every stream. Sessions can be renewed.
   void ExpireTokens();

@@ -8,6 +8,7 @@
 #include "server/common/refusal.h"
 #include "server/common/seed.h"
 #include "server/functions/functions.h"
+#include "server/functions/gifts.h"
 #include "server/functions/store.h"
 
 namespace Orvane::Server {
@@ -45,7 +46,9 @@ Json EntriesSince(Transaction& data, const Path& catalog, std::int64_t time) {
 // Replies prepared in advance, each at its call's path, spare the client a call of its own.
 Json GetGameConfig(Call& call) { return {{"d", {{"store", {{"offer", CurrentHotOffer(call)}}}}}}; }
 
+// The popups that the placements open show what arrived in time for them.
 Json GetPlacements(Call& call) {
+  DeliverDueGifts(call);
   const Json published = call.data.Read(kPlacements);
   return {{"l", published.at("version")}, {"s", Json::parse(published.at("sets").get<std::string>())}};
 }

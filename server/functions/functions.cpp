@@ -12,8 +12,8 @@ namespace {
 
 FunctionTable AllFunctions() {
   FunctionTable all;
-  for (const auto feature : {ContentFunctions, EventFunctions, PlayFunctions, QuestFunctions, SocialFunctions,
-                             StoreFunctions, TournamentFunctions})
+  for (const auto feature : {ContentFunctions, EventFunctions, GiftFunctions, PlayFunctions, QuestFunctions,
+                             SocialFunctions, StoreFunctions, TournamentFunctions})
     all.merge(feature());
   return all;
 }

@@ -28,6 +28,7 @@ using FunctionTable = std::map<std::string, Json (*)(Call&)>;
 
 FunctionTable ContentFunctions();
 FunctionTable EventFunctions();
+FunctionTable GiftFunctions();
 FunctionTable PlayFunctions();
 FunctionTable QuestFunctions();
 FunctionTable SocialFunctions();

@@ -1,4 +1,6 @@
 #include <atomic>
+#include <map>
+#include <set>
 #include <thread>
 
 #include <SQLiteCpp/SQLiteCpp.h>
@@ -146,29 +148,63 @@ TEST_F(FunctionsTest, StarsAreCountedAndBuyEachClassicGameOnce) {
   EXPECT_EQ(ann.Get("~/UnlockableData/i"), R"(["spider", "golf"])"_json);
 }
 
-TEST_F(FunctionsTest, AFinishedQuestIsRewardedOnceAndReplaced) {
+TEST_F(FunctionsTest, AFinishedQuestIsRewardedOnceAndReplacedAtItsPosition) {
   ann.Call("quests/list");
   const Json dealt = Quests();
   const Json quest = dealt["ql"][1];
-  ASSERT_EQ(quest["o"].size(), 1u);
-  const Json objective = quest["o"][0];
-
-  Report(objective, -5);
-  Report(objective, objective["g"]);
-  Report(objective, -1);
+  ASSERT_GE(quest["o"].size(), 2u);
+  for (const Json& objective : quest["o"]) {
+    Report(objective, -5);
+    Report(objective, objective["g"]);
+  }
+  const Json last = quest["o"].back();
+  Report(last, -1);
   ann.Call("quests/list");
-  EXPECT_EQ(Quests()["s"][1]["p"][0], objective["g"].get<int>() - 1);
+  EXPECT_EQ(Quests()["s"][1]["p"].back(), last["g"].get<int>() - 1);
   EXPECT_EQ(Quests()["s"][0], dealt["s"][0]);
   EXPECT_EQ(ann.Call("quests/complete/1")["c"], false);
 
-  Report(objective, 1);
+  Report(last, 1);
   EventStream stream = ann.Listen();
   stream.Next();
   const Json claim = ann.Call("quests/complete/1");
   EXPECT_EQ(claim, (Json{{"c", true}, {"r", quest["r"]}, {"n", Quests()["ql"][1]}}));
   EXPECT_EQ(stream.Arrived(), ("patch " + Json{{"path", "/PlayerQuestData"}, {"data", Quests()}}.dump()));
+  EXPECT_NE(Quests()["ql"][1]["o"], quest["o"]);
+  EXPECT_EQ(Quests()["ql"][0], dealt["ql"][0]);
+  EXPECT_EQ(Quests()["ql"][2], dealt["ql"][2]);
   EXPECT_EQ(ann.Call("quests/complete/1")["c"], false);
   EXPECT_EQ(ann.Get("~/PlayerData"), nullptr);
+}
+
+TEST_F(FunctionsTest, ThePoolDealsEveryKindOfQuestWithTwoOrThreeObjectives) {
+  // The sub-types that the game reports for each criteria type.
+  const std::map<int, std::set<int>> subTypes = {{1, {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13}},
+                                                 {2, {1, 2, 3, 4}},
+                                                 {3, {1, 2}},
+                                                 {4, {0, 100, 101}},
+                                                 {5, {0, 1, 2}},
+                                                 {6, {0, 1, 2}},
+                                                 {7, {0, 1}},
+                                                 {8, {0}},
+                                                 {9, {0}},
+                                                 {10, {0}},
+                                                 {11, {0}},
+                                                 {12, {0}},
+                                                 {13, {0, 1, 2}}};
+  std::set<int> types;
+  for (const Json& quest : Seed("quests")["pool"]) {
+    EXPECT_THAT(quest["o"].size(), testing::AllOf(testing::Ge(2u), testing::Le(3u))) << quest;
+    EXPECT_FALSE(quest["r"].empty()) << quest;
+    for (const Json& objective : quest["o"]) {
+      const int type = objective["ct"];
+      types.insert(type);
+      ASSERT_TRUE(subTypes.contains(type)) << objective;
+      EXPECT_TRUE(subTypes.at(type).contains(objective["cst"].get<int>())) << objective;
+      EXPECT_GT(objective["g"], 0) << objective;
+    }
+  }
+  EXPECT_EQ(types.size(), subTypes.size());
 }
 
 TEST_F(FunctionsTest, ExpiredQuestsPayNothingAndTheLogNeverHoldsOneTwice) {
