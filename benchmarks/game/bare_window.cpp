@@ -1,5 +1,6 @@
 // The yardstick: SDL and nothing of ours. Opens a window like the game's and draws one picture; given a folder that a
-// FrameRecorder has filled, it also draws those frames. Prints its figures as JSON.
+// FrameRecorder has filled, it also draws those frames, and with --rest it waits 5 s for events. Prints its figures as
+// JSON.
 
 #include <filesystem>
 #include <iostream>
@@ -91,7 +92,16 @@ int main(int argc, char** argv) try {
   SDL_RenderPresent(renderer);
 
   nlohmann::json figures{{"firstPictureAt", Milliseconds()}, {"resident", ResidentMebibytes()}};
-  if (argc > 1) figures["medianFrame"] = MedianFrame(renderer, argv[1]);
+  if (argc > 1 && std::string_view(argv[1]) == "--rest") {
+    // As a program that waits for events does while nothing happens.
+    constexpr double kWatch = 5000;
+    const double start = Milliseconds(), used = ProcessorMilliseconds();
+    for (SDL_Event event; Milliseconds() < start + kWatch;) SDL_WaitEventTimeout(&event, 100);
+    figures["shareOfCore"] = (ProcessorMilliseconds() - used) / (Milliseconds() - start);
+    figures["resident"] = ResidentMebibytes();
+  } else if (argc > 1) {
+    figures["medianFrame"] = MedianFrame(renderer, argv[1]);
+  }
   std::cout << figures;
   SDL_Quit();
 } catch (const std::exception& error) {

@@ -26,9 +26,10 @@ Figures RunTrial(std::string_view name, const std::filesystem::path& folder, int
   throw std::invalid_argument(fmt::format("there is no trial '{}'", name));
 }
 
-// Runs a program of this one's folder. Its figures gain "startedAt".
-Figures Launch(std::string_view program, std::string_view arguments = {}) {
-  const std::string command = fmt::format("exec '{}' {}", (ProgramFolder() / program).string(), arguments);
+// Runs a program of this one's folder, with the variables of the environment given. Its figures gain "startedAt".
+Figures Launch(std::string_view program, std::string_view arguments = {}, std::string_view environment = {}) {
+  const std::string command =
+      fmt::format("{} exec '{}' {}", environment, (ProgramFolder() / program).string(), arguments);
   const double start = Milliseconds();
   FILE* pipe = popen(command.c_str(), "r");
   std::string output;
@@ -74,13 +75,16 @@ class Report {
   }
 
   void Memory() const {
-    const double bare = Launch("bare_window")["resident"];
-    const std::vector<double> resident = Trial("memory")["resident"];
-    Print("Memory in a level, above bare", std::ranges::max(resident) - bare, 70, "MiB",
-          fmt::format("the most of {} levels; median {:.1f}, bare {:.1f}", resident.size(),
-                      Percentile(resident, 50) - bare, bare));
-    Print("Growth, 10th to 100th level", resident.at(99) - resident.at(9), 5, "MiB",
-          fmt::format("{:.1f} to {:.1f}", resident[9], resident[99]));
+    for (const char* renderer : {"opengl", "software"}) {
+      const std::string driver = fmt::format("SDL_RENDER_DRIVER={}", renderer);
+      const double bare = Launch("bare_window", {}, driver)["resident"];
+      const std::vector<double> resident = Trial("memory", level, driver)["resident"];
+      Print(fmt::format("Memory in a level, above bare, {}", renderer), std::ranges::max(resident) - bare, 35, "MiB",
+            fmt::format("the most of {} levels; median {:.1f}, bare {:.1f}", resident.size(),
+                        Percentile(resident, 50) - bare, bare));
+      Print(fmt::format("Growth, 10th to 100th level, {}", renderer), resident.at(99) - resident.at(9), 5, "MiB",
+            fmt::format("{:.1f} to {:.1f}", resident[9], resident[99]));
+    }
   }
 
   void Frames() const {
@@ -99,11 +103,22 @@ class Report {
               (stalls.empty() ? "" : fmt::format("; the longest {:.1f} ms", std::ranges::max(stalls))));
   }
 
+  // On each renderer, beside a bare window on the same one.
   void Rest() const {
-    const Figures rest = Trial("rest");
-    Print("Pictures drawn at rest", rest["pictures"], 0, "",
-          fmt::format("from {:.0f} s after the last tap", rest["secondsToRest"].get<double>()));
-    Print("Share of a core at rest", 100 * rest["shareOfCore"].get<double>(), 2, "%", "with music and the server");
+    for (const char* renderer : {"opengl", "software"}) {
+      const std::string driver = fmt::format("SDL_RENDER_DRIVER={}", renderer);
+      const Figures bare = Launch("bare_window", "--rest", driver);
+      fmt::print("At rest on the {} renderer: a bare window takes {:.2f}% of a core and holds {:.1f} MiB\n", renderer,
+                 100 * bare["shareOfCore"].get<double>(), bare["resident"].get<double>());
+      const std::vector<RestingPlace>& places = RestingPlaces();
+      for (std::size_t place = 0; place < places.size(); ++place) {
+        const Figures rest = Trial("rest", static_cast<int>(place), driver);
+        Print(fmt::format("  {}, share of a core", places[place].name), 100 * rest["shareOfCore"].get<double>(), 1, "%",
+              fmt::format("{} pictures; {:.1f} MiB, {:.1f} above bare", rest["pictures"].get<int>(),
+                          rest["resident"].get<double>(),
+                          rest["resident"].get<double>() - bare["resident"].get<double>()));
+      }
+    }
   }
 
  private:
@@ -115,8 +130,9 @@ class Report {
   }
 
   std::string QuotedFolder() const { return fmt::format("'{}'", folder.Path().string()); }
-  Figures Trial(std::string_view name) const {
-    return Launch("game_benchmark", fmt::format("--trial {} {} {}", name, QuotedFolder(), level));
+  Figures Trial(std::string_view name) const { return Trial(name, level); }
+  Figures Trial(std::string_view name, int number, std::string_view environment = {}) const {
+    return Launch("game_benchmark", fmt::format("--trial {} {} {}", name, QuotedFolder(), number), environment);
   }
 
   TemporaryFolder folder;

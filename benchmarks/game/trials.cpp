@@ -237,35 +237,47 @@ Figures FindStalls() {
   return {{"frames", frames}, {"stalls", stalls}};
 }
 
-Figures Rest(int level) {
-  constexpr double kPatience = 25'000;
-  constexpr double kStillness = 1500;
+const std::vector<RestingPlace>& RestingPlaces() {
+  static const std::vector<RestingPlace> places{
+      {"tutorial", {"wait-scene FTUE", "wait-gone Splash"}},
+      {"world selection", {}},
+      {"settings", {"tap SettingsButton", "wait SettingsMenu/*/Panel"}},
+      {"friends", {"tap Corner/Friends", "wait FriendsPopup"}},
+      {"hub", {"tap Hub/Button", "wait Popup/Panel"}},
+      {"track", {"tap Carousel/Play", "wait-scene World", "wait-gone Splash"}},
+      {"level", {"enter-level 0 0 7", "play-level 1"}},
+      {"pause", {"enter-level 0 0 7", "play-level 1", "tap PauseButton", "wait Menu/Panel/GiveUp"}},
+      {"results", {"enter-level 0 0 0", "play-level", "seconds 3"}},
+      {"classic game", {"classic-open klondike", "classic-deal 3", "classic-moves 4"}},
+  };
+  return places;
+}
+
+Figures Rest(int place) {
+  constexpr double kUntouched = 5000;
   constexpr double kWatch = 5000;
+  const RestingPlace& resting = RestingPlaces().at(place);
   Guest guest;
   Window& window = guest.OpenWindow();
   guest.DrawEvery(10);
-  guest.Arrive();
-  guest.Enter(level);
-  guest.Do("play-level 1");
+  // A new player starts in the lesson.
+  if (resting.name != "tutorial") guest.Arrive();
+  for (const std::string& line : resting.lines) guest.Do(line);
   World& world = guest.GetWorld();
   world.Get<HttpClient>().SetLockstep(false);
 
   int pictures = 0;
-  double lastPicture = Milliseconds();
-  window.pictureShown += [&] {
-    ++pictures;
-    lastPicture = Milliseconds();
-  };
+  window.pictureShown += [&] { ++pictures; };
   Figures figures;
   const auto watch = [&]() -> Routine {
-    const double left = Milliseconds();
-    while (Milliseconds() < std::min(lastPicture + kStillness, left + kPatience)) co_yield NextFrame();
-    figures["secondsToRest"] = (lastPicture - left) / 1000;
+    const double untouched = Milliseconds();
+    while (Milliseconds() < untouched + kUntouched) co_yield NextFrame();
     pictures = 0;
     const double start = Milliseconds(), used = ProcessorMilliseconds();
     while (Milliseconds() < start + kWatch) co_yield NextFrame();
     figures["pictures"] = pictures;
     figures["shareOfCore"] = (ProcessorMilliseconds() - used) / (Milliseconds() - start);
+    figures["resident"] = ResidentMebibytes();
     world.Get<Application>().Quit();
   };
   world.Routines().Start(guest, watch());

@@ -4,6 +4,8 @@
 #pragma once
 
 #include <filesystem>
+#include <string>
+#include <vector>
 
 #include <nlohmann/json.hpp>
 
@@ -25,8 +27,15 @@ Figures TimeFrames(int level, const std::filesystem::path& recording);
 // Every frame from the first tap to the results, in a level of each world: "frames", their count, and "stalls", the
 // times of those that were too long for some other reason than their picture.
 Figures FindStalls();
-// Leaves a table alone: "secondsToRest", and from then on "pictures" and "shareOfCore".
-Figures Rest(int level);
+// A screen that a player may leave alone, reached by lines of script from a guest in the world selection.
+struct RestingPlace {
+  std::string name;
+  std::vector<std::string> lines;
+};
+const std::vector<RestingPlace>& RestingPlaces();
+// Leaves the place of that number alone for 5 s, and then gives, over 5 s more, "pictures" and "shareOfCore", and at
+// the end "resident".
+Figures Rest(int place);
 
 constexpr double kLongestFrame = 16;
 

@@ -20,10 +20,13 @@ namespace {
 using Seconds = std::chrono::duration<double>;
 using Stopwatch = std::chrono::steady_clock;
 
-// After this many frames in which nothing happened the loop slows down, until an event or a change wakes it. A slow
-// frame, a frame and a rest, stays within Clock::kLongestFrame, so game time keeps pace.
+// After this many frames in which nothing happened the loop slows down, until an event or a change wakes it, and after
+// so many rests it slows down further, still showing each second of a countdown. Nothing moves meanwhile, so the time
+// of a rest counts whole in game time.
 constexpr int kFramesBeforeRest = 45;
 constexpr int kRestingMilliseconds = 83;
+constexpr int kRestsBeforeDeepRest = 20;
+constexpr int kDeepRestingMilliseconds = 400;
 // A frame that is drawn waits for the screen's refresh. Sleeping a whole frame as well would make it miss some.
 constexpr double kPaceOfDrawnFrames = 0.9;
 constexpr Seconds kLongestQuitDelay{5};
@@ -77,10 +80,16 @@ void Window::Run() {
     const bool drew = RunFrame(Seconds(start - std::exchange(last, start)).count());
     const Seconds frame(1.0 / std::max(application.targetFrameRate, 1));
     std::this_thread::sleep_until(start + frame * (drew ? kPaceOfDrawnFrames : 1));
-    if (quietFrames >= kFramesBeforeRest && SDL_WaitEventTimeout(nullptr, kRestingMilliseconds)) {
+    if (quietFrames < kFramesBeforeRest) {
+      rests = 0;
+    } else if (SDL_WaitEventTimeout(nullptr,
+                                    rests < kRestsBeforeDeepRest ? kRestingMilliseconds : kDeepRestingMilliseconds)) {
       // The time slept passes first, or what the event sets moving would begin with a jump.
       last = Stopwatch::now();
-      world.Step(Seconds(last - start).count());
+      world.Step(Seconds(last - start).count(), true);
+      rests = 0;
+    } else {
+      ++rests;
     }
   }
   SDL_HideWindow(&display->SdlWindow());
@@ -88,12 +97,13 @@ void Window::Run() {
 }
 
 bool Window::RunFrame(double realSeconds) {
+  const bool afterRest = rests > 0;
   quietFrames = std::min(quietFrames + 1, kFramesBeforeRest);
   FollowWishes();
   for (SDL_Event event; SDL_PollEvent(&event);) HandleEvent(event);
   world.Get<Screen>().SetSize(display->PixelSize());
   // Even while minimised, so that saves and requests go on.
-  world.Step(realSeconds);
+  world.Step(realSeconds, afterRest);
   const bool drew = !paused && display->Present();
   if (drew || display->IsPreloading()) quietFrames = 0;
   if (drew) pictureShown();

@@ -57,6 +57,8 @@ class Window : public Object {
   bool fullScreen = false;
   // Since the last event or change of the picture.
   int quietFrames = 0;
+  // Waits for an event, in a row, that none ended.
+  int rests = 0;
 };
 
 // Sends the quit notice, then steps the world for as long as its Application delays the end, up to a few seconds.

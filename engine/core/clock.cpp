@@ -6,8 +6,8 @@
 
 namespace Orvane {
 
-void Clock::BeginFrame(double realSeconds) {
-  const double gameSeconds = std::min(realSeconds, kLongestFrame) * timeScale;
+void Clock::BeginFrame(double realSeconds, bool afterRest) {
+  const double gameSeconds = (afterRest ? realSeconds : std::min(realSeconds, kLongestFrame)) * timeScale;
   ++frame;
   time += gameSeconds;
   realTime += realSeconds;

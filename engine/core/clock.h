@@ -18,7 +18,8 @@ class Clock : public Object {
   // With a start, the calendar moves only as frames pass, which makes runs repeatable; without, it is the device's.
   explicit Clock(std::optional<std::int64_t> unixStartMilliseconds = std::nullopt) : unixStart(unixStartMilliseconds) {}
 
-  void BeginFrame(double realSeconds);
+  // A frame that follows a rest, in which nothing moved, counts whole however long it was.
+  void BeginFrame(double realSeconds, bool afterRest = false);
   std::int64_t Frame() const { return frame; }
 
   // Game time, in seconds; it follows the time scale.

@@ -47,8 +47,8 @@ std::unique_ptr<SceneObject> World::MakeRoot(bool active) {
   return root;
 }
 
-void World::Step(double realSeconds) {
-  clock.BeginFrame(realSeconds);
+void World::Step(double realSeconds, bool afterRest) {
+  clock.BeginFrame(realSeconds, afterRest);
   if (nextScene) SwitchScene();
   Run(Phase::Input);
   mainLoop->RunPosted();

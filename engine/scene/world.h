@@ -48,7 +48,8 @@ class World : public Object {
 
   // Frames.
 
-  void Step(double realSeconds = kFrameSeconds);
+  // After a rest of the window's, in which nothing moved, the time passed counts whole: see Clock::BeginFrame.
+  void Step(double realSeconds = kFrameSeconds, bool afterRest = false);
   // An exception that leaves a handler is logged.
   void On(Phase phase, Callback<> handler);
   // Starts the components that are waiting for it. Step() does so itself, between its phases.
