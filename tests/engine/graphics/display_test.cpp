@@ -57,17 +57,24 @@ class DisplayTest : public SceneFixture {
 
   Display display{world, Display::Kind::Offscreen};
 
+  // A red square, a green glow over its right half and past it, and a faint blue tint clipped by a mask. Gives the
+  // glow.
+  Image& AddLightAndTints() {
+    AddGraphic(canvas, "Red", R"({"size": [400, 400]})").color = kRed;
+    Image& glow = AddGraphic(canvas, "Glow", R"({"at": [200, 0], "size": [400, 100]})");
+    glow.color = kGreen;
+    glow.blend = Blend::Additive;
+    SceneObject& mask = AddGraphic<Mask>(canvas, "Mask", R"({"at": [0, 160], "size": [80, 40]})").Owner();
+    AddGraphic(mask, "Blue", R"({"size": [900, 900]})").color = kBlue.WithAlpha(0.2f);
+    return glow;
+  }
+
  private:
   Text* label = nullptr;
 };
 
 TEST_F(DisplayTest, TintsBlendsAndClips) {
-  AddGraphic(canvas, "Red", R"({"size": [400, 400]})").color = kRed;
-  Image& glow = AddGraphic(canvas, "Glow", R"({"at": [200, 0], "size": [400, 100]})");
-  glow.color = kGreen;
-  glow.blend = Blend::Additive;
-  SceneObject& mask = AddGraphic<Mask>(canvas, "Mask", R"({"at": [0, 160], "size": [80, 40]})").Owner();
-  AddGraphic(mask, "Blue", R"({"size": [900, 900]})").color = kBlue.WithAlpha(0.2f);
+  AddLightAndTints();
 
   const Screenshot shot = display.Capture();
   EXPECT_EQ(shot.At(260, 135), 0xFFFF00u);
@@ -219,12 +226,7 @@ TEST_F(DisplayTest, TheSoftwareRendererDrawsTheSamePicturesAndOnlyWhatChanged) {
   SpriteRenderer& disc = AddSprite("Disc", {-8, 3, 0});
   disc.sprite = Svg(200, 200, R"(<circle cx="100" cy="100" r="80" fill="#f80" fill-opacity="0.7"/>)");
   disc.Owner().SetLocalEulerAngles({0, 0, 20});
-  AddGraphic(canvas, "Red", R"({"size": [400, 400]})").color = kRed;
-  Image& glow = AddGraphic(canvas, "Glow", R"({"at": [200, 0], "size": [400, 100]})");
-  glow.color = kGreen;
-  glow.blend = Blend::Additive;
-  SceneObject& mask = AddGraphic<Mask>(canvas, "Mask", R"({"at": [0, 160], "size": [80, 40]})").Owner();
-  AddGraphic(mask, "Blue", R"({"size": [900, 900]})").color = kBlue.WithAlpha(0.2f);
+  Image& glow = AddLightAndTints();
   AddText("1,340", R"({"at": [0, -300], "size": [400, 100]})");
   SceneObject& popup = AddGraphic<Blur>(canvas, "Blur", R"({"at": [700, 0], "size": [400, 1080]})").Owner();
   AddGraphic(popup, "Front", R"({"at": [0, 200], "size": [200, 100]})").color = kGreen.WithAlpha(0.5f);
