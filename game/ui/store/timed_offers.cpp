@@ -199,9 +199,14 @@ void TimedOfferTimer::StartCountdown(double seconds) {
 
 Routine TimedOfferTimer::Countdown(double seconds) {
   const double end = clock->RealTime() + seconds;
+  int shown = -1;
   while (true) {
     const double remaining = end - clock->RealTime();
-    display->UpdateDisplay(static_cast<int>(remaining));
+    // Only a new second is drawn again.
+    if (const int whole = static_cast<int>(remaining); whole != shown) {
+      shown = whole;
+      display->UpdateDisplay(whole);
+    }
     co_yield WaitForRealSeconds{frequency};
     if (remaining <= 0) break;
   }
