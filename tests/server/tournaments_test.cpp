@@ -9,9 +9,9 @@ using testing::StartsWith;
 
 class TournamentsTest : public ServerFixture {
  protected:
-  // Tournament 1 of the seed runs for a week from here.
+  // Tournament 1 of the seed runs for five weeks from here.
   static constexpr std::int64_t kStart = 1798416000;
-  static constexpr std::int64_t kEnd = 1799020800;
+  static constexpr std::int64_t kEnd = 1801440000;
 
   static bool Succeeded(const Json& reply) { return reply.value("s", false) && reply.value("e", "x").empty(); }
 

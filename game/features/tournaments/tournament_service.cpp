@@ -1,0 +1,315 @@
+#include "game/features/tournaments/tournament_service.h"
+
+#include <algorithm>
+
+#include "backend/foundation/async/main_thread_dispatcher.h"
+#include "backend/foundation/events/event_service.h"
+#include "backend/services/asset/asset_service.h"
+#include "backend/services/functions/async_call.h"
+#include "backend/services/reward/reward_provider.h"
+#include "backend/services/storage/storage_service.h"
+#include "engine/core/clock.h"
+#include "engine/core/log.h"
+#include "engine/graphics/sprite.h"
+#include "engine/scene/world.h"
+#include "game/features/hub/event_hub_model.h"
+#include "game/features/hub/inbox_data.h"
+
+namespace Orvane::Solitaire {
+namespace {
+
+constexpr const char* kNoBody = "Something went wrong with your request.  Please try again later.";
+constexpr const char* kNoServer = "There was a problem communicating with the server.";
+constexpr const char* kBonusKey = "tournament-bonus";
+constexpr std::int64_t kBatchDelayMilliseconds = 500;
+
+}  // namespace
+
+std::uint32_t StableStringHash(const std::string& text) {
+  std::uint32_t hash = 2166136261U;
+  for (const char c : text) {
+    hash ^= static_cast<unsigned char>(c);
+    hash *= 16777619U;
+  }
+  return hash;
+}
+
+ORVANE_TYPE(TournamentServiceConfig);
+void TournamentServiceConfig::Describe(Type<TournamentServiceConfig>& type) {
+  type.Base<RemoteBackendServiceConfig>()
+      .Field("enabled", &TournamentServiceConfig::enabled)
+      .Field("currentTournamentID", &TournamentServiceConfig::currentTournamentID)
+      .Field("updateThrottleTime", &TournamentServiceConfig::updateThrottleTime)
+      .Field("enrollThrottleTime", &TournamentServiceConfig::enrollThrottleTime)
+      .Field("maxPlayersToDisplay", &TournamentServiceConfig::maxPlayersToDisplay)
+      .Field("bonusDelaySeconds", &TournamentServiceConfig::bonusDelaySeconds)
+      .Field("rewardType", &TournamentServiceConfig::rewardType)
+      .Field("inboxTemplateAsset", &TournamentServiceConfig::inboxTemplateAsset)
+      .Field("acceptedSources", &TournamentServiceConfig::acceptedSources)
+      .Field("guestIcons", &TournamentServiceConfig::guestIcons);
+}
+
+// The record is bound here, and no service that needs storage is built for it.
+void TournamentServiceConfig::InstallBindings(Container& container) {
+  container.BindAll<TournamentData>();
+  container.Bind<Backend::LocalStorage<TournamentCache>>().FromMethod(
+      [](Container& source) { return source.Resolve<Backend::IStorageService>()->GetLocalStorage<TournamentCache>(); });
+}
+
+ORVANE_TYPE(TournamentService);
+void TournamentService::Describe(Type<TournamentService>& type) {
+  type.Base<AbstractService>()
+      .Implements<ITournamentService>()
+      .Inject(&TournamentService::assetService)
+      .Inject(&TournamentService::callFactory)
+      .Inject(&TournamentService::dispatcher)
+      .Inject(&TournamentService::eventService)
+      .Inject(&TournamentService::inbox)
+      .Inject(&TournamentService::cache)
+      .Inject(&TournamentService::user)
+      .Inject(&TournamentService::data)
+      .Inject(&TournamentService::container)
+      .Inject(&TournamentService::world)
+      .Inject(&TournamentService::Initialize);
+}
+
+void TournamentService::Initialize() {
+  state = container->Create<TournamentState>();
+  eventService->AddListener<Backend::RewardGivenEvent>(this, &TournamentService::OnRewardGiven);
+  data->Connected().onChanged += {this, [this](bool) { OnConnectedChanged(); }};
+  data->Subscribe({this, &TournamentService::OnRecordChanged});
+  OnConnectedChanged();
+}
+
+std::int64_t TournamentService::Now() const { return world->GetClock().UnixSeconds(); }
+std::int64_t TournamentService::NowMilliseconds() const { return world->GetClock().UnixMilliseconds(); }
+
+bool TournamentService::CanEnroll() const {
+  return Enabled() && data->ID() == 0 && !(Now() - Config().EnrollThrottleTime() < state->LastEnrollTime) &&
+         Config().CurrentTournamentID() != 0 && !runningCalls.contains(CallType::Enroll);
+}
+
+bool TournamentService::CanGetScores() const {
+  return Enabled() && data->ID() != 0 && !(Now() - Config().UpdateThrottleTime() < state->LastUpdateTime) &&
+         !runningCalls.contains(CallType::GetScores);
+}
+
+bool TournamentService::CanUpdate() const {
+  return Enabled() && data->ID() != 0 && Now() >= state->StartTime() && !runningCalls.contains(CallType::Update);
+}
+
+bool TournamentService::CanComplete() const {
+  return Enabled() && data->ID() != 0 && !runningCalls.contains(CallType::Complete);
+}
+
+template <class T, class U>
+Backend::IPromise<U> TournamentService::MakeCall(CallType callType, bool condition,
+                                                 std::function<void(T&)> callInitializer,
+                                                 std::function<void(Backend::CallArguments&)> operationInitializer,
+                                                 std::function<U(T&)> adapter) {
+  if (!condition || runningCalls.contains(callType)) {
+    return Backend::Promise<U>::Rejected(std::logic_error("That tournament request is not allowed now."));
+  }
+  runningCalls.insert(callType);
+  const std::shared_ptr<T> call = callFactory->Create<T>();
+  if (callInitializer) callInitializer(*call);
+  const auto operation = call->Execute();
+  if (operationInitializer) operationInitializer(operation->Arguments());
+
+  // The gate opens before the promise settles, so that whoever waits on it may call again at once.
+  const Backend::Promise<U> promise;
+  operation->OnSuccess({this, [this, callType, promise, adapter](Backend::AsyncOperation<>& ended) {
+                          runningCalls.erase(callType);
+                          const auto& result = static_cast<Backend::CallFunctionOperation<T>&>(ended).Result();
+                          const std::shared_ptr<T> reply = result->HasValue() ? result->Value() : nullptr;
+                          if (!reply) return promise.Reject(TournamentException(kNoBody));
+                          if (!reply->Success()) return promise.Reject(TournamentException(reply->Error()));
+                          try {
+                            promise.Resolve(adapter(*reply));
+                          } catch (...) {
+                            promise.Reject(std::current_exception());
+                          }
+                        }});
+  operation->OnFail({this, [this, callType, promise] {
+                       runningCalls.erase(callType);
+                       promise.Reject(TournamentException(kNoServer));
+                     }});
+  return promise;
+}
+
+Backend::IPromise<bool> TournamentService::Enroll() {
+  const int id = Config().CurrentTournamentID();
+  const auto promise = MakeCall<EnrollInTournament, bool>(
+      CallType::Enroll, CanEnroll(), [id](EnrollInTournament& call) { call.TournamentID = id; }, nullptr,
+      [this](EnrollInTournament& reply) {
+        cache->Value().Update(reply);
+        SaveCache();
+        state->Invalidate();
+        return reply.Success();
+      });
+  // Also when the gate refused: a refused or failed attempt waits out the throttle, and a reply lifts it.
+  state->LastEnrollTime = Now();
+  return promise;
+}
+
+Backend::IPromise<bool> TournamentService::JoinTeam(const std::string& teamId) {
+  return MakeCall<JoinTournamentTeam, bool>(
+      CallType::JoinTeam, true, [teamId](JoinTournamentTeam& call) { call.TeamId = teamId; }, nullptr,
+      [](JoinTournamentTeam& reply) { return reply.Success(); });
+}
+
+Backend::IPromise<std::shared_ptr<TournamentState>> TournamentService::GetScores() {
+  Backend::IPromise<bool> details = Backend::Promise<bool>::Resolved(true);
+  if (data->ID() > 0 && data->ID() != cache->Value().id) {
+    details = MakeCall<GetTournamentDetails, bool>(CallType::GetDetails, true, nullptr, nullptr,
+                                                   [this](GetTournamentDetails& reply) {
+                                                     cache->Value().Update(reply);
+                                                     SaveCache();
+                                                     return true;
+                                                   });
+  }
+  return details
+      .Then(this,
+            [this] {
+              return MakeCall<GetTournamentScores, bool>(CallType::GetScores, CanGetScores(), nullptr, nullptr,
+                                                         [this](GetTournamentScores& reply) {
+                                                           state->Update(reply);
+                                                           return true;
+                                                         });
+            })
+      .Then(this,
+            [this] {
+              const auto missing = state->GetMissingTeams();
+              if (!missing) return Backend::Promise<bool>::Resolved(true);
+              return MakeCall<GetTournamentTeams, bool>(
+                  CallType::GetTeams, true, nullptr,
+                  [ids = *missing](Backend::CallArguments& arguments) { arguments.Set("teams", ids); },
+                  [this](GetTournamentTeams& reply) {
+                    cache->Value().Update(reply);
+                    SaveCache();
+                    return true;
+                  });
+            })
+      .Then(this,
+            [this] {
+              const Backend::Promise<> step;
+              const auto missing = state->GetMissingUsers(step);
+              if (!missing) {
+                step.Resolve();
+              } else {
+                MakeCall<GetTournamentUsers, bool>(
+                    CallType::GetUsers, true, nullptr,
+                    [ids = *missing](Backend::CallArguments& arguments) { arguments.Set("users", ids); },
+                    [this](GetTournamentUsers& reply) {
+                      cache->Value().Update(reply);
+                      SaveCache();
+                      return true;
+                    })
+                    .Then([step] { step.Resolve(); }, [step](const std::exception_ptr& error) { step.Reject(error); });
+              }
+              return Backend::IPromise<>(step);
+            })
+      .Then(this, [this] { return state; });
+}
+
+Backend::IPromise<Handle<TournamentData>> TournamentService::Update(int score) {
+  pointsUser = userId;
+  pointsTournament = data->ID();
+  updateAccumulator += score;
+  updateTimer = NowMilliseconds() + kBatchDelayMilliseconds;
+  if (pendingBatch) return *pendingBatch;
+  pendingBatch.emplace();
+  const Backend::IPromise<Handle<TournamentData>> promise = *pendingBatch;
+  dispatcher->Run(SendBatch());
+  return promise;
+}
+
+Routine TournamentService::SendBatch() {
+  while (NowMilliseconds() < updateTimer) co_yield NextFrame{};
+  const int points = updateAccumulator;
+  const std::uint64_t generation = pointsGeneration;
+  MakeCall<UpdateTournament, bool>(
+      CallType::Update, CanUpdate(), nullptr,
+      [points](Backend::CallArguments& arguments) { arguments.Set("s", points); },
+      [](UpdateTournament& reply) { return reply.Success(); })
+      .Then(
+          this,
+          [this, points, generation] {
+            // Points dropped meanwhile were never this batch's to take back.
+            if (generation == pointsGeneration) updateAccumulator -= points;
+            if (updateAccumulator != 0) {
+              dispatcher->Run(SendBatch());
+              return;
+            }
+            const Backend::Promise<Handle<TournamentData>> batch = *pendingBatch;
+            pendingBatch.reset();
+            updateTimer = 0;
+            state->Invalidate();
+            batch.Resolve(data);
+          },
+          [this](const std::exception_ptr& error) {
+            const Backend::Promise<Handle<TournamentData>> batch = *pendingBatch;
+            pendingBatch.reset();
+            updateTimer = 0;
+            batch.Reject(error);
+          });
+}
+
+Backend::IPromise<std::optional<Backend::Reward>> TournamentService::Complete() {
+  return MakeCall<CompleteTournament, std::optional<Backend::Reward>>(
+      CallType::Complete, CanComplete(), nullptr, nullptr, [this](CompleteTournament& reply) {
+        cache->Value().Clear();
+        SaveCache();
+        if (reply.Bonus()) {
+          const std::vector<Backend::Reward> attached{*reply.Bonus()};
+          inbox->AddItem(kBonusKey, Config().InboxTemplateAsset(), Now() + Config().BonusDelaySeconds(), attached);
+        }
+        return reply.Reward();
+      });
+}
+
+std::shared_ptr<IconFuture> TournamentService::GetTeamIcon(const std::string& teamId, const std::string& photoUrl) {
+  auto& icons = cache->Value().teamIcons;
+  if (const auto found = icons.find(teamId); found != icons.end()) return found->second;
+  const auto icon = std::make_shared<IconFuture>();
+  icons.emplace(teamId, icon);
+
+  if (photoUrl.empty()) {
+    const auto& guests = Config().GuestIcons();
+    if (!guests.empty()) icon->SetValue(guests[StableStringHash(teamId) % guests.size()]);
+  } else if (photoUrl.find("://") != std::string::npos) {
+    Log::Warning("Error while downloading image `{}`: {}", photoUrl, "pictures from the web are not fetched");
+  } else {
+    // A text without "#" names nothing, and its load fails like any other.
+    assetService->Load<Sprite>(
+        AssetFromText(photoUrl), [icon](const std::shared_ptr<Sprite>& sprite) { icon->SetValue(sprite); }, nullptr);
+  }
+  return icon;
+}
+
+void TournamentService::OnConnectedChanged() {
+  if (!data->Connected().Value()) return;
+  userId = user->HasValue() && user->Value() ? user->Value()->ID() : std::string();
+  state->Invalidate();
+  if (data->ID() != cache->Value().id) cache->Value().Clear();
+  OnRecordChanged();
+}
+
+// Points that a failed batch left belong to the user and the tournament that earned them.
+void TournamentService::OnRecordChanged() {
+  if (!data->Connected().Value() || updateAccumulator == 0) return;
+  if (pointsUser == userId && pointsTournament == data->ID()) return;
+  updateAccumulator = 0;
+  ++pointsGeneration;
+}
+
+void TournamentService::OnRewardGiven(const Backend::RewardGivenEvent& event) {
+  const auto* source = std::any_cast<RewardSource>(&event.source);
+  const auto& kind = Config().RewardType();
+  if (!source || !kind || event.reward.name != kind->Name() || !CanUpdate()) return;
+  if (std::ranges::count(Config().AcceptedSources(), *source) > 0) Update(event.reward.quantity);
+}
+
+void TournamentService::SaveCache() { cache->Save(); }
+
+}  // namespace Orvane::Solitaire
