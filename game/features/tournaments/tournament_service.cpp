@@ -11,6 +11,7 @@
 #include "engine/core/clock.h"
 #include "engine/core/log.h"
 #include "engine/graphics/sprite.h"
+#include "engine/net/sprite_download.h"
 #include "engine/scene/world.h"
 #include "game/features/hub/event_hub_model.h"
 #include "game/features/hub/inbox_data.h"
@@ -52,6 +53,7 @@ void TournamentServiceConfig::Describe(Type<TournamentServiceConfig>& type) {
 // The record is bound here, and no service that needs storage is built for it.
 void TournamentServiceConfig::InstallBindings(Container& container) {
   container.BindAll<TournamentData>();
+  container.BindAll<TournamentIconDownloader>();
   container.Bind<Backend::LocalStorage<TournamentCache>>().FromMethod(
       [](Container& source) { return source.Resolve<Backend::IStorageService>()->GetLocalStorage<TournamentCache>(); });
 }
@@ -61,6 +63,7 @@ void TournamentService::Describe(Type<TournamentService>& type) {
   type.Base<AbstractService>()
       .Implements<ITournamentService>()
       .Inject(&TournamentService::assetService)
+      .Inject(&TournamentService::iconDownloader)
       .Inject(&TournamentService::callFactory)
       .Inject(&TournamentService::dispatcher)
       .Inject(&TournamentService::eventService)
@@ -278,7 +281,7 @@ std::shared_ptr<IconFuture> TournamentService::GetTeamIcon(const std::string& te
     const auto& guests = Config().GuestIcons();
     if (!guests.empty()) icon->SetValue(guests[StableStringHash(teamId) % guests.size()]);
   } else if (photoUrl.find("://") != std::string::npos) {
-    Log::Warning("Error while downloading image `{}`: {}", photoUrl, "pictures from the web are not fetched");
+    iconDownloader->Download(photoUrl, icon);
   } else {
     // A text without "#" names nothing, and its load fails like any other.
     assetService->Load<Sprite>(
@@ -311,5 +314,24 @@ void TournamentService::OnRewardGiven(const Backend::RewardGivenEvent& event) {
 }
 
 void TournamentService::SaveCache() { cache->Save(); }
+
+ORVANE_TYPE(TournamentIconDownloader);
+void TournamentIconDownloader::Describe(Type<TournamentIconDownloader>& type) {
+  type.Inject(&TournamentIconDownloader::world);
+}
+
+void TournamentIconDownloader::Download(const std::string& url, const std::shared_ptr<IconFuture>& icon) {
+  HttpRequest request{.url = url, .headers = {{"Access-Control-Allow-Origin", "*"}}};
+  DownloadSprite(*world, std::move(request)).ContinueWith([url, icon](const Task<std::shared_ptr<Sprite>>& download) {
+    if (!download.Succeeded()) {
+      Log::Warning("Error while downloading image `{}`: {}", url, download.ErrorMessage());
+      return;
+    }
+    // The whole picture, held by its lower-left corner.
+    auto sprite = download.Result();
+    sprite->pivot = {0, 0};
+    icon->SetValue(std::move(sprite));
+  });
+}
 
 }  // namespace Orvane::Solitaire

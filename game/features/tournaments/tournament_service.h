@@ -49,6 +49,18 @@ namespace Orvane::Solitaire {
 class InboxData;
 class TournamentService;
 
+// Fetches the photos that teams and players have on the web. Downloads run side by side; one that fails is logged
+// and leaves its icon without a value.
+class TournamentIconDownloader final : public Object {
+ public:
+  static void Describe(Type<TournamentIconDownloader>& type);
+
+  void Download(const std::string& url, const std::shared_ptr<IconFuture>& icon);
+
+ private:
+  Handle<World> world;
+};
+
 class TournamentException final : public std::runtime_error {
  public:
   using std::runtime_error::runtime_error;
@@ -166,6 +178,7 @@ class TournamentService final : public Backend::AbstractService<TournamentServic
   std::int64_t NowMilliseconds() const;
 
   Handle<Backend::IAssetService> assetService;
+  Handle<TournamentIconDownloader> iconDownloader;
   Handle<Backend::AsyncCallFactory> callFactory;
   Handle<Backend::IMainThreadDispatcher> dispatcher;
   Handle<Backend::IEventService> eventService;

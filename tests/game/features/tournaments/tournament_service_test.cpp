@@ -14,6 +14,7 @@
 #include "game/features/hub/inbox_data.h"
 #include "game/features/live_events/live_event_advice.h"
 #include "tests/backend_support/services_test.h"
+#include "tests/support/expected_log.h"
 
 namespace Orvane::Solitaire {
 namespace {
@@ -195,6 +196,12 @@ TEST_F(TournamentServiceTest, AnIconIsAskedForOncePerIdAndATextWithoutHashNamesN
   const auto nameless = Service().GetTeamIcon("Clubs", "clubs.png");
   device.Run(1);
   EXPECT_FALSE(nameless->HasValue());
+
+  // A photo on the web that cannot be had leaves its icon empty, with a word in the log.
+  const Testing::ExpectedLog warning("Error while downloading image `http://127.0.0.1:1/me.png`");
+  const auto web = Service().GetTeamIcon("someone", "http://127.0.0.1:1/me.png");
+  device.RunUntil([&] { return warning.Count() > 0; });
+  EXPECT_FALSE(web->HasValue());
 }
 
 // Replies made by hand, to rank and reward exactly.
