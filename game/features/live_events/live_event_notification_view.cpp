@@ -45,21 +45,33 @@ void LiveEventNotificationContainerView::HandleStarted() {
                                                             &LiveEventNotificationContainerView::OnShowNotification);
 }
 
+void LiveEventNotificationContainerView::HandleDisabled() { EndNotification(); }
+
+void LiveEventNotificationContainerView::HandleDestroyed() {
+  EndNotification();
+  OVBehaviour::HandleDestroyed();
+}
+
 void LiveEventNotificationContainerView::OnShowNotification(const ShowLiveEventNotificationEvent& request) {
   const Callback<> continuation = request.continuation;
   const LiveEventPointer data = request.data;
   // One that is still loading counts as shown.
-  if (currentNotification || loading || !data || data->NotificationAsset().empty()) return continuation();
+  if (!IsRunning() || currentNotification || loading || !data || data->NotificationAsset().empty()) {
+    return continuation();
+  }
 
   const Backend::AssetReference asset = AssetFromText(data->NotificationAsset());
   loading = true;
+  pendingContinuation = continuation;
+  const std::uint64_t number = ++requestNumber;
   SetOverlay(true);
-  const auto closed = [this, continuation] {
+  const auto closed = [this] {
     currentNotification = nullptr;
     eventService->Raise<LiveEventNotificationClosedEvent>();
-    continuation();
+    Finish();
   };
-  const auto loaded = [this, data, closed, continuation](const std::shared_ptr<Template>& notification) {
+  const auto loaded = [this, data, closed, number](const std::shared_ptr<Template>& notification) {
+    if (number != requestNumber) return;
     loading = false;
     SceneObject& made = Instantiate(*container, notification->Root(), &Owner());
     const Handle<LiveEventNotificationView> view = made.GetComponent<LiveEventNotificationView>();
@@ -67,20 +79,41 @@ void LiveEventNotificationContainerView::OnShowNotification(const ShowLiveEventN
       made.Destroy();
       SetOverlay(false);
       Log::Error("The notification of {} has no LiveEventNotificationView", data->Name());
-      return continuation();
+      return Finish();
     }
     currentNotification = view;
     eventService->Raise<LiveEventNotificationShownEvent>();
     SetOverlay(false);
     view->Initialize(data, {this, closed});
   };
-  const auto failed = [this, continuation, name = asset.Name()](const std::exception_ptr&) {
+  const auto failed = [this, number, name = asset.Name()](const std::exception_ptr&) {
+    if (number != requestNumber) return;
     loading = false;
     Log::Error("Failed to load live event notification: `{}`", name);
     SetOverlay(false);
-    continuation();
+    Finish();
   };
   LoadTemplate(*assetService, asset).Then(this, loaded, failed);
+}
+
+void LiveEventNotificationContainerView::EndNotification() {
+  if (!loading && !currentNotification && !pendingContinuation) return;
+  ++requestNumber;
+  loading = false;
+  SetOverlay(false);
+  if (currentNotification) {
+    // Its close must not reach this container again.
+    currentNotification->Initialize(currentNotification->Data(), {});
+    currentNotification->Owner().Destroy();
+    currentNotification = nullptr;
+    eventService->Raise<LiveEventNotificationClosedEvent>();
+  }
+  Finish();
+}
+
+void LiveEventNotificationContainerView::Finish() {
+  const Callback<> then = std::exchange(pendingContinuation, {});
+  then();
 }
 
 void LiveEventNotificationContainerView::SetOverlay(bool active) const {

@@ -1,8 +1,11 @@
 // A live event's notification popup, and the container in each scene that shows one at a time on
 // ShowLiveEventNotificationEvent. A request that finds a notification shown, or loading, gets its continuation at
-// once; so does one for an event without a notification, or whose template fails to load. A placement therefore never
-// stalls on a notification.
+// once; so does one for an event without a notification, or whose template fails to load, or one that reaches a
+// container that is not running. A notification that ends without a close (the container disabled or destroyed, as
+// when its scene goes) still runs its continuation, once. A placement therefore never stalls on a notification.
 #pragma once
+
+#include <cstdint>
 
 #include "backend/foundation/bridge/ov_behaviour.h"
 #include "game/features/live_events/live_event_data.h"
@@ -38,10 +41,15 @@ class LiveEventNotificationContainerView : public Backend::OVBehaviour {
 
  protected:
   void HandleStarted() override;
+  void HandleDisabled() override;
+  void HandleDestroyed() override;
 
  private:
   void OnShowNotification(const ShowLiveEventNotificationEvent& request);
   void SetOverlay(bool active) const;
+  // Drops the notification shown or loading, and runs its continuation.
+  void EndNotification();
+  void Finish();
 
   Handle<Container> container;
   Handle<Backend::IAssetService> assetService;
@@ -50,6 +58,10 @@ class LiveEventNotificationContainerView : public Backend::OVBehaviour {
 
   Handle<LiveEventNotificationView> currentNotification;
   bool loading = false;
+  // The continuation of the notification shown or loading; taken once.
+  Callback<> pendingContinuation;
+  // Tells a load that finishes after its notification ended.
+  std::uint64_t requestNumber = 0;
 };
 
 }  // namespace Orvane::Solitaire

@@ -109,6 +109,52 @@ TEST_F(LiveEventViewsTest, ANotificationThatIsLoadingCountsAsShown) {
   EXPECT_EQ(continued.back(), "third");
 }
 
+TEST_F(LiveEventViewsTest, ANotificationEndedWithoutACloseStillGoesOnOnce) {
+  struct Case {
+    const char* name;
+    bool shown;
+    bool destroyed;  // else the container is disabled
+  };
+  const Case cases[] = {
+      {"ShownThenSceneGone", true, true},
+      {"ShownThenDisabled", true, false},
+      {"LoadingThenSceneGone", false, true},
+      {"LoadingThenDisabled", false, false},
+  };
+  for (const Case& each : cases) {
+    SCOPED_TRACE(each.name);
+    const std::string path = std::string("Scenes/") + each.name;
+    const std::string id = std::string("notes/") + each.name;
+    auto& view = Add<LiveEventNotificationContainerView>(path);
+    world.Step();
+    int continued = 0;
+    const auto onContinue = [&] { ++continued; };
+    Request(Event("One", "", "note#" + id), onContinue);
+    if (each.shown) {
+      Deliver<LiveEventNotificationView>(id);
+      ASSERT_EQ(Children(path), 1);
+    }
+    if (each.destroyed) {
+      At(path).Destroy();
+    } else {
+      view.SetEnabled(false);
+    }
+    world.Step();
+    EXPECT_EQ(continued, 1);
+    // A load that ends afterwards shows nothing and does not go on again.
+    if (!each.shown) Deliver<LiveEventNotificationView>(id);
+    world.Step();
+    EXPECT_EQ(continued, 1);
+    if (each.destroyed) continue;
+    EXPECT_EQ(Children(path), 0);
+    // A container that is not running lets a request through at once.
+    Request(Event("Two", "", "note#notes/two"), onContinue);
+    EXPECT_EQ(continued, 2);
+    At(path).Destroy();
+    world.Step();
+  }
+}
+
 TEST_F(LiveEventViewsTest, ADecorationThatIsNoLongerWantedWhenItArrivesIsDropped) {
   Add<LiveEventInstantiatorView>("Bonus", R"({"targetName": "GetBonus", "targetTransform": "Bonus/Place",
       "templateAsset": "decorations/plain", "variants": [{"value": 2, "templateAsset": "decorations/double"}]})");
