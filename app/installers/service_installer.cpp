@@ -4,6 +4,7 @@
 #include "engine/scene/component.h"
 #include "engine/scene/instantiate.h"
 #include "engine/scene/world.h"
+#include "game/features/gifts/gift_data.h"
 #include "game/features/hub/event_hub_model.h"
 #include "game/features/hub/inbox_data.h"
 #include "game/match/cameras/camera_manager.h"
@@ -123,6 +124,7 @@ void ServiceInstaller::InstallBindings(Container& container) {
   container.Bind<ICameraService>().To<CameraManager>();
   container.Bind<EventHubModel>().Eager();
   container.BindAll<InboxData>().Eager();
+  container.BindAll<GiftData>().Eager();
   InstallMatchRules(container);
 }
 
