@@ -6,6 +6,7 @@
 #include "server/common/crypto.h"
 #include "server/database/files.h"
 #include "server/functions/content.h"
+#include "server/functions/functions.h"
 #include "server/http/api.h"
 #include "server/http/http_server.h"
 
@@ -24,8 +25,17 @@ struct BackendServer::Parts {
 };
 
 BackendServer::BackendServer(ServerOptions options) : parts(std::make_unique<Parts>(std::move(options))) {
+  Json events;
   try {
-    parts->database.Transact([&](Transaction& data) { PublishSeeds(data, Now()); });
+    events = ReadEventSchedule(parts->options.dataFolder);
+  } catch (const std::exception& error) {
+    throw StartError(StartError::Reason::FolderUnusable, error.what());
+  }
+  try {
+    parts->database.Transact([&](Transaction& data) {
+      PublishSeeds(data, Now());
+      PublishEventSchedule(data, events);
+    });
   } catch (const std::exception& error) {
     throw StartError(StartError::Reason::FolderUnusable,
                      fmt::format("Cannot write to {}: {}.", parts->options.dataFolder.string(), error.what()));

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <filesystem>
 #include <map>
 #include <string>
 
@@ -34,6 +35,13 @@ FunctionTable QuestFunctions();
 FunctionTable SocialFunctions();
 FunctionTable StoreFunctions();
 FunctionTable TournamentFunctions();
+
+// The live events' schedule: events.json in the data folder when there is one, so that an operator can change it
+// with a restart, else the one that the server ships with. Throws std::runtime_error, saying why, for a file that is
+// not a schedule.
+Json ReadEventSchedule(const std::filesystem::path& dataFolder);
+// events/get answers from it from now on.
+void PublishEventSchedule(Transaction& data, const Json& schedule);
 
 // Returns the whole reply. Throws a Refusal for an unknown name.
 Json CallFunction(const Path& name, Call call);

@@ -1,3 +1,5 @@
+#include <fstream>
+
 #include <nlohmann/json.hpp>
 
 #include "tests/server/server_fixture.h"
@@ -54,6 +56,50 @@ TEST_F(EventsTest, TheListComesOnlyWhenItIsNewerThanTheClientsOwn) {
     return event["n"] == "GetLevelRewardMultiplier" && event["s"] == kMidnight + 86400 + 10 * 3600;
   });
   EXPECT_EQ(doubles, 1);
+}
+
+TEST_F(EventsTest, AnEditedScheduleInTheDataFolderIsServedAfterARestart) {
+  server->SetClock(kMorning);
+  const Json before = Fetch(0);
+  ASSERT_TRUE(before.contains("e"));
+
+  // One event, all day, where the shipped schedule has several.
+  Json schedule = {{"epoch", 0}, {"daySeconds", 86400}, {"events", Json::array()}};
+  Json only = before["e"].front();
+  only.erase("s");
+  only.erase("e");
+  schedule["events"].push_back({{"from", 0}, {"to", 86400}, {"event", only}});
+  std::ofstream(options.dataFolder / "events.json") << schedule.dump();
+  Restart();
+  server->SetClock(kMorning);
+  const Json after = Fetch(before["t"]);
+  EXPECT_GT(after["t"], before["t"]);
+  ASSERT_TRUE(after.contains("e"));
+  EXPECT_EQ(Running(after["e"], kMorning), std::vector<std::int64_t>{kMidnight});
+  EXPECT_TRUE(std::ranges::all_of(after["e"], [&](const Json& event) { return event["n"] == only["n"]; }));
+
+  // Without the file the shipped schedule comes back, newer again.
+  std::filesystem::remove(options.dataFolder / "events.json");
+  Restart();
+  server->SetClock(kMorning);
+  const Json shipped = Fetch(after["t"]);
+  EXPECT_GT(shipped["t"], after["t"]);
+  EXPECT_EQ(shipped["e"], before["e"]);
+}
+
+TEST_F(EventsTest, AScheduleFileThatIsNoScheduleKeepsTheServerFromStarting) {
+  for (const std::string text : {"{", R"({"epoch": 0, "daySeconds": 0, "events": []})",
+                                 R"({"epoch": 0, "daySeconds": 86400, "events": [{"from": 0}]})"}) {
+    std::ofstream(options.dataFolder / "events.json") << text;
+    server.reset();
+    try {
+      server.emplace(options);
+      ADD_FAILURE() << text;
+    } catch (const StartError& error) {
+      EXPECT_EQ(error.reason, StartError::Reason::FolderUnusable) << text;
+      EXPECT_THAT(error.what(), testing::HasSubstr("events.json")) << text;
+    }
+  }
 }
 
 }  // namespace
