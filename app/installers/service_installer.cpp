@@ -7,6 +7,8 @@
 #include "game/features/gifts/gift_data.h"
 #include "game/features/hub/event_hub_model.h"
 #include "game/features/hub/inbox_data.h"
+#include "game/features/quests/quest_criteria.h"
+#include "game/features/quests/quest_criteria_dispatcher.h"
 #include "game/match/cameras/camera_manager.h"
 #include "game/match/cards/card_setup_data.h"
 #include "game/match/powers/power_manager.h"
@@ -80,6 +82,8 @@ class ServiceInstaller final : public Component, public IInstaller {
   std::shared_ptr<GameFeatures> gameFeatures;
   std::shared_ptr<LevelTextDefinition> levelText;
   std::shared_ptr<LevelTrackConfig> levelTrackConfig;
+  std::shared_ptr<QuestCriteriaConfig> questCriteria;
+  Handle<QuestCriteriaDispatcher> questCriteriaDispatcher;
 };
 
 ORVANE_TYPE(ServiceInstaller);
@@ -100,6 +104,8 @@ void ServiceInstaller::Describe(Type<ServiceInstaller>& type) {
   type.Field("gameFeatures", &ServiceInstaller::gameFeatures);
   type.Field("levelText", &ServiceInstaller::levelText);
   type.Field("levelTrackConfig", &ServiceInstaller::levelTrackConfig);
+  type.Field("questCriteria", &ServiceInstaller::questCriteria);
+  type.Field("questCriteriaDispatcher", &ServiceInstaller::questCriteriaDispatcher);
 }
 
 void ServiceInstaller::InstallBindings(Container& container) {
@@ -125,6 +131,9 @@ void ServiceInstaller::InstallBindings(Container& container) {
   container.Bind<EventHubModel>().Eager();
   container.BindAll<InboxData>().Eager();
   container.BindAll<GiftData>().Eager();
+  InstantiateAndBind(container, questCriteria);
+  // It only listens, so nothing else would ask for it.
+  InstantiateAndBind(container, questCriteriaDispatcher).Eager();
   InstallMatchRules(container);
 }
 
