@@ -4,8 +4,10 @@
 #include <nlohmann/json.hpp>
 
 #include "backend/foundation/events/event_service.h"
+#include "backend/services/functions/async_call.h"
 #include "backend/services/notifications/push_messaging_service.h"
 #include "engine/core/types/serialization.h"
+#include "game/features/gifts/gift_calls.h"
 #include "tests/backend_support/services_test.h"
 
 namespace Orvane::Solitaire {
@@ -83,6 +85,36 @@ TEST_F(GiftDataTest, APushedGiftCodeWaitsAndAsksForTheDialog) {
   Data().Reset();
   EXPECT_EQ(Data().GiftCount(), 0);
   EXPECT_EQ(Data().CodeCount(), 2);
+}
+
+TEST_F(GiftDataTest, ARedeemedCodeBringsAGiftThatIsThenConsumed) {
+  const auto redeem = [&](const std::string& code) {
+    auto call = device.Get<Backend::AsyncCallFactory>().Create<RedeemCode>();
+    call->code = code;
+    return Finish(call->Execute())->State() == Backend::OperationState::Completed ? call : nullptr;
+  };
+  const auto consume = [&] {
+    auto call = device.Get<Backend::AsyncCallFactory>().Create<ConsumeGift>();
+    return Finish(call->Execute())->State() == Backend::OperationState::Completed ? call : nullptr;
+  };
+
+  const auto redeemed = redeem("WELCOME");
+  ASSERT_TRUE(redeemed);
+  EXPECT_TRUE(redeemed->success);
+  device.RunUntil([&] { return Data().GiftCount() == 1; });
+  const auto again = redeem("WELCOME");
+  ASSERT_TRUE(again);
+  EXPECT_FALSE(again->success);
+  EXPECT_EQ(again->error, "You have already used this code.");
+
+  const auto first = consume();
+  ASSERT_TRUE(first);
+  EXPECT_TRUE(first->Consumed());
+  EXPECT_EQ(first->gift->Reward().name, "coins");
+  const auto none = consume();
+  ASSERT_TRUE(none);
+  EXPECT_FALSE(none->Consumed());
+  EXPECT_EQ(none->error, "There is no gift to claim.");
 }
 
 }  // namespace
