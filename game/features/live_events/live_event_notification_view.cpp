@@ -32,6 +32,12 @@ void LiveEventNotificationView::Close() {
   Owner().Destroy();
 }
 
+void LiveEventNotificationView::HandleDestroyed() {
+  const Callback<> then = std::exchange(continuation, {});
+  then();
+  OVBehaviour::HandleDestroyed();
+}
+
 ORVANE_TYPE(LiveEventNotificationContainerView);
 void LiveEventNotificationContainerView::Describe(Type<LiveEventNotificationContainerView>& type) {
   type.Base<OVBehaviour>()

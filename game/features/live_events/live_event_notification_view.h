@@ -30,6 +30,10 @@ class LiveEventNotificationView : public Backend::OVBehaviour {
 
   const LiveEventPointer& Data() const { return data; }
 
+ protected:
+  // A popup destroyed without a close still runs its continuation.
+  void HandleDestroyed() override;
+
  private:
   LiveEventPointer data;
   Callback<> continuation;

@@ -155,6 +155,26 @@ TEST_F(LiveEventViewsTest, ANotificationEndedWithoutACloseStillGoesOnOnce) {
   }
 }
 
+TEST_F(LiveEventViewsTest, ANotificationDestroyedOnItsOwnGoesOnAndMakesRoomForTheNext) {
+  Add<LiveEventNotificationContainerView>("Notifications");
+  world.Step();
+  std::vector<std::string> continued;
+  Request(Event("One", "", "note#notes/one"), [&] { continued.push_back("first"); });
+  Deliver<LiveEventNotificationView>("notes/one");
+  ASSERT_EQ(Children("Notifications"), 1);
+  At("Notifications").Children().front()->Destroy();
+  world.Step();
+  EXPECT_THAT(continued, testing::ElementsAre("first"));
+
+  Request(Event("Two", "", "note#notes/two"), [&] { continued.push_back("second"); });
+  EXPECT_THAT(continued, testing::ElementsAre("first"));
+  Deliver<LiveEventNotificationView>("notes/two");
+  ASSERT_EQ(Children("Notifications"), 1);
+  At("Notifications").Children().front()->GetComponent<LiveEventNotificationView>()->Close();
+  world.Step();
+  EXPECT_THAT(continued, testing::ElementsAre("first", "second"));
+}
+
 TEST_F(LiveEventViewsTest, ADecorationThatIsNoLongerWantedWhenItArrivesIsDropped) {
   Add<LiveEventInstantiatorView>("Bonus", R"({"targetName": "GetBonus", "targetTransform": "Bonus/Place",
       "templateAsset": "decorations/plain", "variants": [{"value": 2, "templateAsset": "decorations/double"}]})");
