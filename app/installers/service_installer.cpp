@@ -5,6 +5,7 @@
 #include "engine/scene/instantiate.h"
 #include "engine/scene/world.h"
 #include "game/features/gifts/gift_data.h"
+#include "game/features/gifts/new_player_gift_trigger.h"
 #include "game/features/hub/event_hub_model.h"
 #include "game/features/hub/inbox_data.h"
 #include "game/features/quests/quest_criteria.h"
@@ -84,6 +85,7 @@ class ServiceInstaller final : public Component, public IInstaller {
   std::shared_ptr<LevelTrackConfig> levelTrackConfig;
   std::shared_ptr<QuestCriteriaConfig> questCriteria;
   Handle<QuestCriteriaDispatcher> questCriteriaDispatcher;
+  std::shared_ptr<NewPlayerGiftTrigger> newPlayerGiftTrigger;
 };
 
 ORVANE_TYPE(ServiceInstaller);
@@ -106,6 +108,7 @@ void ServiceInstaller::Describe(Type<ServiceInstaller>& type) {
   type.Field("levelTrackConfig", &ServiceInstaller::levelTrackConfig);
   type.Field("questCriteria", &ServiceInstaller::questCriteria);
   type.Field("questCriteriaDispatcher", &ServiceInstaller::questCriteriaDispatcher);
+  type.Field("newPlayerGiftTrigger", &ServiceInstaller::newPlayerGiftTrigger);
 }
 
 void ServiceInstaller::InstallBindings(Container& container) {
@@ -132,8 +135,9 @@ void ServiceInstaller::InstallBindings(Container& container) {
   container.BindAll<InboxData>().Eager();
   container.BindAll<GiftData>().Eager();
   InstantiateAndBind(container, questCriteria);
-  // It only listens, so nothing else would ask for it.
+  // These only listen, so nothing else would ask for them.
   InstantiateAndBind(container, questCriteriaDispatcher).Eager();
+  InstantiateAndBind(container, newPlayerGiftTrigger).Eager();
   InstallMatchRules(container);
 }
 
