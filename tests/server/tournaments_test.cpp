@@ -9,6 +9,9 @@ using testing::StartsWith;
 
 class TournamentsTest : public ServerFixture {
  protected:
+  // The seed keeps tournaments closed until an operator opens them.
+  TournamentsTest() { server->SetRemoteConfig("TournamentServiceConfig__enabled", true); }
+
   // Tournament 1 of the seed runs for five weeks from here.
   static constexpr std::int64_t kStart = 1798416000;
   static constexpr std::int64_t kEnd = 1801440000;
@@ -155,6 +158,9 @@ TEST_F(TournamentsTest, AnsweredAsRefusals) {
     EXPECT_FALSE(reply["e"].get<std::string>().empty()) << function;
   }
   EXPECT_FALSE(Succeeded(ann.Call("tournament/2/enroll")));
+  server->SetRemoteConfig("TournamentServiceConfig__enabled", false);
+  EXPECT_FALSE(Succeeded(ann.Call("tournament/1/enroll")));
+  server->SetRemoteConfig("TournamentServiceConfig__enabled", true);
   EXPECT_FALSE(Succeeded(ann.Call("tournament/99/enroll")));
   EXPECT_FALSE(Succeeded(ann.Call("tournament/update", {{"s", 1}})));
 

@@ -158,7 +158,11 @@ Backend::IPromise<bool> TournamentService::Enroll() {
 Backend::IPromise<bool> TournamentService::JoinTeam(const std::string& teamId) {
   return MakeCall<JoinTournamentTeam, bool>(
       CallType::JoinTeam, true, [teamId](JoinTournamentTeam& call) { call.TeamId = teamId; }, nullptr,
-      [](JoinTournamentTeam& reply) { return reply.Success(); });
+      [this](JoinTournamentTeam& reply) {
+        // The standings held were made without the team: the next look asks again.
+        state->Invalidate();
+        return reply.Success();
+      });
 }
 
 Backend::IPromise<std::shared_ptr<TournamentState>> TournamentService::GetScores() {

@@ -78,6 +78,7 @@ Backend::IPromise<QueryPointer> TournamentState::MakeQuery(bool ofTeams) {
   return updatePromise.Then(this, make);
 }
 
+int TournamentState::TournamentID() const { return cache->Value().id; }
 std::int64_t TournamentState::StartTime() const { return cache->Value().startTime; }
 std::int64_t TournamentState::EndTime() const { return cache->Value().endTime; }
 

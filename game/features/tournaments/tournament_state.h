@@ -77,6 +77,8 @@ class TournamentState final : public Object {
   Backend::IPromise<std::shared_ptr<ITournamentQuery>> QueryTeams();
   Backend::IPromise<std::shared_ptr<ITournamentQuery>> QueryUsers();
 
+  // That of the tournament whose details the cache holds; 0 for none.
+  int TournamentID() const;
   std::int64_t StartTime() const;
   std::int64_t EndTime() const;
   int TeamCount() const { return static_cast<int>(teams->size()); }

@@ -75,6 +75,7 @@ class TournamentServiceTest : public Testing::ServicesTest {
  protected:
   // The service is made at once, as the game makes it at the start.
   TournamentServiceTest() : ServicesTest(Install) {
+    server.SetRemoteConfig("TournamentServiceConfig__enabled", nlohmann::json(true));
     SignIn();
     Service();
   }

@@ -1,0 +1,224 @@
+#include "game/features/tournaments/tournament_panel_view.h"
+
+#include <algorithm>
+
+#include "backend/foundation/events/event_service.h"
+#include "backend/services/reward/reward_provider.h"
+#include "backend/services/reward/reward_service.h"
+#include "engine/core/format.h"
+#include "engine/core/log.h"
+#include "engine/scene/scene_object.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/controls/button.h"
+#include "engine/ui/image.h"
+#include "engine/ui/text.h"
+#include "game/features/quests/quest_events.h"
+#include "game/features/tournaments/tournament_service.h"
+#include "game/features/tournaments/tournament_status_panel_view.h"
+#include "game/model/events/match_events.h"
+#include "game/shell/events/progress_events.h"
+#include "game/shell/rewards/reward_source.h"
+#include "game/shell/scenes/scene_service.h"
+#include "game/widgets/layout/group_paginator.h"
+
+namespace Orvane::Solitaire {
+namespace {
+
+std::string MessageOf(const std::exception_ptr& error) {
+  try {
+    std::rethrow_exception(error);
+  } catch (const std::exception& failure) {
+    return failure.what();
+  } catch (...) {
+    return "Something went wrong.";
+  }
+}
+
+// 1 to 4 for the suits, 0 for anyone else.
+int TeamPage(const std::string& team) {
+  const auto found = std::ranges::find(SuitTeams(), team);
+  return found == SuitTeams().end() ? 0 : static_cast<int>(found - SuitTeams().begin()) + 1;
+}
+
+void ActivateForStanding(const std::vector<Handle<SceneObject>>& objects, int standing) {
+  if (objects.empty()) return;
+  const int index = std::clamp(standing - 1, 0, static_cast<int>(objects.size()) - 1);
+  if (const Handle<SceneObject>& chosen = objects[static_cast<std::size_t>(index)]) chosen->SetActive(true);
+}
+
+}  // namespace
+
+ORVANE_TYPE(TournamentTeamPanelView);
+void TournamentTeamPanelView::Describe(Type<TournamentTeamPanelView>& type) {
+  type.Base<OVBehaviour>()
+      .Inject(&TournamentTeamPanelView::tournamentService)
+      .Field("canvasGroup", &TournamentTeamPanelView::canvasGroup)
+      .Field("errorText", &TournamentTeamPanelView::errorText)
+      .Field("onJoin", &TournamentTeamPanelView::onJoin)
+      .Method("JoinTeam", &TournamentTeamPanelView::JoinTeam);
+}
+
+void TournamentTeamPanelView::JoinTeam(const std::string& teamId) {
+  canvasGroup->SetInteractable(false);
+  if (errorText) errorText->Owner().SetActive(false);
+  tournamentService->JoinTeam(teamId).Then(
+      this, [this] { onJoin(); },
+      [this](const std::exception_ptr& error) {
+        // The choice comes back, so that the player can try again.
+        canvasGroup->SetInteractable(true);
+        if (!errorText) return;
+        errorText->SetText(MessageOf(error));
+        errorText->Owner().SetActive(true);
+      });
+}
+
+ORVANE_TYPE(TournamentAwardPanelView);
+void TournamentAwardPanelView::Describe(Type<TournamentAwardPanelView>& type) {
+  type.Base<OVBehaviour>()
+      .Inject(&TournamentAwardPanelView::tournamentService)
+      .Inject(&TournamentAwardPanelView::rewardService)
+      .Field("bodyText", &TournamentAwardPanelView::bodyText)
+      .Field("bodyFormat", &TournamentAwardPanelView::bodyFormat)
+      .Field("prizeText", &TournamentAwardPanelView::prizeText)
+      .Field("prizeFormat", &TournamentAwardPanelView::prizeFormat)
+      .Field("prizeImage", &TournamentAwardPanelView::prizeImage)
+      .Field("collectButton", &TournamentAwardPanelView::collectButton)
+      .Field("paginator", &TournamentAwardPanelView::paginator)
+      .Field("trophyBases", &TournamentAwardPanelView::trophyBases)
+      .Field("coinSprays", &TournamentAwardPanelView::coinSprays)
+      .Field("onCollect", &TournamentAwardPanelView::onCollect)
+      .Method("Initialize", &TournamentAwardPanelView::Initialize)
+      .Method("Collect", &TournamentAwardPanelView::Collect);
+}
+
+void TournamentAwardPanelView::Initialize() {
+  const int page = TeamPage(tournamentService->TeamID());
+  if (paginator) paginator->SetPage(page);
+  collectButton->SetInteractable(false);
+  reward.reset();
+  query = tournamentService->State().QueryTeams();
+  query.Then(this, [this, page](const std::shared_ptr<ITournamentQuery>& cursor) {
+    const std::string& id =
+        tournamentService->TeamID().empty() ? tournamentService->UserID() : tournamentService->TeamID();
+    const int index = cursor->Find(id);
+    // Not listed: the award shows no standing and no prize, and Collect still ends the tournament.
+    int standing = 0;
+    if (index >= 0) {
+      cursor->Seek(index);
+      standing = cursor->Standing();
+      reward = cursor->Reward();
+    }
+    bodyText->SetText(Format(Unescape(bodyFormat), page != 0 ? "Your team" : "You", standing,
+                             tournamentService->State().MaximumPosition));
+    const bool hasPrize = reward.has_value();
+    prizeText->Owner().SetActive(hasPrize);
+    prizeImage->Owner().SetActive(hasPrize);
+    if (hasPrize) {
+      prizeText->SetText(Format(Unescape(prizeFormat), reward->quantity));
+      if (const auto provider = rewardService->GetProvider(*reward)) prizeImage->sprite = provider->GetRewardSprite(0);
+      ActivateForStanding(trophyBases, standing);
+      ActivateForStanding(coinSprays, standing);
+    }
+    collectButton->SetInteractable(true);
+    Owner().SetActive(true);
+  });
+}
+
+void TournamentAwardPanelView::Collect() {
+  if (!tournamentService->CanComplete() || !query) return;
+  collectButton->SetInteractable(false);
+  // The server has ended the tournament once it answers, so the prize is given even if the panel has gone.
+  const Handle<ITournamentService> service = tournamentService;
+  const Handle<Backend::IEventService> events = eventService;
+  const std::optional<Backend::Reward> prize = reward;
+  query.Then([this, alive = Handle<TournamentAwardPanelView>(this), service, events,
+              prize](const std::shared_ptr<ITournamentQuery>& cursor) {
+    const int standing =
+        cursor->Find(service->TeamID().empty() ? service->UserID() : service->TeamID()) >= 0 ? cursor->Standing() : 0;
+    service->Complete().Then(
+        [alive, events, prize, standing, this] {
+          if (!events) return;
+          events->Raise<TournamentCompleteEvent>([&](TournamentCompleteEvent& event) { event.placing = standing; });
+          if (prize) events->Raise(Backend::GiveRewardEvent(*prize, RewardSource::Tournament));
+          if (alive) onCollect();
+        },
+        [alive, this](const std::exception_ptr& error) {
+          Log::Warning("The tournament could not be completed: {}", MessageOf(error));
+          if (alive) collectButton->SetInteractable(true);
+        });
+  });
+}
+
+ORVANE_TYPE(TournamentPanelView);
+void TournamentPanelView::Describe(Type<TournamentPanelView>& type) {
+  type.Base<OVBehaviour>()
+      .Inject(&TournamentPanelView::service)
+      .Inject(&TournamentPanelView::sceneService)
+      .Field("content", &TournamentPanelView::content)
+      .Field("teamPanel", &TournamentPanelView::teamPanel)
+      .Field("statusPanel", &TournamentPanelView::statusPanel)
+      .Field("awardPanel", &TournamentPanelView::awardPanel)
+      .Method("ShowTeam", &TournamentPanelView::ShowTeam)
+      .Method("ShowStatus", &TournamentPanelView::ShowStatus)
+      .Method("ShowAward", &TournamentPanelView::ShowAward)
+      .Method("Hide", &TournamentPanelView::Hide)
+      .Method("ShowTeamPanelIfNeeded", &TournamentPanelView::ShowTeamPanelIfNeeded);
+}
+
+void TournamentPanelView::SwitchPanels(bool team, bool status, bool award) {
+  teamPanel->Owner().SetActive(team);
+  statusPanel->Owner().SetActive(status);
+  awardPanel->Owner().SetActive(award);
+}
+
+void TournamentPanelView::ShowTeam() {
+  StopWaiting();
+  SwitchPanels(true, false, false);
+  content->SetActive(true);
+}
+
+void TournamentPanelView::ShowStatus() {
+  if (service->TeamID().empty()) return ShowTeam();
+  SwitchPanels(false, false, false);
+  content->SetActive(true);
+  if (!service->CanGetScores()) return statusPanel->Show(service->State());
+  // Failed or not, the standings held are shown.
+  service->GetScores().Then(
+      this, [this] { statusPanel->Show(service->State()); },
+      [this](const std::exception_ptr&) { statusPanel->Show(service->State()); });
+}
+
+void TournamentPanelView::ShowAward() {
+  teamPanel->Owner().SetActive(false);
+  statusPanel->Owner().SetActive(false);
+  awardPanel->Owner().SetActive(true);
+  content->SetActive(true);
+  awardPanel->Initialize();
+}
+
+void TournamentPanelView::Hide() {
+  SwitchPanels(false, false, false);
+  content->SetActive(false);
+  statusPanel->Clear();
+}
+
+void TournamentPanelView::ShowTeamPanelIfNeeded() {
+  if (service->Data().ID() < 1 || !service->TeamID().empty()) return;
+  if (sceneService->CurrentScene() != "Level") return ShowTeam();
+  if (std::exchange(waiting, true)) return;
+  eventService->AddListener<TutorialStartedEvent>(this, [this] { ++tutorialCounter; });
+  eventService->AddListener<TutorialCompletedEvent>(this, [this] {
+    if (tutorialCounter-- == 1 && matchStarted) ShowTeam();
+  });
+  eventService->AddListener<MatchStartingEvent>(this, [this] {
+    matchStarted = true;
+    if (tutorialCounter == 0) ShowTeam();
+  });
+}
+
+void TournamentPanelView::StopWaiting() {
+  if (!std::exchange(waiting, false)) return;
+  eventService->RemoveListeners(this);
+}
+
+}  // namespace Orvane::Solitaire

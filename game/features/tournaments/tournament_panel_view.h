@@ -1,0 +1,106 @@
+// The tournament's panels: the choice of team, the standings and the award, of which at most one shows at a time, in
+// one container made together with the indicator. The indicator's state actions and the buttons call the container.
+//
+// Suit teams are "Clubs", "Diamonds", "Hearts" and "Spades", in that order wherever a list follows the teams.
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "backend/foundation/async/promise.h"
+#include "backend/foundation/bridge/ov_behaviour.h"
+#include "backend/services/reward/reward.h"
+#include "engine/scene/call_list.h"
+
+namespace Orvane {
+class Button;
+class CanvasGroup;
+class Image;
+class Text;
+}  // namespace Orvane
+
+namespace Orvane::Backend {
+class IRewardService;
+}
+
+namespace Orvane::Solitaire {
+
+class GroupPaginator;
+class ISceneService;
+class ITournamentQuery;
+class ITournamentService;
+class TournamentStatusPanelView;
+
+inline const std::vector<std::string>& SuitTeams() {
+  static const std::vector<std::string> teams{"Clubs", "Diamonds", "Hearts", "Spades"};
+  return teams;
+}
+
+class TournamentTeamPanelView final : public Backend::OVBehaviour {
+ public:
+  static void Describe(Type<TournamentTeamPanelView>& type);
+
+  // A failed join lets the player choose again.
+  void JoinTeam(const std::string& teamId);
+
+ private:
+  Handle<ITournamentService> tournamentService;
+  Handle<CanvasGroup> canvasGroup;
+  // Optional: says why a join failed.
+  Handle<Text> errorText;
+  CallList<> onJoin;
+};
+
+class TournamentAwardPanelView final : public Backend::OVBehaviour {
+ public:
+  static void Describe(Type<TournamentAwardPanelView>& type);
+
+  void Initialize();
+  void Collect();
+
+ private:
+  Handle<ITournamentService> tournamentService;
+  Handle<Backend::IRewardService> rewardService;
+  Handle<Text> bodyText;
+  std::string bodyFormat = "{0} came {1} of {2}";
+  Handle<Text> prizeText;
+  std::string prizeFormat = "{0:N0}";
+  Handle<Image> prizeImage;
+  Handle<Button> collectButton;
+  Handle<GroupPaginator> paginator;
+  std::vector<Handle<SceneObject>> trophyBases;
+  std::vector<Handle<SceneObject>> coinSprays;
+  CallList<> onCollect;
+
+  Backend::IPromise<std::shared_ptr<ITournamentQuery>> query;
+  std::optional<Backend::Reward> reward;
+};
+
+class TournamentPanelView final : public Backend::OVBehaviour {
+ public:
+  static void Describe(Type<TournamentPanelView>& type);
+
+  void ShowTeam();
+  void ShowStatus();
+  void ShowAward();
+  void Hide();
+  void ShowTeamPanelIfNeeded();
+
+ private:
+  void SwitchPanels(bool team, bool status, bool award);
+  void StopWaiting();
+
+  Handle<ITournamentService> service;
+  Handle<ISceneService> sceneService;
+  Handle<SceneObject> content;
+  Handle<TournamentTeamPanelView> teamPanel;
+  Handle<TournamentStatusPanelView> statusPanel;
+  Handle<TournamentAwardPanelView> awardPanel;
+  int tutorialCounter = 0;
+  bool matchStarted = false;
+  bool waiting = false;
+};
+
+}  // namespace Orvane::Solitaire

@@ -1,0 +1,60 @@
+#include <gmock/gmock.h>
+#include <nlohmann/json.hpp>
+
+#include "backend/foundation/aspects/aspects.h"
+#include "backend/services/asset/asset_service.h"
+#include "engine/scene/scene_object.h"
+#include "engine/scene/world.h"
+#include "game/features/hub/event_hub_model.h"
+#include "game/features/hub/inbox_data.h"
+#include "game/features/tournaments/tournament_indicator_view.h"
+#include "game/features/tournaments/tournament_service.h"
+#include "tests/backend_support/scene_fixture.h"
+#include "tests/backend_support/services_test.h"
+
+namespace Orvane::Solitaire {
+namespace {
+
+using State = TournamentIndicatorView::State;
+
+void Install(Container& container) {
+  container.BindAll<Backend::Aspects>();
+  container.Bind<EventHubModel>().Eager();
+  container.BindAll<InboxData>();
+  Backend::InstallService(container, CreateAsset<Backend::AssetServiceConfig>());
+  auto config = CreateAsset<TournamentServiceConfig>();
+  config->enabled = true;
+  config->currentTournamentID = 1;
+  Backend::InstallService(container, config);
+}
+
+class TournamentViewsTest : public Testing::ServicesTest {
+ protected:
+  TournamentViewsTest() : ServicesTest(Install) {
+    server.SetRemoteConfig("TournamentServiceConfig__enabled", nlohmann::json(true));
+    SignIn();
+    device.Get<TournamentService>();
+  }
+
+  TournamentService& Service() { return device.Get<TournamentService>(); }
+  TournamentCache& Cache() { return device.Get<Backend::LocalStorage<TournamentCache>>().Value(); }
+
+  void Enroll() {
+    const auto enrolled = Service().Enroll();
+    device.RunUntil([&] { return !enrolled.IsPending() && Service().Data().ID() == 1; });
+  }
+};
+
+// While the details are on their way the times are unknown: the tournament is not taken for over.
+TEST_F(TournamentViewsTest, WithoutTheDetailsTheIndicatorWritesNothingAndShowsNothing) {
+  Enroll();
+  auto& indicator = Testing::AddComponent<TournamentIndicatorView>(device.GetWorld(), "Indicator");
+  EXPECT_EQ(indicator.GetCurrentState(), State::Active) << "with the details, the tournament runs";
+
+  Cache().Clear();
+  EXPECT_EQ(indicator.GetCurrentState(), State::Disabled);
+  EXPECT_EQ(Service().Data().ID(), 1) << "the player is not thrown out";
+}
+
+}  // namespace
+}  // namespace Orvane::Solitaire
