@@ -3,11 +3,16 @@
 
 #include "backend/foundation/aspects/aspects.h"
 #include "backend/services/asset/asset_service.h"
+#include "backend/services/reward/reward_service.h"
 #include "engine/scene/scene_object.h"
 #include "engine/scene/world.h"
+#include "engine/ui/controls/button.h"
+#include "engine/ui/image.h"
+#include "engine/ui/text.h"
 #include "game/features/hub/event_hub_model.h"
 #include "game/features/hub/inbox_data.h"
 #include "game/features/tournaments/tournament_indicator_view.h"
+#include "game/features/tournaments/tournament_panel_view.h"
 #include "game/features/tournaments/tournament_service.h"
 #include "tests/backend_support/scene_fixture.h"
 #include "tests/backend_support/services_test.h"
@@ -22,6 +27,7 @@ void Install(Container& container) {
   container.Bind<EventHubModel>().Eager();
   container.BindAll<InboxData>();
   Backend::InstallService(container, CreateAsset<Backend::AssetServiceConfig>());
+  Backend::InstallService(container, CreateAsset<Backend::RewardServiceConfig>());
   auto config = CreateAsset<TournamentServiceConfig>();
   config->enabled = true;
   config->currentTournamentID = 1;
@@ -54,6 +60,31 @@ TEST_F(TournamentViewsTest, WithoutTheDetailsTheIndicatorWritesNothingAndShowsNo
   Cache().Clear();
   EXPECT_EQ(indicator.GetCurrentState(), State::Disabled);
   EXPECT_EQ(Service().Data().ID(), 1) << "the player is not thrown out";
+}
+
+// A team that the standings do not list has no standing and no prize, and Collect still ends the tournament.
+TEST_F(TournamentViewsTest, AnAwardForAnUnlistedTeamShowsNoPrizeAndStillCompletes) {
+  Enroll();
+  const auto scores = Service().GetScores();
+  device.RunUntil([&] { return !scores.IsPending(); });
+  World& world = device.GetWorld();
+  for (const char* path : {"Award/Body", "Award/Prize"}) Testing::AddComponent<Text>(world, path);
+  Testing::AddComponent<Image>(world, "Award/Icon");
+  Testing::AddComponent<Button>(world, "Award/Collect");
+  auto& award = Testing::AddComponent<TournamentAwardPanelView>(
+      world, "Award",
+      R"({"bodyText": "Award/Body", "prizeText": "Award/Prize", "prizeImage": "Award/Icon",
+          "collectButton": "Award/Collect"})");
+  Service().Data().SetTeam("Jokers");
+  award.Initialize();
+  device.Run(0.1);
+  EXPECT_EQ(Testing::ObjectAt(world, "Award/Body").GetComponent<Text>()->GetText(), "You came 0 of 5");
+  EXPECT_FALSE(Testing::ObjectAt(world, "Award/Prize").ActiveSelf());
+
+  server.SetClock(1801440000 + 10);
+  world.GetClock().Skip(static_cast<double>(1801440000 + 10 - world.GetClock().UnixSeconds()));
+  award.Collect();
+  device.RunUntil([&] { return Service().Data().ID() == 0; });
 }
 
 }  // namespace
