@@ -53,6 +53,7 @@ std::string Game::StartOwnServer(const GameOptions& options) {
       .bundleFolder = ProgramFolder() / ContentLibrary::kServerFolderName,
       .reportError = [](const std::string& message) { Log::Error("Server: {}", message); }};
   if (options.cheapPasswords) serverOptions.passwordCost = 4;
+  serverOptions.developmentMode = options.developmentMode;
   server = std::make_unique<Server::BackendServer>(std::move(serverOptions));
   return server->Address();
 }

@@ -23,6 +23,8 @@ struct GameOptions {
   WorldSettings world;
   // Makes the own server's password hashes quick and weak, for throw-away accounts.
   bool cheapPasswords = false;
+  // Starts the own server in development mode, where testers may reset a player's daily prizes.
+  bool developmentMode = false;
   // The folder of the content build's streaming assets beside the program, if not the player's: scripted play reads the
   // tests' own.
   std::string contentFolder;

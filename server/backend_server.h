@@ -72,6 +72,9 @@ struct ServerOptions {
   std::function<void(const std::string&)> reportError;
   // Hands a push message to the player's devices: {"payload_type", "payload_value"}. Unset, nothing can be pushed.
   std::function<void(const std::string& uid, const nlohmann::json& payload)> sendPush;
+  // Lets the calls that put a player's once-a-day prizes back run, for testers. Off, they are refused, so that no
+  // player can collect a daily prize twice.
+  bool developmentMode = false;
   Limits limits;
 };
 

@@ -68,6 +68,7 @@ int main(int argc, char** argv) {
   app.add_option("--player-data-bytes", limits.playerDataBytes, "What one player may keep stored")
       ->capture_default_str();
   app.add_option("--storage-bytes", limits.storageBytes, "What the files in storage may take")->capture_default_str();
+  app.add_flag("--development", options.developmentMode, "Let testers reset a player's daily prizes");
   CLI11_PARSE(app, argc, argv);
 
   RaiseOpenFilesLimit();

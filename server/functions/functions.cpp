@@ -13,12 +13,16 @@ namespace {
 FunctionTable AllFunctions() {
   FunctionTable all;
   for (const auto feature : {ContentFunctions, EventFunctions, GiftFunctions, PlayFunctions, QuestFunctions,
-                             SocialFunctions, StoreFunctions, TournamentFunctions})
+                             SocialFunctions, StoreFunctions, TournamentFunctions, WheelFunctions})
     all.merge(feature());
   return all;
 }
 
 }  // namespace
+
+void RequireDevelopmentMode(const Call& call) {
+  if (!call.developmentMode) throw Refusal(403, "forbidden", "This call runs only on a server for testers.");
+}
 
 Json CallFunction(const Path& name, Call call) {
   static const FunctionTable functions = AllFunctions();

@@ -22,7 +22,12 @@ struct Call {
   std::string parameter;
   // Unix seconds.
   std::int64_t now;
+  // The server was started for testers: the calls that reset a player's daily state run.
+  bool developmentMode = false;
 };
+
+// Throws a Refusal unless the server runs in development mode.
+void RequireDevelopmentMode(const Call& call);
 
 // By name, without the game's namespace. Returning null answers with an empty object.
 using FunctionTable = std::map<std::string, Json (*)(Call&)>;
@@ -35,6 +40,7 @@ FunctionTable QuestFunctions();
 FunctionTable SocialFunctions();
 FunctionTable StoreFunctions();
 FunctionTable TournamentFunctions();
+FunctionTable WheelFunctions();
 
 // The live events' schedule: events.json in the data folder when there is one, so that an operator can change it
 // with a restart, else the one that the server ships with. Throws std::runtime_error, saying why, for a file that is

@@ -159,7 +159,11 @@ Json Api::HandleFunction(const Request& request, const Path& name) {
   return AsPlayer(request, [&](Transaction& data, const std::string& uid) {
     const Json arguments = ParseObject(request.body);
     const std::int64_t now = clock.Now();
-    return CallFunction(name, {.data = data, .player = Player(data, uid, now), .arguments = arguments, .now = now});
+    return CallFunction(name, {.data = data,
+                               .player = Player(data, uid, now),
+                               .arguments = arguments,
+                               .now = now,
+                               .developmentMode = options.developmentMode});
   });
 }
 

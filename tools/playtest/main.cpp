@@ -31,6 +31,7 @@ int Play(Playthrough& play, const std::filesystem::path& script) {
 int main(int argc, char** argv) try {
   using namespace Orvane;
   Solitaire::GameOptions options{.cheapPasswords = true,
+                                 .developmentMode = true,
                                  .contentFolder = std::string(ContentLibrary::kTestingFolderName)};
   std::pair size{1280, 720};
   std::string script;

@@ -39,7 +39,7 @@ class WholeGameTest : public testing::Test, public Object {
   }
 
   TemporaryFolder data;
-  Playtest::Playthrough play{{.dataFolder = data.Path(), .cheapPasswords = true}, {1280, 720}};
+  Playtest::Playthrough play{{.dataFolder = data.Path(), .cheapPasswords = true, .developmentMode = true}, {1280, 720}};
 };
 
 }  // namespace Orvane::Solitaire

@@ -1,0 +1,84 @@
+#include <chrono>
+#include <set>
+
+#include <nlohmann/json.hpp>
+
+#include "tests/server/server_fixture.h"
+
+namespace Orvane::Server {
+namespace {
+
+using namespace std::chrono_literals;
+
+constexpr std::int64_t kNoon = 20'000 * 86'400 + 12 * 3600;
+
+class WheelsTest : public ServerFixture {
+ protected:
+  void SetUp() override { server->SetClock(kNoon); }
+
+  bool Available() { return ann.Call("wheel/available").at("a"); }
+
+  static void ExpectRewards(const Json& rewards, std::size_t count, const std::set<std::string>& names) {
+    ASSERT_TRUE(rewards.is_array());
+    ASSERT_EQ(rewards.size(), count) << rewards;
+    for (const Json& reward : rewards) {
+      EXPECT_TRUE(names.contains(reward.at("n").get<std::string>())) << reward;
+      EXPECT_GT(reward.at("q").get<int>(), 0) << reward;
+    }
+  }
+};
+
+TEST_F(WheelsTest, TheDailyWheelIsSpunOnceADayAndPaysNothingItself) {
+  EXPECT_TRUE(Available());
+  for (int i = 0; i < 20; ++i) ExpectRewards(ann.Call("wheel/values").at("r"), 8, {"coins", "pickem"});
+  // Looking at the values uses nothing up.
+  EXPECT_TRUE(Available());
+
+  EXPECT_EQ(ann.Call("wheel/collect").at("c"), true);
+  EXPECT_FALSE(Available());
+  EXPECT_EQ(ann.Call("wheel/collect").at("c"), false);
+
+  server->AdvanceClock(11h);
+  EXPECT_FALSE(Available());
+  server->AdvanceClock(1h);
+  EXPECT_TRUE(Available());
+  EXPECT_EQ(Guest().Call("wheel/available").at("a"), true);
+
+  EXPECT_EQ(ann.Get("~/PlayerData"), nullptr);
+}
+
+TEST_F(WheelsTest, TheTrackGamesGetFullFacesAndPayNothingThemselves) {
+  const std::set<std::string> names{"coins", "stars", "freeplay", "wild", "power_card"};
+  for (int i = 0; i < 20; ++i) {
+    const Json spins = ann.Call("minigame/luckyWheel/values").at("r");
+    ASSERT_EQ(spins.size(), 2u);
+    ExpectRewards(spins[0], 8, names);
+    ExpectRewards(spins[1], 8, names);
+
+    const Json cards = ann.Call("minigame/prizeCards/values").at("r");
+    ASSERT_EQ(cards.size(), 3u);
+    EXPECT_NE(cards[0], cards[1]);
+    EXPECT_NE(cards[1], cards[2]);
+    for (const Json& card : cards) ExpectRewards(card, card.size(), names);
+    for (const Json& card : cards) EXPECT_FALSE(card.empty());
+  }
+  EXPECT_EQ(ann.Get("~/PlayerData"), nullptr);
+}
+
+TEST_F(WheelsTest, OnlyAServerForTestersPutsTheDailyWheelBack) {
+  ann.Call("wheel/collect");
+  const Answer refused = ann.TryCall("wheel/reset");
+  EXPECT_EQ(refused.status, 403);
+  EXPECT_EQ(refused.ErrorCode(), "forbidden");
+  EXPECT_FALSE(Available());
+
+  options.developmentMode = true;
+  Restart();
+  server->SetClock(kNoon);
+  EXPECT_EQ(ann.TryCall("wheel/reset").status, 200);
+  EXPECT_TRUE(Available());
+  EXPECT_EQ(ann.Get("~/PlayerData"), nullptr);
+}
+
+}  // namespace
+}  // namespace Orvane::Server
