@@ -28,11 +28,14 @@ struct ProductDefinition {
   double price = 0;
 };
 
-// A product as the store knows it.
+// A product as the store knows it. In a report of a purchase it also names the purchase: two purchases of one product
+// differ in their transaction.
 struct StoreProduct {
   std::string id;
   std::string storeSpecificId;
   bool isAvailable = false;
+  // Empty outside a purchase, and in a purchase that a store recorded before it named its transactions.
+  std::string transactionId;
 };
 
 enum class StoreFailure { StoreUnusable, Unknown };
@@ -65,7 +68,8 @@ class IPurchasing {
   virtual std::optional<StoreProduct> FindProduct(const std::string& id) const = 0;
   // Ends in ProcessPurchase() or OnPurchaseFailed().
   virtual void InitiatePurchase(const StoreProduct& product) = 0;
-  // Finishes one purchase that ProcessPurchase() left pending; the store then stops reporting it.
+  // Finishes one purchase that ProcessPurchase() left pending; the store then stops reporting it. Without a
+  // transaction, the oldest purchase of the product.
   virtual void ConfirmPendingPurchase(const StoreProduct& product) = 0;
   // Reports the unfinished purchases again.
   virtual void RestoreTransactions() = 0;

@@ -1,6 +1,7 @@
 #include "sdk/simulation/simulated_store.h"
 
 #include <algorithm>
+#include <chrono>
 
 #include <fmt/format.h>
 
@@ -22,6 +23,26 @@ std::string StoreIdOf(const ProductDefinition& product) {
   return own == product.storeIds.end() ? product.id : own->id;
 }
 
+// A line of the record: the store's id, then a tab and the transaction.
+StoreProduct ParseUnfinished(std::string_view line) {
+  const auto tab = line.find('\t');
+  StoreProduct purchase{.storeSpecificId = std::string(line.substr(0, tab))};
+  if (tab != std::string_view::npos) purchase.transactionId = line.substr(tab + 1);
+  return purchase;
+}
+
+std::string FormatUnfinished(const StoreProduct& purchase) {
+  return purchase.transactionId.empty() ? purchase.storeSpecificId
+                                        : purchase.storeSpecificId + '\t' + purchase.transactionId;
+}
+
+// Unique on this device, across runs.
+std::string NewTransactionId() {
+  static int count = 0;
+  const auto now = std::chrono::system_clock::now().time_since_epoch();
+  return fmt::format("{:x}-{}", std::chrono::duration_cast<std::chrono::microseconds>(now).count(), ++count);
+}
+
 Question AskToBuy(const ProductDefinition& product) {
   const std::string price = product.price > 0 ? fmt::format(" for ${:.2f}", product.price) : "";
   return {"Store", fmt::format("Buy this item{}?\nThis is simulated:\nno money is charged.", price), "Buy"};
@@ -34,12 +55,16 @@ void SimulatedStore::Describe(Type<SimulatedStore>& type) {
 }
 
 SimulatedStore::SimulatedStore(MainLoop& loop, Prompt& prompt, const Faults& faults, const Settings& settings)
-    : loop(loop),
-      prompt(prompt),
-      faults(faults),
-      file(settings.PathOf("unfinished_purchases.txt")),
-      unfinished(Split(ReadFile(file).value_or(""), '\n')) {
-  std::erase(unfinished, "");
+    : loop(loop), prompt(prompt), faults(faults), file(settings.PathOf("unfinished_purchases.txt")) {
+  for (const std::string& line : Split(ReadFile(file).value_or(""), '\n')) {
+    if (!line.empty()) unfinished.push_back(ParseUnfinished(line));
+  }
+}
+
+std::vector<std::string> SimulatedStore::Unfinished() const {
+  std::vector<std::string> storeIds;
+  for (const StoreProduct& purchase : unfinished) storeIds.push_back(purchase.storeSpecificId);
+  return storeIds;
 }
 
 void SimulatedStore::Initialize(Handle<IPurchaseListener> newListener, std::vector<ProductDefinition> newCatalog) {
@@ -65,7 +90,7 @@ void SimulatedStore::InitiatePurchase(const StoreProduct& product) {
   prompt.Ask(AskToBuy(*definition)).ContinueWith({this, onAnswer});
 }
 
-void SimulatedStore::ConfirmPendingPurchase(const StoreProduct& product) { Finish(product.storeSpecificId); }
+void SimulatedStore::ConfirmPendingPurchase(const StoreProduct& product) { Finish(product); }
 
 void SimulatedStore::RestoreTransactions() { Later({this, &SimulatedStore::ReportUnfinished}); }
 
@@ -91,12 +116,14 @@ const ProductDefinition* SimulatedStore::FindDefinition(const std::string& id) c
 
 void SimulatedStore::Pay(const StoreProduct& product) {
   if (faults.Has(Fault::PaymentDeclined)) return Refuse(product, PurchaseFailure::PaymentDeclined);
-  unfinished.push_back(product.storeSpecificId);
+  StoreProduct purchase = product;
+  purchase.transactionId = NewTransactionId();
+  unfinished.push_back(purchase);
   if (!SaveUnfinished()) {
     unfinished.pop_back();
     return Refuse(product, PurchaseFailure::Unknown);
   }
-  if (!faults.Has(Fault::PurchaseInterrupted)) Report(product.storeSpecificId);
+  if (!faults.Has(Fault::PurchaseInterrupted)) Report(purchase);
 }
 
 void SimulatedStore::Refuse(const StoreProduct& product, PurchaseFailure reason) {
@@ -105,27 +132,32 @@ void SimulatedStore::Refuse(const StoreProduct& product, PurchaseFailure reason)
 
 void SimulatedStore::ReportUnfinished() {
   if (!initialized) return;
-  for (const std::string& storeId : std::vector(unfinished)) Report(storeId);
+  for (const StoreProduct& purchase : std::vector(unfinished)) Report(purchase);
 }
 
-void SimulatedStore::Report(const std::string& storeId) {
-  StoreProduct product{.storeSpecificId = storeId};
-  if (const auto found = std::ranges::find(catalog, storeId, StoreIdOf); found != catalog.end()) {
-    product = {found->id, storeId, true};
+void SimulatedStore::Report(const StoreProduct& purchase) {
+  StoreProduct product{.storeSpecificId = purchase.storeSpecificId, .transactionId = purchase.transactionId};
+  if (const auto found = std::ranges::find(catalog, purchase.storeSpecificId, StoreIdOf); found != catalog.end()) {
+    product.id = found->id;
+    product.isAvailable = true;
   }
-  if (listener && listener->ProcessPurchase(product) == PurchaseProcessing::Finished) Finish(storeId);
+  if (listener && listener->ProcessPurchase(product) == PurchaseProcessing::Finished) Finish(product);
 }
 
-void SimulatedStore::Finish(const std::string& storeId) {
-  const auto found = std::ranges::find(unfinished, storeId);
+void SimulatedStore::Finish(const StoreProduct& purchase) {
+  const auto found = std::ranges::find_if(unfinished, [&](const StoreProduct& each) {
+    return each.storeSpecificId == purchase.storeSpecificId &&
+           (purchase.transactionId.empty() || each.transactionId == purchase.transactionId);
+  });
   if (found == unfinished.end()) return;
   unfinished.erase(found);
   SaveUnfinished();
 }
 
 bool SimulatedStore::SaveUnfinished() const {
-  return Log::Guard("The store cannot record a purchase",
-                    [this] { SaveFile(file, fmt::format("{}\n", fmt::join(unfinished, "\n"))); });
+  std::string text;
+  for (const StoreProduct& purchase : unfinished) text += FormatUnfinished(purchase) + '\n';
+  return Log::Guard("The store cannot record a purchase", [&] { SaveFile(file, text); });
 }
 
 }  // namespace Orvane::Sdk

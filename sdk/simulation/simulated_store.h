@@ -26,7 +26,7 @@ class SimulatedStore : public Object, public IPurchasing, public IStorePage {
   void Open() override;
 
   // The store's ids of what is paid for and not finished, oldest first.
-  const std::vector<std::string>& Unfinished() const { return unfinished; }
+  std::vector<std::string> Unfinished() const;
 
  private:
   void Later(Callback<> action);
@@ -35,8 +35,8 @@ class SimulatedStore : public Object, public IPurchasing, public IStorePage {
   void Pay(const StoreProduct& product);
   void Refuse(const StoreProduct& product, PurchaseFailure reason);
   void ReportUnfinished();
-  void Report(const std::string& storeId);
-  void Finish(const std::string& storeId);
+  void Report(const StoreProduct& purchase);
+  void Finish(const StoreProduct& purchase);
   bool SaveUnfinished() const;
 
   MainLoop& loop;
@@ -45,7 +45,8 @@ class SimulatedStore : public Object, public IPurchasing, public IStorePage {
   std::filesystem::path file;
   Handle<IPurchaseListener> listener;
   std::vector<ProductDefinition> catalog;
-  std::vector<std::string> unfinished;
+  // Each with its transaction, which a record written before transactions were named lacks.
+  std::vector<StoreProduct> unfinished;
   bool initialized = false;
 };
 

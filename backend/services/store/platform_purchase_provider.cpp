@@ -134,7 +134,7 @@ void PlatformPurchaseProvider::OnInitializeFailed(Sdk::StoreFailure reason) {
 // next start, and finds the purchase awarded.
 Sdk::PurchaseProcessing PlatformPurchaseProvider::ProcessPurchase(const Sdk::StoreProduct& storeProduct) {
   const std::string& storeId = storeProduct.storeSpecificId;
-  if (!WasAwarded(storeId)) {
+  if (!WasAwarded(storeProduct)) {
     std::shared_ptr<const IProduct> product = GetActivePurchase(storeId);
     // The record may be lost, but the player has paid.
     if (!product) product = FirstWithStoreId(storeId);
@@ -146,7 +146,7 @@ Sdk::PurchaseProcessing PlatformPurchaseProvider::ProcessPurchase(const Sdk::Sto
 
     const bool wasAwaited = IsAtHead(product);
     RaiseFlow(PurchaseFlow::Completed, *product);
-    AwardProduct(*product, storeId);
+    AwardProduct(*product, storeProduct);
     RaiseFlow(PurchaseFlow::Redeemed, *product);
     RaiseComplete(product, std::nullopt);
     if (wasAwaited) {
@@ -159,7 +159,7 @@ Sdk::PurchaseProcessing PlatformPurchaseProvider::ProcessPurchase(const Sdk::Sto
 }
 
 void PlatformPurchaseProvider::FinishOnceStored(const Sdk::StoreProduct& storeProduct) {
-  if (finishing.insert(storeProduct.storeSpecificId).second) routines->Start(*this, Finish(storeProduct));
+  if (finishing.insert(PurchaseIdOf(storeProduct)).second) routines->Start(*this, Finish(storeProduct));
 }
 
 Routine PlatformPurchaseProvider::Finish(Sdk::StoreProduct storeProduct) {
@@ -169,23 +169,22 @@ Routine PlatformPurchaseProvider::Finish(Sdk::StoreProduct storeProduct) {
     if (stored.IsResolved()) break;
     co_yield WaitForRealSeconds{kFinishRetrySeconds};
   }
-  const std::string& storeId = storeProduct.storeSpecificId;
-  finishing.erase(storeId);
+  finishing.erase(PurchaseIdOf(storeProduct));
   // The store reports it again, and it is awarded once more.
-  if (TakeBackLostAward(storeId)) co_return RestorePurchases();
+  if (TakeBackLostAward(storeProduct)) co_return RestorePurchases();
   // The award is forgotten last, so that whatever moment the game ends at, the purchase is either still awarded or
   // finished with the store.
-  const std::string account = CompletePurchase(storeId);
+  const std::string account = CompletePurchase(storeProduct);
   store->ConfirmPendingPurchase(storeProduct);
-  ForgetAward(account, storeId);
+  ForgetAward(account, storeProduct);
   StartNextPurchase();
 }
 
 void PlatformPurchaseProvider::OnPurchaseFailed(const Sdk::StoreProduct& storeProduct, Sdk::PurchaseFailure reason) {
   const std::shared_ptr<const IProduct> product = GetActivePurchase(storeProduct.storeSpecificId);
   // A late report of one that is already paid for and awarded.
-  if (!product || WasAwarded(storeProduct.storeSpecificId)) return;
-  CompletePurchase(storeProduct.storeSpecificId);
+  if (!product || WasAwarded(storeProduct)) return;
+  CompletePurchase(storeProduct);
 
   const bool wasAwaited = IsAtHead(product);
   RaiseFlow(reason == Sdk::PurchaseFailure::UserCancelled ? PurchaseFlow::Canceled : PurchaseFlow::Failed, *product);
@@ -215,8 +214,8 @@ void PlatformPurchaseProvider::StartNextPurchase() {
   while (initialized && !headIsWithStore && !operations.empty()) {
     const std::shared_ptr<const IProduct> product = operations.front()->Product();
     const auto offered = store->FindProduct(FirstWithStoreId(StoreIdOf(*product))->GenericID());
-    // One purchase of a product at a time, until the store has finished the one that has been awarded.
-    if (offered && WasAwarded(offered->storeSpecificId)) return FinishOnceStored(*offered);
+    // One purchase of a product at a time, until the store has finished those that have been awarded.
+    if (offered && FinishAwardedPurchasesOf(*offered)) return;
     if (offered && offered->isAvailable) {
       headIsWithStore = true;
       BeginPurchase(product->GenericID(), offered->storeSpecificId);
@@ -225,6 +224,14 @@ void PlatformPurchaseProvider::StartNextPurchase() {
       TakeHead()->Abort(fmt::format(kProductUnavailable, product->GenericID()));
     }
   }
+}
+
+bool PlatformPurchaseProvider::FinishAwardedPurchasesOf(const Sdk::StoreProduct& product) {
+  std::vector<Sdk::StoreProduct> awarded = AwardedPurchasesOf(product);
+  // Held by the unanswered saves of an older version.
+  if (awarded.empty() && WasAwarded(product)) awarded.push_back(product);
+  std::ranges::for_each(awarded, [this](const auto& purchase) { FinishOnceStored(purchase); });
+  return !awarded.empty();
 }
 
 // Taken off before it is settled, because its handlers may well buy again.

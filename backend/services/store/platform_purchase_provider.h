@@ -44,6 +44,8 @@ class PlatformPurchaseProvider final : public AbstractPurchaseProvider, public S
   Routine Finish(Sdk::StoreProduct storeProduct);
 
   void StartNextPurchase();
+  // False if there is none.
+  bool FinishAwardedPurchasesOf(const Sdk::StoreProduct& product);
   std::shared_ptr<PurchaseProductOperation> TakeHead();
   bool IsAtHead(const std::shared_ptr<const IProduct>& product) const;
 
@@ -58,7 +60,7 @@ class PlatformPurchaseProvider final : public AbstractPurchaseProvider, public S
 
   std::deque<std::shared_ptr<PurchaseProductOperation>> operations;
   bool headIsWithStore = false;
-  // The store's ids of awarded purchases that wait for the backend before they are finished.
+  // The awarded purchases that wait for the backend before they are finished, as PurchaseIdOf() names them.
   std::set<std::string> finishing;
   bool initialized = false;
   std::optional<Sdk::StoreFailure> initializationFailureReason;

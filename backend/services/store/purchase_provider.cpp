@@ -9,10 +9,15 @@
 namespace Orvane::Backend {
 namespace {
 
-// The store knows no purchase by itself, only the product, so this is unique while the purchase is pending.
-std::string AwardIdOf(const std::string& productId) { return "store " + productId; }
+// Unique while the purchase is pending. Awards kept by an older version, which named no transaction, keep their ids.
+std::string AwardIdOf(const Sdk::StoreProduct& purchase) { return "store " + PurchaseIdOf(purchase); }
 
 }  // namespace
+
+std::string PurchaseIdOf(const Sdk::StoreProduct& purchase) {
+  return purchase.transactionId.empty() ? purchase.storeSpecificId
+                                        : purchase.storeSpecificId + ' ' + purchase.transactionId;
+}
 
 void StorePurchaseState::Describe(Type<StorePurchaseState>& type) {
   type.Field("pending", &StorePurchaseState::pending)
@@ -54,53 +59,68 @@ std::shared_ptr<const IProduct> AbstractPurchaseProvider::GetActivePurchase(cons
   return found != pending.end() ? FindProduct(found->second) : nullptr;
 }
 
-std::string AbstractPurchaseProvider::CompletePurchase(const std::string& productId) {
+std::string AbstractPurchaseProvider::CompletePurchase(const Sdk::StoreProduct& purchase) {
   StorePurchaseState& state = PurchaseState()->Value();
-  const auto held = state.heldBy.find(productId);
+  const std::string purchaseId = PurchaseIdOf(purchase);
+  const auto held = state.heldBy.find(purchaseId);
   std::string account = held != state.heldBy.end() ? held->second : std::string();
-  if ((state.pending.erase(productId) > 0) | (std::erase(state.awarded, productId) > 0) |
-      (state.heldBy.erase(productId) > 0)) {
+  if ((state.pending.erase(purchase.storeSpecificId) > 0) | (std::erase(state.awarded, purchaseId) > 0) |
+      (state.heldBy.erase(purchaseId) > 0)) {
     PurchaseState()->Save();
   }
   return account;
 }
 
-void AbstractPurchaseProvider::AwardProduct(const IProduct& product, const std::string& productId) {
+void AbstractPurchaseProvider::AwardProduct(const IProduct& product, const Sdk::StoreProduct& purchase) {
   // A listener's exception must not keep the rest from the player, nor have the store report the purchase again.
   const auto award = [&](const Reward& reward) {
     Log::Guard("Awarding " + product.GenericID(), [&] { rewardHandler->Apply(reward); });
   };
-  const std::string account = storage->Award(AwardIdOf(productId), [&] {
+  const std::string account = storage->Award(AwardIdOf(purchase), [&] {
     award(product.Reward());
     std::ranges::for_each(product.BundledItems(), award);
   });
   // Should the game end before this, the unanswered saves tell that the purchase has been awarded.
   StorePurchaseState& state = PurchaseState()->Value();
-  state.awarded.push_back(productId);
-  if (!account.empty()) state.heldBy[productId] = account;
+  const std::string purchaseId = PurchaseIdOf(purchase);
+  state.awarded.push_back(purchaseId);
+  if (!account.empty()) state.heldBy[purchaseId] = account;
   PurchaseState()->Save();
   storage->Flush();
 }
 
-bool AbstractPurchaseProvider::WasAwarded(const std::string& productId) const {
+bool AbstractPurchaseProvider::WasAwarded(const Sdk::StoreProduct& purchase) const {
   const auto& awarded = PurchaseState()->Value().awarded;
-  return std::ranges::find(awarded, productId) != awarded.end() ||
-         storage->HoldsAward({}, AwardIdOf(productId)).value_or(false);
+  return std::ranges::find(awarded, PurchaseIdOf(purchase)) != awarded.end() ||
+         storage->HoldsAward({}, AwardIdOf(purchase)).value_or(false);
 }
 
-bool AbstractPurchaseProvider::TakeBackLostAward(const std::string& productId) {
+std::vector<Sdk::StoreProduct> AbstractPurchaseProvider::AwardedPurchasesOf(const Sdk::StoreProduct& product) const {
+  std::vector<Sdk::StoreProduct> purchases;
+  for (const std::string& purchaseId : PurchaseState()->Value().awarded) {
+    const auto blank = purchaseId.find(' ');
+    if (std::string_view(purchaseId).substr(0, blank) != product.storeSpecificId) continue;
+    Sdk::StoreProduct purchase = product;
+    if (blank != std::string::npos) purchase.transactionId = purchaseId.substr(blank + 1);
+    purchases.push_back(std::move(purchase));
+  }
+  return purchases;
+}
+
+bool AbstractPurchaseProvider::TakeBackLostAward(const Sdk::StoreProduct& purchase) {
   StorePurchaseState& state = PurchaseState()->Value();
-  const auto held = state.heldBy.find(productId);
-  if (held == state.heldBy.end() || storage->HoldsAward(held->second, AwardIdOf(productId)) != false) return false;
-  Log::Warning("The award of the purchase of '{}' was lost before the backend had it, and is given again", productId);
+  const std::string purchaseId = PurchaseIdOf(purchase);
+  const auto held = state.heldBy.find(purchaseId);
+  if (held == state.heldBy.end() || storage->HoldsAward(held->second, AwardIdOf(purchase)) != false) return false;
+  Log::Warning("The award of the purchase of '{}' was lost before the backend had it, and is given again", purchaseId);
   state.heldBy.erase(held);
-  std::erase(state.awarded, productId);
+  std::erase(state.awarded, purchaseId);
   PurchaseState()->Save();
   return true;
 }
 
-void AbstractPurchaseProvider::ForgetAward(const std::string& account, const std::string& productId) {
-  storage->ForgetAward(account, AwardIdOf(productId));
+void AbstractPurchaseProvider::ForgetAward(const std::string& account, const Sdk::StoreProduct& purchase) {
+  storage->ForgetAward(account, AwardIdOf(purchase));
 }
 
 IPromise<> AbstractPurchaseProvider::StoreAwards() { return storage->Flush(); }

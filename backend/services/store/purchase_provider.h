@@ -11,6 +11,7 @@
 #include "backend/foundation/async/promise.h"
 #include "backend/services/local/local_storage.h"
 #include "backend/services/store/store_sku.h"
+#include "sdk/purchasing.h"
 
 namespace Orvane::Backend {
 
@@ -33,12 +34,17 @@ struct StorePurchaseState {
 
   // GenericIDs, by the store's ids.
   std::map<std::string, std::string> pending;
-  // The store's ids of the purchases that have been awarded, but whose award the backend has not acknowledged yet.
+  // The purchases that have been awarded, but whose award the backend has not acknowledged yet: each by its store id
+  // and its transaction, as PurchaseIdOf() names them.
   std::vector<std::string> awarded;
   // Of those, the account whose unanswered saves hold each award under its id. A purchase that an older version
   // awarded has none.
   std::map<std::string, std::string> heldBy;
 };
+
+// One purchase: the store's id of its product, and its transaction after a blank. A purchase that the store reports
+// without a transaction, as one recorded by an older version may be, goes by its store id alone.
+std::string PurchaseIdOf(const Sdk::StoreProduct& purchase);
 
 class AbstractPurchaseProvider : public Object, public IPurchaseProvider {
  public:
@@ -56,16 +62,19 @@ class AbstractPurchaseProvider : public Object, public IPurchaseProvider {
   // Null when nothing known is being bought under that store id.
   std::shared_ptr<const IProduct> GetActivePurchase(const std::string& productId) const;
   // Forgets the purchase, awarded or not. Returns the account that holds its award, if that is known.
-  std::string CompletePurchase(const std::string& productId);
+  std::string CompletePurchase(const Sdk::StoreProduct& purchase);
 
   // Never throws, and sends the changed data to the backend at once. The award and the saves that it makes are kept
-  // in one write, so until ForgetAward() the purchase counts as awarded, also in a later run.
-  void AwardProduct(const IProduct& product, const std::string& productId);
-  bool WasAwarded(const std::string& productId) const;
+  // in one write, so until ForgetAward() the purchase counts as awarded, also in a later run. Each purchase has an
+  // award of its own, so a second purchase of a product is no repeat of the first.
+  void AwardProduct(const IProduct& product, const Sdk::StoreProduct& purchase);
+  bool WasAwarded(const Sdk::StoreProduct& purchase) const;
+  // The purchases of the product that have been awarded and not yet completed, whose transactions may be unknown.
+  std::vector<Sdk::StoreProduct> AwardedPurchasesOf(const Sdk::StoreProduct& product) const;
   // The award's saves are gone from this device though the backend has not had them: their file was lost. The purchase
   // then counts as not awarded again, and stays pending.
-  bool TakeBackLostAward(const std::string& productId);
-  void ForgetAward(const std::string& account, const std::string& productId);
+  bool TakeBackLostAward(const Sdk::StoreProduct& purchase);
+  void ForgetAward(const std::string& account, const Sdk::StoreProduct& purchase);
   // Resolves once the backend has acknowledged all that has been saved; see IStorageService::Flush().
   IPromise<> StoreAwards();
 

@@ -98,7 +98,7 @@ class StoreServiceTest : public Testing::PackagedContentTest {
     return server.Read("users/" + uid + "/Purse/coins");
   }
 
-  const std::vector<std::string>& Unfinished() { return device.Get<Sdk::SimulatedStore>().Unfinished(); }
+  std::vector<std::string> Unfinished() { return device.Get<Sdk::SimulatedStore>().Unfinished(); }
 
   void RecordEvents() {
     Events().AddListener<PurchaseFlowEvent>(
@@ -171,6 +171,21 @@ TEST_F(StoreServiceTest, HoldsAnAwardBackUntilThePlayersDataHasCome) {
   }
   Testing::Synchronize(device);
   EXPECT_EQ(CoinsAfterRestart(), 5100);
+}
+
+// The store reports both at once, once the player's data has come: the second is no repeat of the first.
+TEST_F(StoreServiceTest, AwardsTwoPendingPurchasesOfOneProductEach) {
+  BuyAndCrash("sale");
+  const Log::Listener offline([](Log::Level, std::string_view) { return true; });
+  server.Stop();
+  device.Restart();
+  LoadCatalog();
+  Buy("sale");
+  device.RunUntil([&] { return Unfinished().size() == 2; });
+  server.Start();
+  device.RunUntil([&] { return Unfinished().empty(); }, 60);
+  EXPECT_EQ(device.Get<Purse>().coins, 460);
+  EXPECT_EQ(CoinsAfterRestart(), 460);
 }
 
 TEST_F(StoreServiceTest, APurchaseStaysWithTheStoreUntilTheBackendHasItsAward) {
