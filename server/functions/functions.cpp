@@ -12,8 +12,9 @@ namespace {
 
 FunctionTable AllFunctions() {
   FunctionTable all;
-  for (const auto feature : {ContentFunctions, EventFunctions, GiftFunctions, PlayFunctions, QuestFunctions,
-                             SocialFunctions, StoreFunctions, TournamentFunctions, WheelFunctions})
+  for (const auto feature :
+       {ContentFunctions, EventFunctions, GiftFunctions, MinigameFunctions, PlayFunctions, QuestFunctions,
+        RetentionBonusFunctions, SocialFunctions, StoreFunctions, TournamentFunctions, WheelFunctions})
     all.merge(feature());
   return all;
 }
