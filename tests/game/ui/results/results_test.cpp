@@ -1,6 +1,7 @@
 #include <nlohmann/json.hpp>
 
 #include "backend/services/reward/reward.h"
+#include "engine/core/files.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "game/model/events/match_events.h"
@@ -122,6 +123,36 @@ TEST_F(ResultsTest, TheResultsPayOnceAlsoAfterACrash) {
   Restart();
   device.Run(1);
   EXPECT_EQ(Paid(), 600);
+  EXPECT_EQ(Player().UnpaidWinnings(), 0);
+}
+
+// The game dies at one write to this device after another, from the win on. The next start has the win whole, its
+// star with its coins, or none of it, however the writes of the win and of its payment fall.
+struct DeathAfterAWinTest : ResultsTest, testing::WithParamInterface<int> {};
+INSTANTIATE_TEST_SUITE_P(AtEachWrite, DeathAfterAWinTest, testing::Range(0, 7));
+
+TEST_P(DeathAfterAWinTest, TheNextStartPaysTheWinOnceOrNotAtAll) {
+  const auto scores = device.Get<IScoreService>().GetScoresForWorld(0);
+  device.RunUntil([&] { return scores->HasValue(); });
+  StartLevel(false);
+  LimitFileWrites(GetParam());
+  Events().Raise(MatchEndEvent());
+  results.SetActive(true);
+  const bool died = device.RunUntilFilesStop(3);
+  LimitFileWrites(std::nullopt);
+  if (GetParam() == 6) {
+    EXPECT_FALSE(died);
+  }
+
+  Restart();
+  device.Run(2);
+  const int stars = Player().StarsEarned();
+  EXPECT_EQ(Paid(), stars > 0 ? 600 : 0);
+  Restart();
+  device.Run(2);
+  EXPECT_EQ(Player().StarsEarned(), stars);
+  EXPECT_EQ(Paid(), stars > 0 ? 600 : 0);
+  EXPECT_EQ(Stored("PlayerData/c"), PlayerData::kStartingCoins + Paid());
   EXPECT_EQ(Player().UnpaidWinnings(), 0);
 }
 
