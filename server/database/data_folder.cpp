@@ -37,6 +37,11 @@ constexpr const char* kMigrations[] = {
         FROM leaves WHERE path GLOB '/server/players/*/lastEntryFee' AND json_type(value) = 'text';
       DELETE FROM leaves WHERE path GLOB '/server/players/*/lastEntryFee';
     )",
+    // Version 3: when each payment was made, so that they are kept for a time rather than by number. Those made before
+    // have none, and count as old.
+    R"(
+      ALTER TABLE payments ADD COLUMN at_s INTEGER NOT NULL DEFAULT 0;
+    )",
 };
 constexpr int kSchemaVersion = 1 + std::ssize(kMigrations);
 

@@ -17,8 +17,12 @@ std::optional<std::int64_t> AffordableCost(const Call& call, std::int64_t balanc
   return cost && *cost >= 0 && *cost <= balance ? cost : std::nullopt;
 }
 
-// Enough for every charge that a player's devices can have left unanswered at once, with room to spare.
-constexpr int kPaymentsKept = 32;
+// A device may ask again about its payment after weeks away, while the player's other devices paid for many levels:
+// a payment is remembered for as long as that, and the latest ones also when they are older. A player cannot make the
+// server keep more than kMostPaymentsKept, however fast they pay.
+constexpr std::int64_t kPaymentSecondsKept = 90 * 24 * 60 * 60;
+constexpr int kLatestPaymentsKept = 32;
+constexpr int kMostPaymentsKept = 10'000;
 // The game's ids are 24 letters and digits.
 constexpr std::size_t kShortestPaymentId = 16;
 constexpr std::size_t kLongestPaymentId = 128;
@@ -31,11 +35,16 @@ std::optional<bool> EarlierOutcome(Call& call, const std::string& id) {
 
 void RememberOutcome(Call& call, const std::string& id, bool charged) {
   SQLite::Database& sql = call.data.Sql();
-  Execute(sql, "INSERT INTO payments (uid, id, charged) VALUES (?, ?, ?)", call.player.Uid(), id, charged ? 1 : 0);
+  Execute(sql, "INSERT INTO payments (uid, id, charged, at_s) VALUES (?, ?, ?, ?)", call.player.Uid(), id,
+          charged ? 1 : 0, call.now);
+  Execute(sql,
+          "DELETE FROM payments WHERE uid = ?1 AND at_s < ?3 AND rowid <= "
+          "(SELECT rowid FROM payments WHERE uid = ?1 ORDER BY rowid DESC LIMIT 1 OFFSET ?2)",
+          call.player.Uid(), kLatestPaymentsKept, call.now - kPaymentSecondsKept);
   Execute(sql,
           "DELETE FROM payments WHERE uid = ?1 AND rowid <= "
           "(SELECT rowid FROM payments WHERE uid = ?1 ORDER BY rowid DESC LIMIT 1 OFFSET ?2)",
-          call.player.Uid(), kPaymentsKept);
+          call.player.Uid(), kMostPaymentsKept);
 }
 
 // A client that got no answer asks again under the same id, at any time later and with other payments in between,

@@ -88,16 +88,22 @@ TEST_F(FunctionsTest, ARepeatedPaymentIdGetsItsFirstAnswerAmongLaterPayments) {
   TestClient bob = Guest();
   EXPECT_EQ(bob.Call("play/level", {{"cost", 500}, {"id", "the payment first"}})["c"], 9500);
 
-  // Only the recent ones are kept.
-  for (int i = 0; i < 32; ++i) pay(fmt::format("later {}", i), 1);
-  EXPECT_EQ(pay("later 0", 1)["c"], 9000 - 32);
-  EXPECT_EQ(pay("first", 300)["c"], 9000 - 32 - 300);
+  // Many payments later, also on other devices, the first is still known for weeks; then only the latest are.
+  for (int i = 0; i < 40; ++i) pay(fmt::format("later {}", i), 1);
+  EXPECT_EQ(pay("first", 300)["c"], 9000 - 40);
+  server->AdvanceClock(std::chrono::days(89));
+  EXPECT_EQ(pay("first", 300)["c"], 9000 - 40);
+  server->AdvanceClock(std::chrono::days(2));
+  pay("the latest", 1);
+  EXPECT_EQ(pay("later 39", 1)["c"], 9000 - 41);
+  EXPECT_EQ(pay("later 0", 1)["c"], 9000 - 42);
+  EXPECT_EQ(pay("first", 300)["c"], 9000 - 42 - 300);
 
   // An id that could name more than one payment is a bad argument, and charges nothing.
   for (const Json& id : {Json(""), Json("0123456789abcde"), Json(std::string(129, 'a')), Json(12345678901234567)}) {
     EXPECT_EQ(ann.Call("play/level", {{"cost", 1}, {"id", id}})["s"], false) << id;
   }
-  EXPECT_EQ(ann.Call("play/level", {{"cost", 1}})["c"], 9000 - 32 - 300 - 1);
+  EXPECT_EQ(ann.Call("play/level", {{"cost", 1}})["c"], 9000 - 42 - 300 - 1);
 }
 
 TEST_F(FunctionsTest, AnOlderDatabaseKeepsTheIdOfItsLastEntryFee) {
