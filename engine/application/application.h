@@ -5,6 +5,7 @@
 
 #include <filesystem>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/core/callback.h"
@@ -42,12 +43,40 @@ class Application : public Object {
   bool fullScreen = false;
   bool keepScreenAwake = false;
 
+  // While one is held, the host steps the world as fast as it can and shows it only a few times a second: for a wait
+  // behind a screen that hardly moves, as a frame costs its step alone without a picture, and much of what is waited
+  // for advances a frame at a time. It lets go when it is destroyed or replaced.
+  class Hurry {
+   public:
+    Hurry() = default;
+    explicit Hurry(Application& application) : application(&application) { ++application.hurries; }
+    Hurry(Hurry&& other) noexcept : application(std::exchange(other.application, {})) {}
+    Hurry& operator=(Hurry&& other) noexcept {
+      if (this != &other) {
+        Release();
+        application = std::exchange(other.application, {});
+      }
+      return *this;
+    }
+    ~Hurry() { Release(); }
+
+   private:
+    void Release() {
+      if (application) --std::exchange(application, {})->hurries;
+    }
+
+    Handle<Application> application;
+  };
+  [[nodiscard]] Hurry HurryUp() { return Hurry(*this); }
+  bool Hurried() const { return hurries > 0; }
+
   Callback<void(const std::string& url)> openUrl;
   Callback<void(const std::string& text)> setClipboard;
   Callback<std::string()> clipboard;
 
  private:
   bool quitRequested = false;
+  int hurries = 0;
   std::vector<Callback<bool()>> quitDelays;
   std::vector<Callback<bool()>> closeAskers;
 };

@@ -1,6 +1,7 @@
 #include "engine/application/window.h"
 
 #include <chrono>
+#include <optional>
 #include <thread>
 
 #include <SDL.h>
@@ -30,6 +31,11 @@ constexpr int kDeepRestingMilliseconds = 400;
 // A frame that is drawn waits for the screen's refresh. Sleeping a whole frame as well would make it miss some.
 constexpr double kPaceOfDrawnFrames = 0.9;
 constexpr Seconds kLongestQuitDelay{5};
+// While the game hurries, for so long at most: a wait that lasts longer is a wait for the network, which steps do not
+// speed up.
+constexpr int kHurriedFrameRate = 1000;
+constexpr int kHurriedPictureRate = 15;
+constexpr Seconds kLongestHurry{3};
 
 // Takes over a text that SDL allocated.
 std::string TakeText(char* text) {
@@ -75,10 +81,20 @@ Window::~Window() = default;
 void Window::Run() {
   const Application& application = world.Get<Application>();
   auto last = Stopwatch::now();
+  auto lastPicture = last - kLongestQuitDelay;
+  std::optional<Stopwatch::time_point> hurriedSince;
   while (!application.QuitRequested()) {
     const auto start = Stopwatch::now();
-    const bool drew = RunFrame(Seconds(start - std::exchange(last, start)).count());
-    const Seconds frame(1.0 / std::max(application.targetFrameRate, 1));
+    if (!application.Hurried()) {
+      hurriedSince.reset();
+    } else if (!hurriedSince) {
+      hurriedSince = start;
+    }
+    const bool hurried = hurriedSince && start - *hurriedSince < kLongestHurry;
+    const bool mayDraw = !hurried || Seconds(start - lastPicture).count() * kHurriedPictureRate >= 1;
+    const bool drew = RunFrame(Seconds(start - std::exchange(last, start)).count(), mayDraw);
+    if (drew) lastPicture = start;
+    const Seconds frame(1.0 / (hurried ? kHurriedFrameRate : std::max(application.targetFrameRate, 1)));
     std::this_thread::sleep_until(start + frame * (drew ? kPaceOfDrawnFrames : 1));
     if (quietFrames < kFramesBeforeRest) {
       rests = 0;
@@ -96,7 +112,9 @@ void Window::Run() {
   FinishQuitting(world);
 }
 
-bool Window::RunFrame(double realSeconds) {
+bool Window::RunFrame(double realSeconds) { return RunFrame(realSeconds, true); }
+
+bool Window::RunFrame(double realSeconds, bool mayDraw) {
   const bool afterRest = rests > 0;
   quietFrames = std::min(quietFrames + 1, kFramesBeforeRest);
   FollowWishes();
@@ -104,8 +122,9 @@ bool Window::RunFrame(double realSeconds) {
   world.Get<Screen>().SetSize(display->PixelSize());
   // Even while minimised, so that saves and requests go on.
   world.Step(realSeconds, afterRest);
-  const bool drew = !paused && display->Present();
-  if (drew || display->IsPreloading()) quietFrames = 0;
+  const bool drew = !paused && mayDraw && display->Present();
+  // A picture held back may show a change.
+  if (drew || !mayDraw || display->IsPreloading()) quietFrames = 0;
   if (drew) pictureShown();
   return drew;
 }

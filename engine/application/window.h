@@ -47,6 +47,7 @@ class Window : public Object {
   Event<> pictureShown;
 
  private:
+  bool RunFrame(double realSeconds, bool mayDraw);
   void HandleEvent(const SDL_Event& event);
   void SetPaused(bool isPaused);
   void FollowWishes();

@@ -1,8 +1,10 @@
 #include "engine/graphics/device/rasterizer.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <limits>
+#include <ranges>
 #include <span>
 
 #include <SDL.h>
@@ -67,12 +69,31 @@ void AddSplit(std::vector<SDL_Vertex>& run, const std::array<SDL_Vertex, 3>& tri
   AddSplit(run, {middle, b, c});
 }
 
-bool HidesAllBefore(const DrawList& list, const DrawBatch& batch) {
-  return batch.source == DrawBatch::Source::Blur && list.vertices[batch.firstVertex].color.a == 255 &&
-         batch.clip == Rect{Vec2(0), list.size};
+// Four corners that stand square with the screen and reach beyond each of its edges, all drawn fully.
+bool CoversTheScreen(const DrawList& list, const DrawBatch& batch) {
+  if (batch.vertexCount != 4 || batch.clip != list.Whole()) return false;
+  const std::span corners(&list.vertices[batch.firstVertex], 4);
+  if (std::ranges::any_of(corners, [](const DrawVertex& corner) { return corner.color.a != 255; })) return false;
+  const auto [left, right] = std::ranges::minmax(corners | std::views::transform(&DrawVertex::x));
+  const auto [top, bottom] = std::ranges::minmax(corners | std::views::transform(&DrawVertex::y));
+  const auto onEdge = [&](const DrawVertex& corner) {
+    return (corner.x == left || corner.x == right) && (corner.y == top || corner.y == bottom);
+  };
+  return std::ranges::all_of(corners, onEdge) && left <= 0 && top <= 0 && right >= list.size.x && bottom >= list.size.y;
 }
 
 }  // namespace
+
+bool Rasterizer::HidesAllBefore(const DrawList& list, const DrawBatch& batch) const {
+  switch (batch.source) {
+    case DrawBatch::Source::Blur:
+      return list.vertices[batch.firstVertex].color.a == 255 && batch.clip == list.Whole();
+    case DrawBatch::Source::Sprite:
+      return batch.sprite && CoversTheScreen(list, batch) && sprites.IsOpaque(*batch.sprite);
+    default:
+      return false;
+  }
+}
 
 Rasterizer::Rasterizer(SDL_Renderer& renderer, SpriteTextures::Loading loading)
     : renderer(renderer), sprites(renderer, loading), white(MakeTexture(renderer, 1, 1)) {

@@ -57,6 +57,8 @@ class Rasterizer {
   void UpdateBackdrops(const DrawList& list, std::size_t unchanged);
   // Those that reach into the area, clipped to it, over what was there.
   void DrawBatches(const DrawList& list, const std::vector<Drawn>& order, const Rect& area);
+  // A blur, or an opaque picture, over the whole screen.
+  bool HidesAllBefore(const DrawList& list, const DrawBatch& batch) const;
   // Of the batches up to the end, from the last that hides all before it.
   std::vector<Drawn> DrawingOrder(const DrawList& list, std::size_t end);
   SDL_Texture* TextureOf(const DrawBatch& batch, std::size_t index);

@@ -1,5 +1,6 @@
 #include "engine/graphics/device/sprite_textures.h"
 
+#include <algorithm>
 #include <atomic>
 
 #include <SDL.h>
@@ -18,6 +19,14 @@ constexpr int kFramesToSettle = 120;
 constexpr float kLargeArea = 512 * 512;
 // How long a large picture that the scene did not ask for is kept once it has left the screen.
 constexpr int kFramesToForget = 120;
+
+bool IsOpaquePicture(const SDL_Surface& picture) {
+  for (int y = 0; y < picture.h; ++y) {
+    const auto* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(picture.pixels) + y * picture.pitch);
+    if (!std::all_of(row, row + picture.w, [](Uint32 pixel) { return pixel >> 24 == 0xFF; })) return false;
+  }
+  return true;
+}
 
 bool IsLargeArea(int width, int height) { return static_cast<float>(width) * static_cast<float>(height) >= kLargeArea; }
 
@@ -51,7 +60,7 @@ struct ThreadOfOurOwn {
 
 SpriteTextures::Copies SpriteTextures::DecodeCopies(const std::string& bytes, const std::vector<int>& widths) {
   SdlPtr<SDL_Surface> picture = Own(DecodePicture(bytes).release(), "decode it");
-  Copies copies{.fileWidth = picture->w};
+  Copies copies{.fileWidth = picture->w, .opaque = IsOpaquePicture(*picture)};
   for (const int wanted : widths) {
     const int width = std::min(wanted, picture->w);
     if (std::ranges::find(copies.pictures, width, &decltype(copies.pictures)::value_type::first) !=
@@ -342,11 +351,17 @@ void SpriteTextures::StartDecoding(Entry& entry, const Sprite& sprite, std::laun
   entry.decoding = Decode(sprite, std::move(widths), when);
 }
 
+bool SpriteTextures::IsOpaque(const Sprite& sprite) const {
+  const auto found = entries.find(&sprite);
+  return found != entries.end() && found->second.loaded && found->second.opaque;
+}
+
 void SpriteTextures::Load(Entry& entry, const Sprite& sprite) {
   if (!entry.decoding.valid()) StartDecoding(entry, sprite, std::launch::deferred);
   Log::Guard(fmt::format("The picture \"{}\"", sprite.AssetName()), [&] {
     const Copies copies = entry.decoding.get();
     entry.fileWidth = copies.fileWidth;
+    entry.opaque = copies.opaque;
     for (const auto& [width, copy] : copies.pictures) {
       auto texture = MakeTexture(renderer, copy->w, copy->h);
       UpdateTexture(*texture, nullptr, copy->pixels, copy->pitch);

@@ -22,6 +22,7 @@ namespace Orvane {
 class SpriteTextures {
   struct Copies {
     int fileWidth = 0;
+    bool opaque = false;
     // Resampled pictures by their width.
     std::vector<std::pair<int, SdlPtr<SDL_Surface>>> pictures;
   };
@@ -69,6 +70,8 @@ class SpriteTextures {
   std::vector<int> CopyWidths(const Sprite& sprite) const;
   // One that is dropped soon after it has left the screen, unless the scene asked for it.
   static bool IsLarge(const Sprite& sprite);
+  // Once it has loaded: whether every pixel of it hides what lies below.
+  bool IsOpaque(const Sprite& sprite) const;
   // Once a picture of the list has been drawn. A copy that a larger one replaced while it was drawn stays until then,
   // as what was drawn before still names it.
   void Drawn(const DrawList& list);
@@ -95,6 +98,7 @@ class SpriteTextures {
     std::vector<int> missing;
     // The file's own, once it has been decoded.
     int fileWidth = 0;
+    bool opaque = false;
     bool loaded = false;
     bool used = true;
     // The width that the scene asked for, which keeps it and a copy of that width ready for the scene; 0 if none.

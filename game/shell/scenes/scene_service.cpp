@@ -4,7 +4,6 @@
 #include "backend/foundation/async/operations.h"
 #include "backend/foundation/events/event_service.h"
 #include "backend/foundation/service/updatable_service.h"
-#include "engine/application/application.h"
 #include "engine/scene/world.h"
 #include "game/model/blockade_type.h"
 #include "game/shell/events/app_events.h"
@@ -50,20 +49,34 @@ void SceneService::LoadScene(std::function<std::string()> sceneName, bool useDoo
   usualFrameRate = std::exchange(world->Get<Application>().targetFrameRate, kFrameRateWhileCovered);
 
   Animate(&ILoadingScreen::Show)
-      .Then(this, &SceneService::Refresh)
+      .Then(this,
+            [this] {
+              HoldPictures(true);
+              return Refresh();
+            })
       .Then(this, &SceneService::WaitForQuiet)
       .Then(this, &SceneService::SynchronisePlayerData)
       .Then(this, [this, sceneName = std::move(sceneName)] { return Load(sceneName); })
       .Then(this, &SceneService::WaitForQuiet)
       .Then(this, &SceneService::Announce)
-      .ContinueWith(this, [this] { return Animate(&ILoadingScreen::Hide); })
+      .ContinueWith(this,
+                    [this] {
+                      HoldPictures(false);
+                      return Animate(&ILoadingScreen::Hide);
+                    })
       // A change asked for by whoever hears the input's release comes too early, and goes like any other made during
       // the change.
       .Finally(this, [this] {
         world->Get<Application>().targetFrameRate = usualFrameRate;
+        HoldPictures(false);
         std::exchange(inputToken, {}).Unblock();
         busy = false;
       });
+}
+
+// Once the loading screen is up, few frames need a picture, and the operations waited for start one a frame.
+void SceneService::HoldPictures(bool covered) {
+  hurry = covered ? world->Get<Application>().HurryUp() : Application::Hurry();
 }
 
 IPromise<> SceneService::Animate(void (ILoadingScreen::*animation)(Callback<>)) {

@@ -15,6 +15,7 @@
 
 #include "backend/foundation/async/promise.h"
 #include "backend/foundation/utility/blockade.h"
+#include "engine/application/application.h"
 #include "engine/core/routine.h"
 #include "game/shell/scenes/scene_names.h"
 
@@ -77,6 +78,8 @@ class SceneService final : public Object, public ISceneService {
   void LoadScene(std::function<std::string()> sceneName, bool useDoors) override;
 
  private:
+  // While the loading screen is up, and only then.
+  void HoldPictures(bool covered);
   Backend::IPromise<> Animate(void (ILoadingScreen::*animation)(Callback<>));
   Backend::IPromise<> Refresh();
   Backend::IPromise<> WaitForQuiet();
@@ -99,6 +102,7 @@ class SceneService final : public Object, public ISceneService {
   Handle<ILoadingScreen> currentLoadingScreen;
   // Held for as long as a change is under way.
   Backend::BlockadeToken inputToken;
+  Application::Hurry hurry;
   bool busy = false;
   int usualFrameRate = 0;
   std::optional<std::string> previousScene;

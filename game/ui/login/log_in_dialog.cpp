@@ -1,5 +1,6 @@
 #include "game/ui/login/log_in_dialog.h"
 
+#include "engine/application/application.h"
 #include "engine/core/format.h"
 #include "engine/core/types/type.h"
 #include "engine/scene/scene_object.h"
@@ -44,6 +45,8 @@ void LogInDialog::CompleteLogin() {
 
 void LogInDialog::EnableSplashScreen() {
   PlayerData& record = playerService->GetPlayerData();
+  // Nothing more is asked of the player, and the scene service hurries once it has taken over.
+  hurry = GetWorld().Get<Application>().HurryUp();
   record.WhenConnected({this, &LogInDialog::LoadScene});
   Owner().SetActive(false);
   // Not one of this component's own routines, which have just ended with its object.
@@ -53,7 +56,10 @@ void LogInDialog::EnableSplashScreen() {
 Routine LogInDialog::CheckConnectivityWhenReady() {
   // After a change of account this scene arrives behind the splash screen. The scene service would drop our request
   // until that has gone, and it blocks input for just as long.
-  while (!authenticationService->Initialized() || blockade->IsBlocked(BlockadeType::Input)) co_yield NextFrame{};
+  {
+    const Application::Hurry hurry = GetWorld().Get<Application>().HurryUp();
+    while (!authenticationService->Initialized() || blockade->IsBlocked(BlockadeType::Input)) co_yield NextFrame{};
+  }
   eventService->Raise(CheckConnectivityEvent(Callback<>()));
 }
 
@@ -63,6 +69,7 @@ void LogInDialog::LoadScene() {
     return hasPlayed || flags->Value().Get<bool>(kSeenTutorial) ? kWorldSelectionScene : kTutorialScene;
   };
   sceneService->LoadScene(chooseScene, false);
+  hurry = {};
 }
 
 ORVANE_TYPE(SignInAsButton);

@@ -9,6 +9,7 @@
 
 #include "backend/foundation/bridge/ov_behaviour.h"
 #include "backend/services/local/local_storage.h"
+#include "engine/application/application.h"
 #include "game/shell/player/local_persistent_data.h"
 
 namespace Orvane {
@@ -53,6 +54,7 @@ class LogInDialog final : public Backend::OVBehaviour {
   Handle<ISceneService> sceneService;
   Handle<Backend::LocalStorage<LocalPersistentData>> flags;
   Handle<LoginController> controller;
+  Application::Hurry hurry;
 };
 
 // Names the remembered e-mail login in its label's {0}, and hides itself when there is none.

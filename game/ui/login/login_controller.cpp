@@ -1,8 +1,10 @@
 #include "game/ui/login/login_controller.h"
 
 #include "backend/services/social/social_network_service.h"
+#include "engine/application/application.h"
 #include "engine/core/types/type.h"
 #include "engine/scene/scene_object.h"
+#include "engine/scene/world.h"
 #include "engine/ui/text.h"
 #include "game/ui/login/login_credentials.h"
 #include "game/ui/login/login_rules.h"
@@ -102,6 +104,8 @@ void LoginController::ShowErrorMessage(const std::string& message) {
 void LoginController::SetCurrentPanel(const Handle<SceneObject>& panel) {
   errorPanel->SetActive(panel == errorPanel);
   waitingPanel->SetActive(panel == waitingPanel);
+  // A wait for the backend, with nothing for the player to do.
+  hurry = panel == waitingPanel ? GetWorld().Get<Application>().HurryUp() : Application::Hurry();
 }
 
 }  // namespace Orvane::Solitaire

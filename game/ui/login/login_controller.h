@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "backend/services/authentication/authentication_service.h"
+#include "engine/application/application.h"
 #include "engine/scene/call_list.h"
 #include "engine/scene/component.h"
 #include "sdk/social_network.h"
@@ -48,6 +49,7 @@ class LoginController final : public Component {
   Handle<Backend::IAuthenticationService> authenticationService;
   Handle<Backend::SocialNetworkService> socialNetworkService;
   Handle<SceneObject> waitingPanel;
+  Application::Hurry hurry;
   Handle<SceneObject> errorPanel;
   Handle<Text> errorText;
 };

@@ -3,6 +3,7 @@
 #include <chrono>
 #include <functional>
 #include <thread>
+#include <tuple>
 
 #include <SDL.h>
 
@@ -438,6 +439,26 @@ TEST_F(DisplayTest, PicturesThatTakeTurnsAreDrawnTogetherWhereNothingBetweenOver
   const Screenshot shot = display.Capture();
   EXPECT_EQ(display.TextureChanges(), 1u + 2u + 3u);
   for (int i = 0; i < 4; ++i) EXPECT_EQ(shot.At(198 + 12 * i, 75), i % 2 ? 0xFF0000u : 0x0000FFu) << i;
+}
+
+TEST_F(DisplayTest, AnOpaquePictureOverTheWholeScreenLeavesWhatIsBehindItUndrawn) {
+  camera.background = {};
+  AddSprite("Red", {-6, 0, 0}).sprite = Svg(90, 90, R"(<rect width="90" height="90" fill="#f00"/>)");
+  AddSprite("Blue", {6, 0, 0}).sprite = Svg(90, 90, R"(<rect width="90" height="90" fill="#00f"/>)");
+  SpriteRenderer& cover = AddSprite("Cover");
+  cover.cover = true;
+  cover.sortingOrder = 1;
+  const auto halved = Svg(90, 90, R"(<rect x="45" width="45" height="90" fill="#fff"/>)");
+  // Behind a picture that lets some of it through, or one that is not yet known to be opaque, all is drawn.
+  for (const auto& [picture, alpha, hides] :
+       {std::tuple(square, 0.5f, false), std::tuple(halved, 1.f, false), std::tuple(square, 1.f, true)}) {
+    cover.sprite = picture;
+    cover.color.a = alpha;
+    display.Capture();
+    const Screenshot shot = display.Capture();
+    EXPECT_EQ(display.TextureChanges() == 1, hides) << alpha;
+    EXPECT_EQ(Red(shot.At(180, 135)) == 0xFF && (shot.At(180, 135) & 0xFFFF) != 0xFFFF, !hides) << alpha;
+  }
 }
 
 TEST_F(DisplayTest, WhatWaitsForTheLoadingOfPicturesGoesOnOnceTheyCanBeDrawnAndAtOnceWithoutAWindow) {
