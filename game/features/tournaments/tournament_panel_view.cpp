@@ -62,7 +62,11 @@ void TournamentTeamPanelView::JoinTeam(const std::string& teamId) {
   canvasGroup->SetInteractable(false);
   if (errorText) errorText->Owner().SetActive(false);
   tournamentService->JoinTeam(teamId).Then(
-      this, [this] { onJoin(); },
+      this,
+      [this, teamId] {
+        Log::Info("Joined the tournament's team {}", teamId);
+        onJoin();
+      },
       [this](const std::exception_ptr& error) {
         // The choice comes back, so that the player can try again.
         canvasGroup->SetInteractable(true);

@@ -120,6 +120,11 @@ settle
 tree Buttons/Map
 restart
 wait-scene WorldSelection
+wait Team/Panel/Teams/Hearts
+settle
+tree Team/Panel/Teams/Hearts
+tap Team/Panel/Teams/Hearts
+wait-gone Team/Panel
 settle
 tree Carousel/Play
 tap Carousel/Play
@@ -164,6 +169,7 @@ for page in 1 2 3 4 5 6 7; do lesson+=("$(centre "/Lesson/Page$page/Target")"); 
 stock=$(centre '/StockPile/StockPileCard ID [0-9]+')
 map=$(centre '/Buttons/Map')
 play=$(centre '/Carousel/Play')
+hearts=$(centre '/Team/Panel/Teams/Hearts')
 level1=$(centre '/Track/Level1')
 close=$(centre '/CloseQuestion/Question/Panel/Quit')
 
@@ -362,6 +368,9 @@ fi
 start_game second
 wait_for "the world selection" logged_since 0 "Entered the scene WorldSelection"
 logged_since 0 "Entered the scene FTUE" && fail "the lesson came again"
+# The tournament that enrolled the player asks for a team before anything else.
+# shellcheck disable=SC2086
+click_until "the team Hearts" $hearts "Joined the tournament's team Hearts"
 # shellcheck disable=SC2086
 click_until "Play" $play "Entered the scene World$"
 # shellcheck disable=SC2086

@@ -52,6 +52,14 @@ void TapUntil(Playthrough& play, ScriptLine& line) {
   });
 }
 
+// For what a random run may or may not have: a tournament that has ended no longer shows its indicator.
+void TapIfThere(Playthrough& play, ScriptLine& line) {
+  constexpr int kFramesToSettle = 30;
+  const std::string path = line.Word();
+  play.Step(kFramesToSettle);
+  if (const auto point = Reach(play.GetWorld(), path)) Hand(play).TapAt(*point);
+}
+
 void SwitchOutages(Playthrough& play, ScriptLine& line) {
   const std::string state = line.Word();
   if (state != "on" && state != "off") throw Failure("outages are on or off");
@@ -77,6 +85,7 @@ const CommandTable kCommands{
     {"monkey N", RunMonkey},
     {"monkey-avoid PATH", [](Playthrough& play, ScriptLine& line) { play.Get<Monkey>().Avoid(line.Word()); }},
     {"tap-until GOAL PATH...", TapUntil},
+    {"tap-if-there PATH", TapIfThere},
     {"outages on|off", SwitchOutages},
     {"open-ledger", [](Playthrough& play, ScriptLine&) { play.Get<Ledger>().Open(); }},
     {"expect-ledger", ExpectLedger},
