@@ -82,9 +82,7 @@ void TournamentAwardPanelView::Describe(Type<TournamentAwardPanelView>& type) {
       .Inject(&TournamentAwardPanelView::tournamentService)
       .Inject(&TournamentAwardPanelView::rewardService)
       .Field("bodyText", &TournamentAwardPanelView::bodyText)
-      .Field("bodyFormat", &TournamentAwardPanelView::bodyFormat)
       .Field("prizeText", &TournamentAwardPanelView::prizeText)
-      .Field("prizeFormat", &TournamentAwardPanelView::prizeFormat)
       .Field("prizeImage", &TournamentAwardPanelView::prizeImage)
       .Field("collectButton", &TournamentAwardPanelView::collectButton)
       .Field("paginator", &TournamentAwardPanelView::paginator)
@@ -112,13 +110,12 @@ void TournamentAwardPanelView::Initialize() {
       standing = cursor->Standing();
       reward = cursor->Reward();
     }
-    bodyText->SetText(Format(Unescape(bodyFormat), page != 0 ? "Your team" : "You", standing,
-                             tournamentService->State().MaximumPosition));
+    bodyText.Set(page != 0 ? "Your team" : "You", standing, tournamentService->State().MaximumPosition);
     const bool hasPrize = reward.has_value();
-    prizeText->Owner().SetActive(hasPrize);
+    prizeText.target->Owner().SetActive(hasPrize);
     prizeImage->Owner().SetActive(hasPrize);
     if (hasPrize) {
-      prizeText->SetText(Format(Unescape(prizeFormat), reward->quantity));
+      prizeText.Set(reward->quantity);
       if (const auto provider = rewardService->GetProvider(*reward)) prizeImage->sprite = provider->GetRewardSprite(0);
       ActivateForStanding(trophyBases, standing);
       ActivateForStanding(coinSprays, standing);

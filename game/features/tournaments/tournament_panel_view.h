@@ -13,6 +13,7 @@
 #include "backend/foundation/bridge/ov_behaviour.h"
 #include "backend/services/reward/reward.h"
 #include "engine/scene/call_list.h"
+#include "game/widgets/text/formatted_text.h"
 
 namespace Orvane {
 class Button;
@@ -63,10 +64,10 @@ class TournamentAwardPanelView final : public Backend::OVBehaviour {
  private:
   Handle<ITournamentService> tournamentService;
   Handle<Backend::IRewardService> rewardService;
-  Handle<Text> bodyText;
-  std::string bodyFormat = "{0} came {1} of {2}";
-  Handle<Text> prizeText;
-  std::string prizeFormat = "{0:N0}";
+  // {0} "Your team" or "You", {1} the standing, {2} the number of positions.
+  FormattedText bodyText;
+  // {0} the prize's quantity.
+  FormattedText prizeText;
   Handle<Image> prizeImage;
   Handle<Button> collectButton;
   Handle<GroupPaginator> paginator;

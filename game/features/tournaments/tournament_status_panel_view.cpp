@@ -25,10 +25,6 @@ std::string StandingText(int standing) {
   return standing < 1000 ? std::to_string(standing) : Format("{0}k", standing / 1000);
 }
 
-std::string TimeLeft(std::string_view format, std::int64_t seconds) {
-  return Format(format, seconds / 3600, seconds / 60 - (seconds / 3600) * 60, seconds % 60);
-}
-
 }  // namespace
 
 ORVANE_TYPE(TournamentPlayerView);
@@ -47,28 +43,27 @@ void TournamentPlayerView::Describe(Type<TournamentPlayerView>& type) {
 void TournamentPlayerView::Initialize(const TournamentPlayer& player) {
   flairImage->sprite = player.Flair;
   flairImage->Owner().SetActive(player.Flair != nullptr);
-  standingText->SetText(StandingText(player.Standing));
+  standingText.Set(StandingText(player.Standing));
   nameText->SetText(player.Name);
   if (player.Icon) {
     player.Icon->WithValue({this, [this](const std::shared_ptr<Sprite>& icon) { iconImage->sprite = icon; }});
   }
   const bool hasReward = player.Reward.has_value();
-  rewardText->Owner().SetActive(hasReward);
+  rewardText.target->Owner().SetActive(hasReward);
   rewardImage->Owner().SetActive(hasReward);
   if (rewardLabel) rewardLabel->SetActive(hasReward);
   if (hasReward) {
-    rewardText->SetText(Format("{0:N0}", player.Reward->quantity));
+    rewardText.Set(player.Reward->quantity);
     rewardImage->sprite = player.RewardSprite;
   }
-  scoreText->SetText(Format("{0:N0}", player.Score));
+  scoreText.Set(player.Score);
 }
 
 void TournamentStatusPanelView::Layout::Describe(Type<Layout>& type) {
   type.Field("teamContainer", &Layout::teamContainer)
       .Field("userContainer", &Layout::userContainer)
       .Field("scrollView", &Layout::scrollView)
-      .Field("timerText", &Layout::timerText)
-      .Field("timerFormat", &Layout::timerFormat);
+      .Field("timerText", &Layout::timerText);
 }
 
 ORVANE_TYPE(TournamentStatusPanelView);
@@ -80,6 +75,7 @@ void TournamentStatusPanelView::Describe(Type<TournamentStatusPanelView>& type) 
       .Field("playerTemplate", &TournamentStatusPanelView::playerTemplate)
       .Field("selfTemplate", &TournamentStatusPanelView::selfTemplate)
       .Field("compactTemplate", &TournamentStatusPanelView::compactTemplate)
+      .Field("ownTeamTemplate", &TournamentStatusPanelView::ownTeamTemplate)
       .Field("paginator", &TournamentStatusPanelView::paginator)
       .Field("layouts", &TournamentStatusPanelView::layouts)
       .Field("trophyFlair", &TournamentStatusPanelView::trophyFlair)
@@ -136,7 +132,12 @@ void TournamentStatusPanelView::AddRow(SceneObject& parent, ITournamentQuery& qu
     player.Flair = flair(query);
     player.Standing = query.Standing();
     player.Score = query.Score();
-    const TournamentPlayerView& source = isOwn ? *selfTemplate : compact ? *compactTemplate : *playerTemplate;
+    const bool isOwnTeam = !isOwn && ownTeamTemplate && query.Id() == tournamentService->TeamID() &&
+                           &parent == layout->teamContainer.Get();
+    const TournamentPlayerView& source = isOwn       ? *selfTemplate
+                                         : isOwnTeam ? *ownTeamTemplate
+                                         : compact   ? *compactTemplate
+                                                     : *playerTemplate;
     Instantiate(*container, source, parent).Initialize(player);
   } catch (const std::exception& error) {
     Log::Error("{}: a row of the standings was left out: {}", Owner().Path(), error.what());
@@ -168,7 +169,10 @@ Routine TournamentStatusPanelView::CountDown() {
       Hide();
       co_return;
     }
-    if (layout && layout->timerText) layout->timerText->SetText(TimeLeft(Unescape(layout->timerFormat), end - now));
+    if (layout && layout->timerText.target) {
+      const std::int64_t left = end - now;
+      layout->timerText.Set(left / 3600, left / 60 - (left / 3600) * 60, left % 60);
+    }
     co_yield WaitForSeconds{0.5};
   }
 }

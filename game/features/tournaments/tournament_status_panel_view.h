@@ -14,6 +14,7 @@
 #include "engine/core/routine_runner.h"
 #include "engine/scene/call_list.h"
 #include "engine/scene/component.h"
+#include "game/widgets/text/formatted_text.h"
 
 namespace Orvane {
 class Container;
@@ -56,13 +57,16 @@ class TournamentPlayerView final : public Component {
 
  private:
   Handle<Image> flairImage;
-  Handle<Text> standingText;
+  // {0} the standing, thousands as "1k".
+  FormattedText standingText;
   Handle<Image> iconImage;
   Handle<Text> nameText;
   Handle<Image> rewardImage;
   Handle<SceneObject> rewardLabel;
-  Handle<Text> rewardText;
-  Handle<Text> scoreText;
+  // {0} the prize's quantity.
+  FormattedText rewardText;
+  // {0} the points.
+  FormattedText scoreText;
 };
 
 class TournamentStatusPanelView final : public Component {
@@ -74,8 +78,7 @@ class TournamentStatusPanelView final : public Component {
     Handle<SceneObject> userContainer;
     Handle<ScrollView> scrollView;
     // {0} hours, {1} minutes, {2} seconds until the end.
-    Handle<Text> timerText;
-    std::string timerFormat = "Ends in {0}:{1:00}:{2:00}";
+    FormattedText timerText;
   };
   using FlairSelector = std::function<std::shared_ptr<Sprite>(ITournamentQuery&)>;
 
@@ -103,6 +106,9 @@ class TournamentStatusPanelView final : public Component {
   Handle<TournamentPlayerView> playerTemplate;
   Handle<TournamentPlayerView> selfTemplate;
   Handle<TournamentPlayerView> compactTemplate;
+  // Optional: the row of the player's own team in the list of teams, picked out like the player's own row. Without it
+  // the team's row is like any other.
+  Handle<TournamentPlayerView> ownTeamTemplate;
   Handle<GroupPaginator> paginator;
   std::vector<Layout> layouts;
   std::vector<std::shared_ptr<Sprite>> trophyFlair;

@@ -73,7 +73,8 @@ TEST_F(TournamentViewsTest, AnAwardForAnUnlistedTeamShowsNoPrizeAndStillComplete
   Testing::AddComponent<Button>(world, "Award/Collect");
   auto& award = Testing::AddComponent<TournamentAwardPanelView>(
       world, "Award",
-      R"({"bodyText": "Award/Body", "prizeText": "Award/Prize", "prizeImage": "Award/Icon",
+      R"({"bodyText": {"target": "Award/Body", "format": "{0} came {1} of {2}"}, "prizeText": {"target": "Award/Prize"},
+          "prizeImage": "Award/Icon",
           "collectButton": "Award/Collect"})");
   Service().Data().SetTeam("Jokers");
   award.Initialize();
