@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "backend/foundation/events/event_service.h"
 #include "backend/services/store/store_service.h"
 #include "backend/services/store/store_sku.h"
 #include "engine/core/container.h"
@@ -18,12 +19,21 @@
 #include "sdk/purchasing.h"
 
 namespace Orvane::Solitaire {
-namespace {
 
-// A product's icon goes by the last part of its id, as sprites are named.
-std::string_view Stem(std::string_view id) { return id.substr(id.find_last_of('/') + 1); }
+const std::string& FailureMessage(const Backend::AsyncOperation<>& purchase, const std::string& cancelled,
+                                  const std::string& declined, const std::string& failed) {
+  if (purchase.State() == Backend::OperationState::Canceled) return cancelled;
+  return purchase.ErrorMessage().ends_with(EnumName(Sdk::PurchaseFailure::PaymentDeclined)) ? declined : failed;
+}
 
-}  // namespace
+void ShowStoreMessage(Backend::IEventService& events, std::string text) {
+  ShowModalDialogEvent dialog;
+  dialog.bodyText = std::move(text);
+  dialog.allowCloseButton = false;
+  events.Raise(dialog);
+}
+
+int PriceInCents(const Backend::IProduct& product) { return static_cast<int>(std::lround(product.Cost() * 100)); }
 
 ORVANE_TYPE(StoreController);
 void StoreController::Describe(Type<StoreController>& type) {
@@ -43,11 +53,7 @@ void StoreController::Describe(Type<StoreController>& type) {
       .Method("Close", &StoreController::Close);
 }
 
-void StoreController::HandleCreated() {
-  for (const auto& sprite : iconSprites) {
-    if (sprite) sprites.emplace(Stem(sprite->AssetName()), sprite);
-  }
-}
+void StoreController::HandleCreated() { sprites = IconsByName(iconSprites); }
 
 void StoreController::Initialize(const StoreData& data) {
   while (storeItems.size() < data.items.size()) {
@@ -56,14 +62,10 @@ void StoreController::Initialize(const StoreData& data) {
   for (std::size_t i = 0; i < data.items.size(); ++i) {
     StoreItemSKU sku = data.items[i];
     StoreItem& view = *storeItems[i];
-    sku.product = storeService->FindProduct(sku.sku);
-    if (!sku.product) {
-      Log::Error("Unable to find product definition for '{}'", sku.sku);
+    if (!FindProductAndIcon(sku, *storeService, sprites)) {
       view.Owner().SetActive(false);
       continue;
     }
-    const auto sprite = sprites.find(Stem(sku.product->Icon().Name()));
-    sku.icon = sprite == sprites.end() ? nullptr : sprite->second;
     view.Initialize(sku, decorators);
     const Handle<Button> button = view.Owner().GetComponentInChildren<Button>();
     button->onClick.Clear();
@@ -89,7 +91,7 @@ void StoreController::Buy(const StoreItemSKU& sku) {
 void StoreController::OnPurchaseSuccess(const StoreItemSKU& sku) {
   ShowWaiting(false);
   eventService->Raise(StoreTransactionEvent(sku.sku, static_cast<float>(sku.product->Cost())));
-  ShowMessage(purchasedMessage);
+  ShowStoreMessage(*eventService, purchasedMessage);
   Log::Info("Purchase succeeded");
   DispatchPurchaseCoinsEvent(sku, false);
   storeClosed();
@@ -98,11 +100,7 @@ void StoreController::OnPurchaseSuccess(const StoreItemSKU& sku) {
 void StoreController::OnPurchaseFail(const Backend::AsyncOperation<>& operation, const StoreItemSKU& sku) {
   ShowWaiting(false);
   const std::string& reason = operation.ErrorMessage();
-  if (operation.State() == Backend::OperationState::Canceled) {
-    ShowMessage(cancelledMessage);
-  } else {
-    ShowMessage(reason.ends_with(EnumName(Sdk::PurchaseFailure::PaymentDeclined)) ? declinedMessage : failedMessage);
-  }
+  ShowStoreMessage(*eventService, FailureMessage(operation, cancelledMessage, declinedMessage, failedMessage));
   // The player's refusal or the store's is no fault of the game's.
   Log::Warning("Purchase failed: {}", reason);
   DispatchPurchaseCoinsEvent(sku, true);
@@ -110,7 +108,7 @@ void StoreController::OnPurchaseFail(const Backend::AsyncOperation<>& operation,
 }
 
 void StoreController::DispatchPurchaseCoinsEvent(const StoreItemSKU& sku, bool failed) {
-  eventService->Raise(PurchaseCoinsEvent(static_cast<int>(std::lround(sku.product->Cost() * 100)), failed));
+  eventService->Raise(PurchaseCoinsEvent(PriceInCents(*sku.product), failed));
 }
 
 void StoreController::Close() {
@@ -118,13 +116,6 @@ void StoreController::Close() {
   popup->SetActive(false);
   storeClosed();
   eventService->Raise(PauseTimedLevelEvent(false));
-}
-
-void StoreController::ShowMessage(std::string text) {
-  ShowModalDialogEvent dialog;
-  dialog.bodyText = std::move(text);
-  dialog.allowCloseButton = false;
-  eventService->Raise(dialog);
 }
 
 void StoreController::ShowWaiting(bool shown) const {

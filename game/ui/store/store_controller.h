@@ -12,6 +12,7 @@
 #include "backend/foundation/bridge/ov_behaviour.h"
 #include "engine/scene/call_list.h"
 #include "game/ui/store/store_events.h"
+#include "game/ui/store/store_item.h"
 
 namespace Orvane {
 class Container;
@@ -19,14 +20,22 @@ class Sprite;
 }  // namespace Orvane
 
 namespace Orvane::Backend {
+class IEventService;
+class IProduct;
 class IStoreService;
-}
+}  // namespace Orvane::Backend
 
 namespace Orvane::Solitaire {
 
 class AbstractElementAllocator;
-class StoreItem;
-class StoreItemDecorator;
+
+// What the player reads when a purchase did not go through, by the kind of its failure.
+const std::string& FailureMessage(const Backend::AsyncOperation<>& purchase, const std::string& cancelled,
+                                  const std::string& declined, const std::string& failed);
+// A message of the store's, which the player has to acknowledge.
+void ShowStoreMessage(Backend::IEventService& events, std::string text);
+// As a purchase event counts a product's price.
+int PriceInCents(const Backend::IProduct& product);
 
 class StoreController : public Backend::OVBehaviour {
  public:
@@ -50,7 +59,6 @@ class StoreController : public Backend::OVBehaviour {
  private:
   void OnPurchaseFail(const Backend::AsyncOperation<>& operation, const StoreItemSKU& sku);
   void DispatchPurchaseCoinsEvent(const StoreItemSKU& sku, bool failed);
-  void ShowMessage(std::string text);
   void ShowWaiting(bool shown) const;
 
   Handle<Container> container;
@@ -72,7 +80,7 @@ class StoreController : public Backend::OVBehaviour {
   std::string failedMessage = "The store could not complete\nthe purchase. Please try again later.";
 
   std::vector<Handle<StoreItem>> storeItems;
-  std::map<std::string, std::shared_ptr<Sprite>, std::less<>> sprites;
+  StoreIcons sprites;
   bool purchasing = false;
 };
 

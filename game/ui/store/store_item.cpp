@@ -2,8 +2,10 @@
 
 #include <algorithm>
 
+#include "backend/services/store/store_service.h"
 #include "backend/services/store/store_sku.h"
 #include "engine/core/format.h"
+#include "engine/core/log.h"
 #include "engine/graphics/sprite.h"
 #include "engine/scene/instantiate.h"
 #include "engine/scene/scene_object.h"
@@ -11,6 +13,31 @@
 #include "engine/ui/text.h"
 
 namespace Orvane::Solitaire {
+namespace {
+
+// A product's icon goes by the last part of its id, as sprites are named.
+std::string_view Stem(std::string_view id) { return id.substr(id.find_last_of('/') + 1); }
+
+}  // namespace
+
+StoreIcons IconsByName(const std::vector<std::shared_ptr<Sprite>>& sprites) {
+  StoreIcons icons;
+  for (const auto& sprite : sprites) {
+    if (sprite) icons.emplace(Stem(sprite->AssetName()), sprite);
+  }
+  return icons;
+}
+
+bool FindProductAndIcon(StoreItemSKU& sku, const Backend::IStoreService& store, const StoreIcons& icons) {
+  sku.product = store.FindProduct(sku.sku);
+  if (!sku.product) {
+    Log::Error("Unable to find product definition for '{}'", sku.sku);
+    return false;
+  }
+  const auto icon = icons.find(Stem(sku.product->Icon().Name()));
+  sku.icon = icon == icons.end() ? nullptr : icon->second;
+  return true;
+}
 
 void StoreItem::BundledItem::Describe(Type<BundledItem>& type) {
   type.Field("icon", &BundledItem::icon).Field("text", &BundledItem::text);

@@ -2,6 +2,7 @@
 // the badges and lines, each by its own rule, in the order that the store lists them.
 #pragma once
 
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -18,9 +19,19 @@ class Sprite;
 class Text;
 }  // namespace Orvane
 
+namespace Orvane::Backend {
+class IStoreService;
+}
+
 namespace Orvane::Solitaire {
 
 class StoreItemDecorator;
+
+// The pictures of a store's entries, by name. A product's icon is the one named like its own icon asset.
+using StoreIcons = std::map<std::string, std::shared_ptr<Sprite>, std::less<>>;
+StoreIcons IconsByName(const std::vector<std::shared_ptr<Sprite>>& sprites);
+// Gives the sku its product and icon. False, and logged, when the store does not sell it.
+bool FindProductAndIcon(StoreItemSKU& sku, const Backend::IStoreService& store, const StoreIcons& icons);
 
 class StoreItem : public Component {
  public:

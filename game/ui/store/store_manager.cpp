@@ -86,7 +86,7 @@ void StoreManager::OnPrimaryStoreData(const std::optional<StoreData>& data) {
 
 void StoreManager::OnPrimaryStoreFailed() {
   primaryStoreAsked = false;
-  ShowMessage(unavailableMessage);
+  ShowStoreMessage(*eventService, unavailableMessage);
 }
 
 void StoreManager::OnShowStore(const ShowStoreEvent& event) {
@@ -124,13 +124,6 @@ void StoreManager::Show(const std::shared_ptr<Template>& loaded, const StoreData
 void StoreManager::ShowOverlay(bool shown) {
   preparing = std::max(0, preparing + (shown ? 1 : -1));
   if (overlay) overlay->SetActive(preparing > 0);
-}
-
-void StoreManager::ShowMessage(const std::string& text) {
-  ShowModalDialogEvent dialog;
-  dialog.bodyText = text;
-  dialog.allowCloseButton = false;
-  eventService->Raise(dialog);
 }
 
 }  // namespace Orvane::Solitaire

@@ -42,7 +42,6 @@ class StoreManager : public Backend::OVBehaviour {
   void OnShowStore(const ShowStoreEvent& event);
   void Show(const std::shared_ptr<Template>& loaded, const StoreData& data, const Callback<>& callback);
   void ShowOverlay(bool shown);
-  void ShowMessage(const std::string& text);
 
   Handle<Container> container;
   Handle<StoreConfig> storeConfig;
