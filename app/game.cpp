@@ -1,13 +1,18 @@
 #include "app/game.h"
 
+#include <nlohmann/json.hpp>
+
 #include "engine/application/application.h"
 #include "engine/application/window.h"
 #include "engine/content/content_library.h"
+#include "engine/core/container.h"
 #include "engine/core/log.h"
 #include "engine/core/types/type.h"
 #include "engine/graphics/stage.h"
 #include "engine/ui/events/event_system.h"
+#include "sdk/auth.h"
 #include "sdk/install.h"
+#include "sdk/simulation/simulated_notifications.h"
 #include "server/backend_server.h"
 
 namespace Orvane::Solitaire {
@@ -54,6 +59,16 @@ std::string Game::StartOwnServer(const GameOptions& options) {
       .reportError = [](const std::string& message) { Log::Error("Server: {}", message); }};
   if (options.cheapPasswords) serverOptions.passwordCost = 4;
   serverOptions.developmentMode = options.developmentMode;
+  // This game is the own server's only device: a message reaches it while its player is the one named.
+  serverOptions.sendPush = [this](const std::string& uid, const nlohmann::json& payload) {
+    const auto auth = world->RootContainer().Resolve<Sdk::IAuth>();
+    const Sdk::AuthUserPtr user = auth ? auth->CurrentUser() : nullptr;
+    if (!user || user->id != uid) return;
+    Sdk::PushPayload message;
+    for (const auto& [key, value] : payload.items())
+      message[key] = value.is_string() ? value.get<std::string>() : value.dump();
+    world->RootContainer().Resolve<Sdk::SimulatedPushMessaging>()->Push(std::move(message));
+  };
   server = std::make_unique<Server::BackendServer>(std::move(serverOptions));
   return server->Address();
 }

@@ -74,6 +74,14 @@ void GiveReward(Playthrough& play, ScriptLine& line) {
   play.Step();
 }
 
+// As an operator would: the server pushes the code to the signed-in player's device.
+void PushGift(Playthrough& play, ScriptLine& line) {
+  const std::string code = line.Word();
+  const std::string home = play.DatabasePath("~");
+  play.OwnServer().PushGift(home.substr(home.find('/') + 1), code);
+  play.Step();
+}
+
 void GoOnline(Playthrough& play, ScriptLine&) {
   play.OwnServer().SetLosingReplies(false);
   if (!play.OwnServer().IsRunning()) play.OwnServer().Start();
@@ -99,6 +107,7 @@ const CommandTable kCommands{
     {"set-data DATABASE_PATH JSON", SetData},
     {"set-config KEY JSON", SetConfig},
     {"give-reward NAME QUANTITY", GiveReward},
+    {"push-gift CODE", PushGift},
     {"offline", [](Playthrough& play, ScriptLine&) { play.OwnServer().Stop(); }},
     {"online", GoOnline},
     {"lose-replies", [](Playthrough& play, ScriptLine&) { play.OwnServer().SetLosingReplies(true); }},
