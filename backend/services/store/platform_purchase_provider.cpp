@@ -174,6 +174,8 @@ Routine PlatformPurchaseProvider::Finish(Sdk::StoreProduct storeProduct) {
   if (TakeBackLostAward(storeProduct)) co_return RestorePurchases();
   // The award is forgotten last, so that whatever moment the game ends at, the purchase is either still awarded or
   // finished with the store.
+  Log::Info("The backend has the award of the purchase '{}', which is finished with the store",
+            PurchaseIdOf(storeProduct));
   const std::string account = CompletePurchase(storeProduct);
   store->ConfirmPendingPurchase(storeProduct);
   ForgetAward(account, storeProduct);
