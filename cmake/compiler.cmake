@@ -20,6 +20,11 @@ if(SOLITAIRE_SANITIZE)
   add_compile_options(-fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer)
   add_compile_definitions(_GLIBCXX_ASSERTIONS)
   add_link_options(-fsanitize=address,undefined)
+  # The layers are shared libraries here (layers.cmake). Every object is compiled for that, so that
+  # programs and libraries share one precompiled header, and a library's symbols stay interposable: one
+  # copy of an inline function's statics serves every library, as in the programs that players run.
+  add_compile_options(-fPIC)
+  string(APPEND CMAKE_SHARED_LINKER_FLAGS " -Wl,-Bno-symbolic")
 endif()
 
 find_program(CCACHE ccache)

@@ -42,12 +42,15 @@ function(find_sources result)
 endfunction()
 
 # add_layer(name FOLDER folder... [EXCEPT subfolder...] [USES target...] [PRIVATE library...]
-#           [PRECOMPILED target])
+#           [PRECOMPILED target] [IN_PROGRAM])
 #
 # A layer is an object library whose objects go to whatever links it, directly or not: an archive
-# would let the linker drop the classes that only content names.
+# would let the linker drop the classes that only content names. The sanitized build makes each layer
+# a shared library instead, as the sanitizers' checks make the code several times larger and a copy in
+# each of twenty programs would take over ten gigabytes of disk. A layer marked IN_PROGRAM stays objects
+# there too: the test framework, which it links, must have one copy in each program.
 function(add_layer name)
-  cmake_parse_arguments(ARG "" "PRECOMPILED" "FOLDER;EXCEPT;USES;PRIVATE" ${ARGN})
+  cmake_parse_arguments(ARG "IN_PROGRAM" "PRECOMPILED" "FOLDER;EXCEPT;USES;PRIVATE" ${ARGN})
   find_sources(sources FOLDER ${ARG_FOLDER} EXCEPT ${ARG_EXCEPT})
   add_library(${name} INTERFACE)
   target_link_libraries(${name} INTERFACE ${ARG_USES})
@@ -57,10 +60,15 @@ function(add_layer name)
   if(NOT ARG_PRECOMPILED)
     set(ARG_PRECOMPILED common_headers)
   endif()
-  add_library(${name}_objects OBJECT ${sources})
+  if(SOLITAIRE_SANITIZE AND NOT ARG_IN_PROGRAM)
+    add_library(${name}_objects SHARED ${sources})
+    target_link_libraries(${name} INTERFACE ${name}_objects)
+  else()
+    add_library(${name}_objects OBJECT ${sources})
+    target_link_libraries(${name} INTERFACE $<TARGET_OBJECTS:${name}_objects>)
+  endif()
   target_link_libraries(${name}_objects PRIVATE ${ARG_USES} ${ARG_PRIVATE})
   use_precompiled(${name}_objects ${ARG_PRECOMPILED})
-  target_link_libraries(${name} INTERFACE $<TARGET_OBJECTS:${name}_objects>)
   foreach(library IN LISTS ARG_PRIVATE)
     target_link_libraries(${name} INTERFACE $<LINK_ONLY:${library}>)
   endforeach()
