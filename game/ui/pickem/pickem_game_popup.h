@@ -1,0 +1,130 @@
+// The pick'em popup and the host that makes it. The host listens for InitializePickemGameEvent, holds the placements
+// back for as long as a game runs, and makes its popup once per scene; a second request in the same scene does
+// nothing. The popup asks the server for the board while it loads the elements, sets the board up on
+// ShowPickemGameEvent, passes each prize through GetStreakPickemReward when the totals open, gives the prizes on
+// Close and raises CompletePickemGameEvent when its closing clip ends.
+//
+// Whatever goes wrong, the post-level popup that waits for the game goes on: a game whose call, elements or popup
+// failed raises CompletePickemGameEvent, once and with no prize, when it is due to be shown. Whichever of host and
+// popup holds the placements' token releases it when it is destroyed, as when the scene ends before the game does.
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "backend/foundation/aspects/aspects.h"
+#include "backend/foundation/async/promise.h"
+#include "backend/foundation/bridge/ov_behaviour.h"
+#include "backend/foundation/utility/blockade.h"
+#include "backend/services/asset/asset_reference.h"
+#include "backend/services/reward/reward.h"
+
+namespace Orvane {
+class Animator;
+class Container;
+class Text;
+}  // namespace Orvane
+
+namespace Orvane::Backend {
+class AnalyticsMessage;
+class AsyncCallFactory;
+class IAnalyticsService;
+class IAssetService;
+}  // namespace Orvane::Backend
+
+namespace Orvane::Solitaire {
+
+class IFeedbackService;
+class PickemGame;
+class PickemGameElements;
+
+class PickemGamePopup final : public Backend::OVBehaviour {
+ public:
+  static void Describe(Type<PickemGamePopup>& type);
+
+  static constexpr Backend::JoinPoint<Backend::Reward, Backend::Reward> GetStreakPickemReward{"GetStreakPickemReward"};
+
+  // Ignored while a game holds a token already.
+  void OnInitializePickem(Backend::BlockadeToken token);
+  // The totals' button: gives the prizes, once.
+  void Close();
+  // The end of the closing clip.
+  void CompletePickem();
+  void UnblockPlacements();
+  void ForceShowContainer();
+
+ protected:
+  void HandleStarted() override;
+  void HandleDestroyed() override;
+
+ private:
+  enum class Phase { Idle, Loading, Failed, Board, Rewards, Closed, Completed };
+
+  void OnShowPickem();
+  Routine ShowWhenReady();
+  void Fail();
+  void SetUpGame();
+  void ShowRewardPopup();
+  void OnCompletePickem();
+  Routine CountUp(Handle<Text> text, int start, int end, float offset);
+
+  Handle<Backend::AsyncCallFactory> callFactory;
+  Handle<Backend::IAssetService> assetService;
+  Handle<Container> diContainer;
+  Handle<IFeedbackService> feedbackService;
+  Handle<Backend::Aspects> aspects;
+
+  Handle<Animator> popupController;
+  // The visible part; the popup's own object stays on to listen.
+  Handle<SceneObject> visible;
+  Handle<SceneObject> container;
+  Backend::AssetReference gameElements;
+  Handle<Text> coinRewardText;
+  Handle<Text> starRewardText;
+  Handle<Text> freePlayRewardText;
+  float countUpDelay = 0.3f;
+  float countUpTime = 0.9f;
+  float countUpOffset = 0.25f;
+
+  std::shared_ptr<PickemGame> game;
+  std::shared_ptr<PickemGameElements> elements;
+  bool failed = false;
+  Phase phase = Phase::Idle;
+  std::vector<Backend::Reward> selectedPrizes;
+  Backend::BlockadeToken token;
+};
+
+class PickemGameInstantiator final : public Backend::OVBehaviour {
+ public:
+  static void Describe(Type<PickemGameInstantiator>& type);
+
+ protected:
+  void HandleStarted() override;
+  void HandleDestroyed() override;
+
+ private:
+  void OnInitializePickem();
+  void OnShowPickem();
+  void OnPopup(PickemGamePopup& popup);
+  void OnTemplateFailed();
+
+  Handle<Container> diContainer;
+  Handle<Backend::IAssetService> assetService;
+  Handle<Backend::IBlockade> blockade;
+  Handle<Backend::IAnalyticsService> analyticsService;
+
+  Backend::AssetReference templateAsset;
+  std::shared_ptr<Backend::AnalyticsMessage> startBonusGame;
+  bool showOnInitialize = false;
+
+  bool requested = false;
+  Handle<PickemGamePopup> instance;
+  // Until the popup takes it.
+  Backend::BlockadeToken token;
+  bool templateFailed = false;
+  // A show that came before the popup was made.
+  bool showPending = false;
+  bool completed = false;
+};
+
+}  // namespace Orvane::Solitaire
