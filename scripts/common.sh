@@ -25,3 +25,43 @@ build() {
   [[ -f build/$1/build.ninja ]] || cmake --preset "$1"
   cmake --build --preset "$1" --target "${2:-all}"
 }
+
+# start_postgresql: a PostgreSQL server of its own for the tests of the server's shared store, in a temporary folder,
+# reached only through a socket there, and stopped when the script ends. Exports SOLITAIRE_TEST_POSTGRESQL with its
+# address. Without Debian's postgresql package it says so and leaves the address unset.
+start_postgresql() {
+  local bin
+  bin=$(ls -d /usr/lib/postgresql/*/bin 2>/dev/null | sort -V | tail -n 1)
+  if [[ ! -x $bin/initdb ]]; then
+    echo "No PostgreSQL here: the server's tests run on SQLite alone." >&2
+    return
+  fi
+  postgresql_folder=$(mktemp -d "${TMPDIR:-/tmp}/solitaire-postgresql.XXXXXX")
+  local as=()
+  # PostgreSQL refuses to run as root.
+  if ((EUID == 0)); then
+    chown nobody "$postgresql_folder"
+    as=(runuser -u nobody --)
+  fi
+  "${as[@]}" "$bin/initdb" -D "$postgresql_folder/data" -U solitaire --auth=trust --encoding=UTF8 --no-sync \
+    >"$postgresql_folder/initdb.log" 2>&1 || { cat "$postgresql_folder/initdb.log" >&2; return 1; }
+  # Durable enough for tests, which kill servers but never the machine.
+  local settings="-c listen_addresses='' -c unix_socket_directories='$postgresql_folder' -c max_connections=400"
+  settings+=" -c fsync=off -c synchronous_commit=off -c full_page_writes=off"
+  "${as[@]}" "$bin/pg_ctl" -D "$postgresql_folder/data" -l "$postgresql_folder/server.log" -w -s -o "$settings" start
+  trap stop_postgresql EXIT
+  export SOLITAIRE_TEST_POSTGRESQL="postgresql:///postgres?host=$postgresql_folder&user=solitaire"
+}
+
+stop_postgresql() {
+  [[ -n ${postgresql_folder:-} ]] || return 0
+  local bin
+  bin=$(ls -d /usr/lib/postgresql/*/bin | sort -V | tail -n 1)
+  if ((EUID == 0)); then
+    runuser -u nobody -- "$bin/pg_ctl" -D "$postgresql_folder/data" -m immediate -s stop || true
+  else
+    "$bin/pg_ctl" -D "$postgresql_folder/data" -m immediate -s stop || true
+  fi
+  rm -rf "$postgresql_folder"
+  postgresql_folder=
+}

@@ -18,7 +18,7 @@ struct BackendServer::Parts {
 
   const ServerOptions options;
   Clock clock;
-  Database database{options.dataFolder};
+  Database database{options.dataFolder, options.database, options.limits.databaseConnections};
   Accounts accounts{database, clock, options.passwordCost, options.tokenLifetime};
   Api api{options, clock, database, accounts};
   HttpServer http{options.host, options.port, api};
@@ -27,6 +27,9 @@ struct BackendServer::Parts {
 BackendServer::BackendServer(ServerOptions options) : parts(std::make_unique<Parts>(std::move(options))) {
   Json events;
   try {
+    if (!parts->options.database.empty() && !parts->options.dataFolder.empty()) {
+      std::filesystem::create_directories(parts->options.dataFolder);
+    }
     events = ReadEventSchedule(parts->options.dataFolder);
   } catch (const std::exception& error) {
     throw StartError(StartError::Reason::FolderUnusable, error.what());
@@ -38,7 +41,9 @@ BackendServer::BackendServer(ServerOptions options) : parts(std::make_unique<Par
     });
   } catch (const std::exception& error) {
     throw StartError(StartError::Reason::FolderUnusable,
-                     fmt::format("Cannot write to {}: {}.", parts->options.dataFolder.string(), error.what()));
+                     fmt::format("Cannot write to {}: {}.",
+                                 parts->options.database.empty() ? parts->options.dataFolder.string() : "the database",
+                                 error.what()));
   }
   Start();
 }

@@ -35,6 +35,8 @@ struct Limits {
   int hashingThreads = 2;
   // Sign-ins waiting for a hashing thread beyond this are refused as too many.
   int hashingQueue = 64;
+  // Connections to a PostgreSQL database for transactions, beside the one that listens for other servers' news.
+  int databaseConnections = 8;
 
   int maxConnections = 20'000;
   int maxConnectionsPerSource = 100;
@@ -57,8 +59,11 @@ struct Limits {
 };
 
 struct ServerOptions {
-  // Made when missing.
+  // Made when missing. It holds the SQLite file unless `database` names another store, and the live events' schedule.
   std::filesystem::path dataFolder;
+  // Empty for the SQLite file in the data folder, or the address of a PostgreSQL database that several servers may
+  // share: "postgresql://user@host/name". The tables are made in its first schema when missing.
+  std::string database;
   std::string host = "127.0.0.1";
   // 0 picks a free one.
   int port = 0;
@@ -81,7 +86,7 @@ struct ServerOptions {
 // Why the server cannot start. what() is written for the player.
 class StartError : public std::runtime_error {
  public:
-  enum class Reason { FolderInUse, FolderUnusable, DatabaseDamaged, AddressUnavailable };
+  enum class Reason { FolderInUse, FolderUnusable, DatabaseDamaged, DatabaseUnreachable, AddressUnavailable };
 
   StartError(Reason reason, const std::string& message) : std::runtime_error(message), reason(reason) {}
 

@@ -46,7 +46,13 @@ int main(int argc, char** argv) {
   Orvane::Server::ServerOptions options;
   Orvane::Server::Limits& limits = options.limits;
   CLI::App app("The solitaire game's backend: accounts, cloud saves, functions and files.", "solitaire-server");
-  app.add_option("--data", options.dataFolder, "Folder of the database; made when missing")->required();
+  auto* data = app.add_option("--data", options.dataFolder, "Folder of the SQLite database; made when missing");
+  auto* database = app.add_option("--database", options.database,
+                                  "A PostgreSQL database to share with other servers, as postgresql://user@host/name");
+  data->excludes(database);
+  database->excludes(data);
+  app.add_option("--events", options.dataFolder, "With --database: a folder whose events.json holds the schedule")
+      ->needs(database);
   app.add_option("--host", options.host, "Address to listen on")->capture_default_str();
   app.add_option("--port", options.port, "Port to listen on; a free one by default")->check(CLI::Range(0, 65535));
   app.add_option("--bundles", options.bundleFolder, "Folder of bundles to serve")->check(CLI::ExistingDirectory);
@@ -55,6 +61,9 @@ int main(int argc, char** argv) {
   app.add_option("--request-threads", limits.requestThreads, "Threads that carry out requests")->capture_default_str();
   app.add_option("--hashing-threads", limits.hashingThreads, "Threads that hash secrets")->capture_default_str();
   app.add_option("--hashing-queue", limits.hashingQueue, "Sign-ins that may wait for them")->capture_default_str();
+  app.add_option("--database-connections", limits.databaseConnections, "Connections to a PostgreSQL database")
+      ->capture_default_str()
+      ->check(CLI::PositiveNumber);
   app.add_option("--max-connections", limits.maxConnections, "Connections in all")->capture_default_str();
   app.add_option("--max-connections-per-source", limits.maxConnectionsPerSource, "Connections from one address")
       ->capture_default_str();
@@ -70,6 +79,10 @@ int main(int argc, char** argv) {
   app.add_option("--storage-bytes", limits.storageBytes, "What the files in storage may take")->capture_default_str();
   app.add_flag("--development", options.developmentMode, "Let testers reset a player's daily prizes");
   CLI11_PARSE(app, argc, argv);
+  if (options.database.empty() && options.dataFolder.empty()) {
+    std::cerr << "Name a --data folder, or a --database.\n";
+    return 2;
+  }
 
   RaiseOpenFilesLimit();
   // Blocked before the server's threads exist, so that they inherit the mask and only sigwait sees the signals.

@@ -6,7 +6,6 @@
 #include "server/accounts/player.h"
 #include "server/common/crypto.h"
 #include "server/common/refusal.h"
-#include "server/database/sql.h"
 
 namespace Orvane::Server {
 namespace {
@@ -21,21 +20,21 @@ struct Identity {
 };
 
 std::optional<Identity> FindIdentity(Transaction& data, const Credential& credential) {
-  auto row = Query(data.Sql(), "SELECT uid, secret_hash FROM identities WHERE provider = ? AND id = ?",
-                   credential.provider, credential.id);
-  if (!row.executeStep()) return std::nullopt;
-  return Identity{row.getColumn(0).getString(), row.getColumn(1).getString()};
+  const auto rows = data.Sql()("SELECT uid, secret_hash FROM identities WHERE provider = ? AND id = ?",
+                               credential.provider, credential.id);
+  if (rows.empty()) return std::nullopt;
+  return Identity{rows[0].Text(0), rows[0].Text(1)};
 }
 
 std::optional<std::string> IdAtProvider(Transaction& data, const std::string& uid, const std::string& provider) {
-  auto row = Query(data.Sql(), "SELECT id FROM identities WHERE uid = ? AND provider = ?", uid, provider);
-  if (!row.executeStep()) return std::nullopt;
-  return row.getColumn(0).getString();
+  const auto rows = data.Sql()("SELECT id FROM identities WHERE uid = ? AND provider = ?", uid, provider);
+  if (rows.empty()) return std::nullopt;
+  return rows[0].Text(0);
 }
 
 std::string AddUser(Transaction& data) {
   std::string uid = RandomHex(kUidBytes);
-  Execute(data.Sql(), "INSERT INTO users VALUES (?, '')", uid);
+  data.Sql()("INSERT INTO users (uid, display_name) VALUES (?, '')", uid);
   return uid;
 }
 
@@ -48,21 +47,21 @@ void AddIdentity(Transaction& data, const std::string& uid, const Credential& cr
   if (IdAtProvider(data, uid, credential.provider)) {
     throw Refusal(409, "provider-already-linked", "This account already has a sign-in of that kind.");
   }
-  Execute(data.Sql(), "INSERT INTO identities VALUES (?, ?, ?, ?)", credential.provider, credential.id, uid, hash);
-  Execute(data.Sql(), "UPDATE users SET display_name = ? WHERE uid = ? AND display_name = ''", credential.displayName,
-          uid);
+  data.Sql()("INSERT INTO identities (provider, id, uid, secret_hash) VALUES (?, ?, ?, ?)", credential.provider,
+             credential.id, uid, hash);
+  data.Sql()("UPDATE users SET display_name = ? WHERE uid = ? AND display_name = ''", credential.displayName, uid);
 }
 
 }  // namespace
 
 std::optional<Caller> FindCaller(Transaction& data, const std::string& idToken) {
-  auto row = Query(data.Sql(),
-                   "SELECT uid, session, expires_ms FROM tokens JOIN sessions ON sessions.digest = session "
-                   "WHERE tokens.digest = ? AND expires_ms > ?",
-                   Sha256(idToken), RealUnixMilliseconds());
-  if (!row.executeStep()) return std::nullopt;
-  const std::chrono::system_clock::time_point expiry(std::chrono::milliseconds(row.getColumn(2).getInt64()));
-  return Caller{row.getColumn(0).getString(), row.getColumn(1).getString(), expiry};
+  const auto rows = data.Sql()(
+      "SELECT uid, session, expires_ms FROM tokens JOIN sessions ON sessions.digest = session "
+      "WHERE tokens.digest = ? AND expires_ms > ?",
+      Sha256(idToken), RealUnixMilliseconds());
+  if (rows.empty()) return std::nullopt;
+  const std::chrono::system_clock::time_point expiry(std::chrono::milliseconds(rows[0].Int(2)));
+  return Caller{rows[0].Text(0), rows[0].Text(1), expiry};
 }
 
 Caller RequireCaller(Transaction& data, const std::string& idToken) {
@@ -71,21 +70,17 @@ Caller RequireCaller(Transaction& data, const std::string& idToken) {
 }
 
 bool UserExists(Transaction& data, const std::string& uid) {
-  return Query(data.Sql(), "SELECT 1 FROM users WHERE uid = ?", uid).executeStep();
+  return !data.Sql()("SELECT 1 FROM users WHERE uid = ?", uid).empty();
 }
 
 Json DescribeUser(Transaction& data, const std::string& uid) {
   Json providers = Json::array();
-  auto rows = Query(data.Sql(), "SELECT provider, id FROM identities WHERE uid = ? ORDER BY provider", uid);
-  while (rows.executeStep()) {
-    providers.push_back({{"provider", rows.getColumn(0).getString()}, {"id", rows.getColumn(1).getString()}});
+  for (const Sql::Row& row : data.Sql()("SELECT provider, id FROM identities WHERE uid = ? ORDER BY provider", uid)) {
+    providers.push_back({{"provider", row.Text(0)}, {"id", row.Text(1)}});
   }
-  auto user = Query(data.Sql(), "SELECT display_name FROM users WHERE uid = ?", uid);
-  user.executeStep();
-  return {{"uid", uid},
-          {"anonymous", providers.empty()},
-          {"displayName", user.getColumn(0).getString()},
-          {"providers", providers}};
+  const auto user = data.Sql()("SELECT display_name FROM users WHERE uid = ?", uid);
+  return {
+      {"uid", uid}, {"anonymous", providers.empty()}, {"displayName", user.at(0).Text(0)}, {"providers", providers}};
 }
 
 std::optional<std::string> SocialIdOf(Transaction& data, const std::string& uid) {
@@ -128,9 +123,9 @@ Json Accounts::SignIn(const Json& request) {
 
 Json Accounts::Refresh(const std::string& refreshToken) {
   return database.Transact([&](Transaction& data) {
-    auto row = Query(data.Sql(), "SELECT uid FROM sessions WHERE digest = ?", Sha256(refreshToken));
-    if (!row.executeStep()) throw Refusal(401, "invalid-session", "Your session has ended. Please sign in again.");
-    return IssueToken(data, row.getColumn(0).getString(), refreshToken);
+    const auto rows = data.Sql()("SELECT uid FROM sessions WHERE digest = ?", Sha256(refreshToken));
+    if (rows.empty()) throw Refusal(401, "invalid-session", "Your session has ended. Please sign in again.");
+    return IssueToken(data, rows[0].Text(0), refreshToken);
   });
 }
 
@@ -146,15 +141,15 @@ Json Accounts::Link(const std::string& uid, const Json& request) {
 void Accounts::SignOut(const std::string& refreshToken) {
   const std::string session = Sha256(refreshToken);
   database.Transact([&](Transaction& data) {
-    Execute(data.Sql(), "DELETE FROM sessions WHERE digest = ?", session);
-    data.RevokeStreams([&](const Caller& listener) { return listener.session == session; });
+    data.Sql()("DELETE FROM sessions WHERE digest = ?", session);
+    data.RevokeSession(session);
   });
 }
 
 void Accounts::ExpireTokens() {
   database.Transact([](Transaction& data) {
-    Execute(data.Sql(), "DELETE FROM tokens");
-    data.RevokeStreams([](const Caller&) { return true; });
+    data.Sql()("DELETE FROM tokens");
+    data.RevokeEveryStream();
   });
 }
 
@@ -164,7 +159,7 @@ bool Accounts::Matches(const std::string& secret, const std::string& hash) { ret
 
 Json Accounts::OpenSession(Transaction& data, const std::string& uid) {
   const std::string refreshToken = RandomHex(kTokenBytes);
-  Execute(data.Sql(), "INSERT INTO sessions VALUES (?, ?)", Sha256(refreshToken), uid);
+  data.Sql()("INSERT INTO sessions (digest, uid) VALUES (?, ?)", Sha256(refreshToken), uid);
   return IssueToken(data, uid, refreshToken);
 }
 
@@ -173,11 +168,11 @@ Json Accounts::IssueToken(Transaction& data, const std::string& uid, const std::
   const std::int64_t now = RealUnixMilliseconds();
   // Expired tokens are found by nothing, so clearing them out can wait: it reads every token.
   if (now >= nextSweep) {
-    Execute(data.Sql(), "DELETE FROM tokens WHERE expires_ms <= ?", now);
+    data.Sql()("DELETE FROM tokens WHERE expires_ms <= ?", now);
     nextSweep = now + kSweepIntervalMs;
   }
-  Execute(data.Sql(), "INSERT INTO tokens VALUES (?, ?, ?)", Sha256(idToken), Sha256(refreshToken),
-          now + std::chrono::milliseconds(tokenLifetime).count());
+  data.Sql()("INSERT INTO tokens (digest, session, expires_ms) VALUES (?, ?, ?)", Sha256(idToken), Sha256(refreshToken),
+             now + std::chrono::milliseconds(tokenLifetime).count());
   // A renewal in the middle of play is no login.
   if (!data.IsWatched(uid)) Player(data, uid, clock.Now()).RecordLogin();
   return {{"idToken", idToken},

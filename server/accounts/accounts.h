@@ -5,6 +5,7 @@
 // once.
 #pragma once
 
+#include <atomic>
 #include <chrono>
 #include <mutex>
 #include <optional>
@@ -54,7 +55,7 @@ class Accounts {
   std::once_flag decoyMade;
   std::string decoyHash;
   // Only ever read and written in a transaction.
-  std::int64_t nextSweep = 0;
+  std::atomic<std::int64_t> nextSweep = 0;
 };
 
 }  // namespace Orvane::Server

@@ -1,20 +1,19 @@
-// All of the server's state, and the streams that watch it. Everything happens in a transaction, one at a time, from
-// any thread. An exception rolls the transaction back, and no stream hears of it.
+// All of the server's state, and the streams that watch it. Everything happens in a transaction, from any thread, as
+// if one at a time. An exception rolls the transaction back, and no stream hears of it.
 #pragma once
 
 #include <filesystem>
 #include <functional>
-#include <map>
 #include <memory>
-#include <mutex>
 #include <string>
 #include <type_traits>
-#include <vector>
 
 #include "server/common/json.h"
 #include "server/database/change_stream.h"
-#include "server/database/data_folder.h"
 #include "server/database/path.h"
+#include "server/database/sql.h"
+#include "server/database/store.h"
+#include "server/database/stream_hub.h"
 
 namespace Orvane::Server {
 
@@ -27,36 +26,34 @@ class Transaction {
   // Puts each member at the path that its name gives below this one. Streams get all of them in one event.
   void Patch(const Path& path, const Json& members);
 
-  // Queues the listener's whole record, and from then on every change to it.
-  void Watch(const std::shared_ptr<ChangeStream>& stream);
+  // Whether this process holds an open stream of the player's.
   bool IsWatched(const std::string& uid) const;
-  void RevokeStreams(const std::function<bool(const Caller&)>& which);
+  // Once committed, ends the streams of that session, or all, in every process that shares the store.
+  void RevokeSession(const std::string& session);
+  void RevokeEveryStream();
 
-  SQLite::Database& Sql() { return sql; }
+  class Sql& Sql() {
+    return sql;
+  }
 
  private:
   friend class Database;
-  using Streams = std::multimap<std::string, std::shared_ptr<ChangeStream>>;
 
-  struct Event {
-    std::string uid;
-    std::string text;
-  };
-
-  Transaction(SQLite::Database& sql, Streams& streams) : sql(sql), streams(streams) {}
+  Transaction(class Sql& sql, const StreamHub& hub, News& news) : sql(sql), hub(hub), news(news) {}
   void Announce(std::string_view name, const Path& path, const Json& data);
 
-  SQLite::Database& sql;
-  Streams& streams;
-  std::vector<Event> events;
+  class Sql& sql;
+  const StreamHub& hub;
+  News& news;
 };
 
 class Database {
  public:
-  // Throws StartError.
-  explicit Database(const std::filesystem::path& folder) : folder(folder) {}
+  // The SQLite file in the folder, or the PostgreSQL database at a non-empty address. Throws StartError.
+  Database(const std::filesystem::path& folder, const std::string& address, int connections);
 
-  // Returns what `work` returns, once its writes are stored and their events are on the wire.
+  // Returns what `work` returns, once its writes are stored and their events are on the wire. `work` may run more than
+  // once, so it changes nothing but the transaction.
   template <class Work, class Result = std::invoke_result_t<Work, Transaction&>>
   Result Transact(Work work) {
     if constexpr (std::is_void_v<Result>) {
@@ -68,13 +65,14 @@ class Database {
     }
   }
 
+  // Queues the listener's whole record, and from then on every change to it.
+  void Watch(const std::shared_ptr<ChangeStream>& stream);
+
  private:
   void Run(const std::function<void(Transaction&)>& work);
 
-  std::mutex mutex;
-  DataFolder folder;
-  // By user id, oldest first.
-  Transaction::Streams streams;
+  StreamHub hub;
+  std::unique_ptr<Store> store;
 };
 
 }  // namespace Orvane::Server

@@ -7,25 +7,25 @@
 
 #include "server/common/crypto.h"
 #include "server/common/refusal.h"
-#include "server/database/sql.h"
 
 namespace Orvane::Server {
 
 namespace fs = std::filesystem;
 
 void StoreFile(Transaction& data, const Path& name, std::string_view bytes, std::int64_t quota) {
-  auto others = Query(data.Sql(), "SELECT coalesce(sum(length(bytes)), 0) FROM files WHERE name != ?", name.Text());
-  others.executeStep();
-  if (others.getColumn(0).getInt64() + std::ssize(bytes) > quota) {
+  const std::int64_t others =
+      data.Sql()("SELECT coalesce(sum(length(bytes)), 0) FROM files WHERE name != ?", name.Text()).at(0).Int(0);
+  if (others + std::ssize(bytes) > quota) {
     throw Refusal(413, "too-large", "There is no room for more files in storage.");
   }
-  Execute(data.Sql(), "INSERT OR REPLACE INTO files VALUES (?, CAST(? AS BLOB))", name.Text(), std::string(bytes));
+  data.Sql()("INSERT INTO files (name, bytes) VALUES (?1, ?2) ON CONFLICT (name) DO UPDATE SET bytes = excluded.bytes",
+             name.Text(), Bytes{bytes});
 }
 
 std::optional<std::string> FindStoredFile(Transaction& data, const Path& name) {
-  auto row = Query(data.Sql(), "SELECT bytes FROM files WHERE name = ?", name.Text());
-  if (!row.executeStep()) return std::nullopt;
-  return row.getColumn(0).getString();
+  auto rows = data.Sql()("SELECT bytes FROM files WHERE name = ?", name.Text());
+  if (rows.empty()) return std::nullopt;
+  return std::move(rows[0].cells.at(0));
 }
 
 std::optional<std::string> FindBundle(const fs::path& folder, const std::string& checksum) {

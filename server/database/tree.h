@@ -6,20 +6,17 @@
 
 #include "server/common/json.h"
 #include "server/database/path.h"
-
-namespace SQLite {
-class Database;
-}
+#include "server/database/sql.h"
 
 namespace Orvane::Server {
 
 // Null when there is nothing at the path.
-Json ReadTree(SQLite::Database& sql, const Path& path);
+Json ReadTree(Sql& sql, const Path& path);
 
 // What the leaves at and below the path take up, their paths included.
-std::int64_t StoredBytes(SQLite::Database& sql, const Path& path);
+std::int64_t StoredBytes(Sql& sql, const Path& path);
 
 // Replaces what is at the path; null deletes it. Throws a Refusal for a bad key, possibly with part of it written.
-void WriteTree(SQLite::Database& sql, const Path& path, const Json& value);
+void WriteTree(Sql& sql, const Path& path, const Json& value);
 
 }  // namespace Orvane::Server

@@ -88,6 +88,7 @@ Json GetEvents(Call& call) {
 }  // namespace
 
 Json ReadEventSchedule(const std::filesystem::path& dataFolder) {
+  if (dataFolder.empty()) return Seed("events");
   const std::filesystem::path file = dataFolder / "events.json";
   std::ifstream stream(file);
   if (!stream) return Seed("events");

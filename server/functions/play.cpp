@@ -3,10 +3,10 @@
 
 #include <algorithm>
 
+#include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
 #include "server/common/seed.h"
-#include "server/database/sql.h"
 #include "server/functions/functions.h"
 
 namespace Orvane::Server {
@@ -28,23 +28,25 @@ constexpr std::size_t kShortestPaymentId = 16;
 constexpr std::size_t kLongestPaymentId = 128;
 
 std::optional<bool> EarlierOutcome(Call& call, const std::string& id) {
-  auto row = Query(call.data.Sql(), "SELECT charged FROM payments WHERE uid = ? AND id = ?", call.player.Uid(), id);
-  if (!row.executeStep()) return std::nullopt;
-  return row.getColumn(0).getInt() != 0;
+  const auto rows = call.data.Sql()("SELECT charged FROM payments WHERE uid = ? AND id = ?", call.player.Uid(), id);
+  if (rows.empty()) return std::nullopt;
+  return rows[0].Int(0) != 0;
 }
 
 void RememberOutcome(Call& call, const std::string& id, bool charged) {
-  SQLite::Database& sql = call.data.Sql();
-  Execute(sql, "INSERT INTO payments (uid, id, charged, at_s) VALUES (?, ?, ?, ?)", call.player.Uid(), id,
-          charged ? 1 : 0, call.now);
-  Execute(sql,
-          "DELETE FROM payments WHERE uid = ?1 AND at_s < ?3 AND rowid <= "
-          "(SELECT rowid FROM payments WHERE uid = ?1 ORDER BY rowid DESC LIMIT 1 OFFSET ?2)",
-          call.player.Uid(), kLatestPaymentsKept, call.now - kPaymentSecondsKept);
-  Execute(sql,
-          "DELETE FROM payments WHERE uid = ?1 AND rowid <= "
-          "(SELECT rowid FROM payments WHERE uid = ?1 ORDER BY rowid DESC LIMIT 1 OFFSET ?2)",
-          call.player.Uid(), kMostPaymentsKept);
+  Sql& sql = call.data.Sql();
+  sql("INSERT INTO payments (uid, id, charged, at_s) VALUES (?, ?, ?, ?)", call.player.Uid(), id, charged ? 1 : 0,
+      call.now);
+  // SQLite numbers its rows by itself; the other store has a column for it.
+  const std::string_view order = sql.Dialect() == Sql::Kind::SQLite ? "rowid" : "seq";
+  sql(fmt::format("DELETE FROM payments WHERE uid = ?1 AND at_s < ?3 AND {0} <= "
+                  "(SELECT {0} FROM payments WHERE uid = ?1 ORDER BY {0} DESC LIMIT 1 OFFSET ?2)",
+                  order),
+      call.player.Uid(), kLatestPaymentsKept, call.now - kPaymentSecondsKept);
+  sql(fmt::format("DELETE FROM payments WHERE uid = ?1 AND {0} <= "
+                  "(SELECT {0} FROM payments WHERE uid = ?1 ORDER BY {0} DESC LIMIT 1 OFFSET ?2)",
+                  order),
+      call.player.Uid(), kMostPaymentsKept);
 }
 
 // A client that got no answer asks again under the same id, at any time later and with other payments in between,

@@ -168,19 +168,17 @@ Json Api::HandleFunction(const Request& request, const Path& name) {
 }
 
 Reply Api::OpenStream(const Request& request, const Path& path) {
-  return database.Transact([&](Transaction& data) {
-    Reply reply{.contentType = "text/event-stream"};
-    // A client gives up on an error status, but answers this event with a fresh token.
-    const auto caller = FindCaller(data, request.token);
-    if (!caller) {
-      reply.body = RevokedEvent();
-      return reply;
-    }
-    if (path.Text() != UserPath(caller->uid).Text()) throw Forbidden();
-    reply.stream = std::make_shared<ChangeStream>(*caller, options.keepAliveInterval);
-    data.Watch(reply.stream);
+  Reply reply{.contentType = "text/event-stream"};
+  // A client gives up on an error status, but answers this event with a fresh token.
+  const auto caller = database.Transact([&](Transaction& data) { return FindCaller(data, request.token); });
+  if (!caller) {
+    reply.body = RevokedEvent();
     return reply;
-  });
+  }
+  if (path.Text() != UserPath(caller->uid).Text()) throw Forbidden();
+  reply.stream = std::make_shared<ChangeStream>(*caller, options.keepAliveInterval);
+  database.Watch(reply.stream);
+  return reply;
 }
 
 Reply Api::Download(const Request& request, const Path& name) {

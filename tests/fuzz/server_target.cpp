@@ -14,6 +14,7 @@
 #include "engine/core/files.h"
 #include "engine/core/text.h"
 #include "server/common/crypto.h"
+#include "server/common/descriptor.h"
 #include "server/database/sql.h"
 #include "server/functions/content.h"
 #include "server/http/api.h"
@@ -70,8 +71,9 @@ class ServerTarget : public Fuzz::Target {
       data.Put("server/socialIds/bea", other);
       untouched = OthersData(data);
       for (const std::string& table : Tables(data)) {
-        data.Sql().exec(fmt::format("CREATE TEMP TABLE first_{0} AS SELECT * FROM {0}", table));
-        restore += fmt::format("DELETE FROM {0}; INSERT INTO {0} SELECT * FROM first_{0};", table);
+        data.Sql()(fmt::format("CREATE TEMP TABLE first_{0} AS SELECT * FROM {0}", table));
+        restore.push_back(fmt::format("DELETE FROM {0}", table));
+        restore.push_back(fmt::format("INSERT INTO {0} SELECT * FROM first_{0}", table));
       }
     });
   }
@@ -147,7 +149,7 @@ POST /functions/solitaire/unlock/classic {"id":"klondike","cost":3})"};
     Require(failure.empty(), failure);
     database.Transact([&](Transaction& data) {
       Require(OthersData(data) == untouched, "nobody else's data changes");
-      data.Sql().exec(restore);
+      for (const std::string& statement : restore) data.Sql()(statement);
     });
     return fmt::to_string(fmt::join(outcomes, "\n"));
   }
@@ -155,8 +157,9 @@ POST /functions/solitaire/unlock/classic {"id":"klondike","cost":3})"};
  private:
   static std::vector<std::string> Tables(Transaction& data) {
     std::vector<std::string> names;
-    auto rows = Query(data.Sql(), "SELECT name FROM sqlite_schema WHERE type = 'table'");
-    while (rows.executeStep()) names.push_back(rows.getColumn(0).getString());
+    for (const Sql::Row& row : data.Sql()("SELECT name FROM sqlite_schema WHERE type = 'table'")) {
+      names.push_back(row.Text(0));
+    }
     return names;
   }
 
@@ -217,7 +220,7 @@ POST /functions/solitaire/unlock/classic {"id":"klondike","cost":3})"};
                               .reportError = [this](const std::string& message) { failure = message; },
                               .limits = {.requestThreads = 1, .hashingThreads = 1, .playerDataBytes = 4096}};
   Server::Clock clock;
-  Database database{options.dataFolder};
+  Database database{options.dataFolder, options.database, options.limits.databaseConnections};
   Accounts accounts{database, clock, options.passwordCost, options.tokenLifetime};
   Api api{options, clock, database, accounts};
 
@@ -231,7 +234,7 @@ POST /functions/solitaire/unlock/classic {"id":"klondike","cost":3})"};
 
   Json untouched;
   // The SQL that puts every table back as it first was.
-  std::string restore;
+  std::vector<std::string> restore;
 };
 
 }  // namespace

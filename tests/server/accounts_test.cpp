@@ -206,7 +206,7 @@ TEST_F(AccountsTest, RecordsALoginOnlyInAnExistingRecordThatNobodyIsPlaying) {
 TEST_F(AccountsTest, NoSecretReachesTheDisk) {
   ann.Authenticate("link", Email("ann@example.org", "correct horse"));
   ann.Authenticate("link", Social("ann", "battery staple"));
-  std::string disk;
+  std::string disk = store.Dump();
   for (const auto& file : std::filesystem::directory_iterator(options.dataFolder)) disk += BytesOf(file);
 
   ASSERT_THAT(disk, HasSubstr("ann@example.org"));

@@ -6,48 +6,13 @@
 #include <sys/wait.h>
 
 #include "tests/server/server_fixture.h"
+#include "tests/server/server_process.h"
 
 namespace Orvane::Server {
 namespace {
 
 using namespace std::chrono_literals;
 namespace fs = std::filesystem;
-
-// The solitaire-server program, which lies beside this one.
-class ServerProcess {
- public:
-  explicit ServerProcess(const fs::path& folder) {
-    const fs::path program = fs::read_symlink("/proc/self/exe").replace_filename("solitaire-server");
-    const char* arguments[] = {program.c_str(), "--data", folder.c_str(), nullptr};
-    int ends[2];
-    if (pipe2(ends, O_CLOEXEC) != 0) throw std::runtime_error("No pipe");
-    const Descriptor output(ends[0]);
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_adddup2(&actions, ends[1], STDOUT_FILENO);
-    const int error = posix_spawn(&pid, program.c_str(), &actions, nullptr, const_cast<char**>(arguments), environ);
-    posix_spawn_file_actions_destroy(&actions);
-    close(ends[1]);
-
-    std::string line;
-    for (char c; read(output.Get(), &c, 1) == 1 && c != '\n';) line += c;
-    if (error || line.empty()) throw std::runtime_error("The server did not start");
-    port = std::stoi(line.substr(line.rfind(':') + 1));
-  }
-  ~ServerProcess() { End(SIGKILL); }
-
-  // Returns the wait status.
-  int End(int signal) {
-    int status = 0;
-    if (pid > 0 && kill(pid, signal) == 0) waitpid(std::exchange(pid, 0), &status, 0);
-    return status;
-  }
-
-  int port = 0;
-
- private:
-  pid_t pid = 0;
-};
 
 std::optional<StartError::Reason> FailureOf(const ServerOptions& options) {
   try {
@@ -77,7 +42,7 @@ TEST_F(BackendServerTest, NoAcknowledgedWriteIsLostToAKill) {
   server.reset();
   int acknowledged = 0;
   for (int round = 0; round < 8; ++round) {
-    ServerProcess process(options.dataFolder);
+    ServerProcess process({"--data", options.dataFolder});
     TestClient device(process.port);
     device.Authenticate("refresh", {{"refreshToken", ann.refreshToken}});
     ASSERT_EQ(device.uid, ann.uid);
@@ -99,7 +64,7 @@ TEST_F(BackendServerTest, NoAcknowledgedWriteIsLostToAKill) {
     while (write()) {
     }
   }
-  EXPECT_EQ(ServerProcess(options.dataFolder).End(SIGTERM), 0);
+  EXPECT_EQ(ServerProcess({"--data", options.dataFolder}).End(SIGTERM), 0);
 }
 
 TEST_F(BackendServerTest, ADamagedDatabaseIsReportedAndLeftAsItIs) {

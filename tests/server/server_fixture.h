@@ -1,4 +1,4 @@
-// A running backend on a folder of its own, with one guest signed in.
+// A running backend on a folder and a store of its own, with one guest signed in.
 #pragma once
 
 #include <filesystem>
@@ -11,6 +11,7 @@
 #include "server/backend_server.h"
 #include "server/common/crypto.h"
 #include "tests/server/test_client.h"
+#include "tests/server/test_store.h"
 
 namespace Orvane::Server {
 
@@ -35,6 +36,10 @@ class ServerFixture : public testing::Test {
     std::filesystem::remove_all(root);
   }
 
+  void SetUp() override {
+    if (!store.skipped.empty()) GTEST_SKIP() << store.skipped;
+  }
+
   TestClient Device() { return TestClient(server->Port()); }
   TestClient Guest() { return TestClient::Guest(server->Port()); }
 
@@ -46,7 +51,9 @@ class ServerFixture : public testing::Test {
   }
 
   const std::filesystem::path root = std::filesystem::temp_directory_path() / ("solitaire-server-" + RandomHex(8));
+  TestStore store;
   ServerOptions options{.dataFolder = root / "data",
+                        .database = store.address,
                         .bundleFolder = root / "bundles",
                         .passwordCost = 4,
                         .reportError = [](const std::string& message) { ADD_FAILURE() << message; }};
