@@ -1,9 +1,12 @@
-// The load trial of solitaire-server: simulated players over loopback against a server process of its own, in three
-// rounds, each bounded in count and time. It prints what it measured, each figure beside its goal.
+// The load trial of solitaire-server: simulated players over loopback against one server process of its own, or
+// several on one PostgreSQL database, in three rounds, each bounded in count and time. It prints what it measured, each
+// figure beside its goal.
 //
 //   streams  every player signs in and holds a stream open, idle: the server's memory and threads then
 //   active   some of them write a delta every few seconds from a second device, and call a function now and then:
-//            requests per second, latency of the writes, and delay until the event reaches the player's stream
+//            requests per second, latency of the writes, and delay until the event reaches the player's stream.
+//            With several processes the second device talks to another one than the stream. With no pause between
+//            writes, the players write as fast as the servers answer: what the servers can serve.
 //   slow     a thousand clients trickle their requests, while an honest one asks for /health
 //
 // docs/backend.md has the figures of this machine.
@@ -49,7 +52,9 @@ struct Settings {
   // Players that come each second while the streams open, as a crowd would, not all in the same instant.
   int arrivals = 2'000;
   std::string program;
-  std::string label = "SQLite, one process";
+  // Empty for SQLite in a folder of the trial's own.
+  std::string database;
+  int processes = 1;
 };
 
 double Milliseconds(Clock::duration duration) { return std::chrono::duration<double, std::milli>(duration).count(); }
@@ -57,11 +62,17 @@ double Milliseconds(Clock::duration duration) { return std::chrono::duration<dou
 // The server under trial, on a data folder and port of its own, ended with the trial.
 class ServerProcess {
  public:
-  ServerProcess(const std::string& program, const fs::path& folder, int ioThreads) {
-    const std::vector<std::string> arguments = {
-        program, "--data", folder.string(), "--io-threads", std::to_string(ioThreads),
-        // Every player of the trial comes from the one loopback address.
-        "--max-connections-per-source", "100000", "--guests-per-source", "100000", "1"};
+  ServerProcess(const Settings& settings, const fs::path& folder) {
+    std::vector<std::string> arguments = {settings.program, "--io-threads", std::to_string(settings.ioThreads),
+                                          // Every player of the trial comes from the one loopback address.
+                                          "--max-connections-per-source", "100000", "--guests-per-source", "100000",
+                                          "1"};
+    if (settings.database.empty()) {
+      arguments.insert(arguments.end(), {"--data", folder.string()});
+    } else {
+      arguments.insert(arguments.end(), {"--database", settings.database});
+    }
+    const std::string program = settings.program;
     std::vector<char*> argv;
     for (const std::string& argument : arguments) argv.push_back(const_cast<char*>(argument.c_str()));
     argv.push_back(nullptr);
@@ -127,8 +138,13 @@ class Figures {
 };
 
 struct Trial {
+  // The process that the player's stream, or its other device, talks to.
+  const tcp::endpoint& Server(int player, int device = 0) const {
+    return servers[static_cast<std::size_t>(player + device) % servers.size()];
+  }
+
   const Settings& settings;
-  tcp::endpoint server;
+  std::vector<tcp::endpoint> servers;
   std::atomic<int> errors = 0;
   std::atomic<int> streamsOpen = 0;
   std::atomic<int> requests = 0;
@@ -200,7 +216,7 @@ awaitable<void> Player(Trial& trial, int index) {
     Json session;
     {
       tcp::socket first(executor);
-      co_await first.async_connect(trial.server, use_awaitable);
+      co_await first.async_connect(trial.Server(index), use_awaitable);
       first.set_option(tcp::no_delay(true));
       const auto [status, body] = co_await Exchange(first, buffer, Post("/auth/guest", "{}"));
       if (status != 200) throw std::runtime_error("No guest");
@@ -210,7 +226,7 @@ awaitable<void> Player(Trial& trial, int index) {
     const std::string uid = session.at("user").at("uid");
 
     tcp::socket stream(executor);
-    co_await stream.async_connect(trial.server, use_awaitable);
+    co_await stream.async_connect(trial.Server(index), use_awaitable);
     stream.set_option(tcp::no_delay(true));
     const std::string open =
         fmt::format("GET /solitaire/users/{}.json?auth={} HTTP/1.1\r\nHost: trial\r\nAccept: text/event-stream\r\n\r\n",
@@ -233,7 +249,7 @@ awaitable<void> Player(Trial& trial, int index) {
       co_await timer.async_wait(use_awaitable);
       // The player's other device, which writes while this one watches.
       tcp::socket device(executor);
-      co_await device.async_connect(trial.server, use_awaitable);
+      co_await device.async_connect(trial.Server(index, 1), use_awaitable);
       device.set_option(tcp::no_delay(true));
       buffer.clear();
       const std::string target = fmt::format("/solitaire/users/{}/PlayerData.json?auth={}", uid, token);
@@ -259,8 +275,10 @@ awaitable<void> Player(Trial& trial, int index) {
           ++trial.requests;
           if (charged != 200) ++trial.errors;
         }
-        timer.expires_after(std::chrono::seconds(trial.settings.writeSeconds) - (Clock::now() - start));
-        co_await timer.async_wait(use_awaitable);
+        if (trial.settings.writeSeconds > 0) {
+          timer.expires_after(std::chrono::seconds(trial.settings.writeSeconds) - (Clock::now() - start));
+          co_await timer.async_wait(use_awaitable);
+        }
       }
     }
     while (!trial.over) {
@@ -282,7 +300,7 @@ awaitable<void> SlowClient(Trial& trial) {
   while (!trial.over) {
     tcp::socket socket(executor);
     boost::system::error_code error;
-    co_await socket.async_connect(trial.server, asio::redirect_error(use_awaitable, error));
+    co_await socket.async_connect(trial.servers[0], asio::redirect_error(use_awaitable, error));
     for (std::size_t i = 0; !error && i < request.size() && !trial.over; ++i) {
       co_await asio::async_write(socket, asio::buffer(&request[i], 1), asio::redirect_error(use_awaitable, error));
       timer.expires_after(1s);
@@ -302,7 +320,7 @@ awaitable<void> Honest(Trial& trial, int count) {
     try {
       tcp::socket socket(executor);
       const auto start = Clock::now();
-      co_await socket.async_connect(trial.server, use_awaitable);
+      co_await socket.async_connect(trial.servers[0], use_awaitable);
       socket.set_option(tcp::no_delay(true));
       std::string buffer;
       const auto [status, body] = co_await Exchange(socket, buffer, "GET /health HTTP/1.1\r\nHost: trial\r\n\r\n");
@@ -334,24 +352,36 @@ void Run(const Settings& settings) {
   const fs::path folder = fs::temp_directory_path() / fmt::format("solitaire-trial-{}", getpid());
   fs::remove_all(folder);
   {
-    ServerProcess server(settings.program, folder, settings.ioThreads);
-    Trial trial{.settings = settings, .server = {asio::ip::address_v4::loopback(), server.port}};
+    std::vector<std::unique_ptr<ServerProcess>> servers;
+    Trial trial{.settings = settings};
+    for (int i = 0; i < settings.processes; ++i) {
+      servers.push_back(std::make_unique<ServerProcess>(settings, folder));
+      trial.servers.emplace_back(asio::ip::address_v4::loopback(), servers.back()->port);
+    }
+    // Each figure of memory and threads is the sum over the processes.
+    const auto status = [&](const std::string& key) {
+      long sum = 0;
+      for (const auto& server : servers) sum += server->Status(key);
+      return sum;
+    };
     asio::io_context io;
     for (int i = 0; i < settings.streams; ++i) asio::co_spawn(io, Player(trial, i), asio::detached);
     std::vector<std::jthread> threads;
     for (int i = 0; i < 3; ++i) threads.emplace_back([&] { io.run(); });
 
-    fmt::print("{}: {} players, {} of them active\n", settings.label, settings.streams, settings.active);
+    fmt::print("{}, {} process{}: {} players, {} of them active, writing every {} s\n",
+               settings.database.empty() ? "SQLite" : "PostgreSQL", settings.processes,
+               settings.processes == 1 ? "" : "es", settings.streams, settings.active, settings.writeSeconds);
     const auto opening = Clock::now();
     AwaitUntil([&] { return trial.streamsOpen + trial.errors >= settings.streams; }, 120s);
     fmt::print("  streams open: {} in {:.1f} s, errors {}\n", trial.streamsOpen.load(),
                std::chrono::duration<double>(Clock::now() - opening).count(), trial.errors.load());
     std::this_thread::sleep_for(1s);
-    const double memory = static_cast<double>(server.Status("VmRSS")) / 1024;
+    const double memory = static_cast<double>(status("VmRSS")) / 1024;
     fmt::print("  {:<44} {:>10.1f} MiB  goal < 300 MiB: {}\n",
                fmt::format("server memory with {} idle streams", trial.streamsOpen.load()), memory,
                memory < 300 && trial.errors == 0 ? "met" : "MISSED");
-    fmt::print("  server threads: {}\n", server.Status("Threads"));
+    fmt::print("  server threads: {}\n", status("Threads"));
 
     const int errorsBefore = trial.errors;
     trial.activeRound = true;
@@ -368,8 +398,8 @@ void Run(const Settings& settings) {
     Verdict("delivery delay p99", trial.deliveries, 0.99, 100, "ms");
     fmt::print("  function calls: {}\n", trial.functions.Summary());
     fmt::print("  server memory at the end of the round: {:.0f} MiB (peak {:.0f} MiB), threads {}\n",
-               static_cast<double>(server.Status("VmRSS")) / 1024, static_cast<double>(server.Status("VmHWM")) / 1024,
-               server.Status("Threads"));
+               static_cast<double>(status("VmRSS")) / 1024, static_cast<double>(status("VmHWM")) / 1024,
+               status("Threads"));
 
     for (int i = 0; i < settings.slowClients; ++i) asio::co_spawn(io, SlowClient(trial), asio::detached);
     std::this_thread::sleep_for(2s);
@@ -399,7 +429,15 @@ int main(int argc, char** argv) {
   app.add_option("--slow-clients", settings.slowClients, "Clients that trickle")->capture_default_str();
   app.add_option("--io-threads", settings.ioThreads, "The server's I/O threads")->capture_default_str();
   app.add_option("--arrivals", settings.arrivals, "Players that arrive each second")->check(CLI::PositiveNumber);
+  app.add_option("--database", settings.database, "A PostgreSQL database for the servers, in place of SQLite");
+  app.add_option("--processes", settings.processes, "Server processes on that database")
+      ->check(CLI::PositiveNumber)
+      ->capture_default_str();
   CLI11_PARSE(app, argc, argv);
+  if (settings.processes > 1 && settings.database.empty()) {
+    std::cerr << "Only servers on a --database share it.\n";
+    return 2;
+  }
   settings.active = std::min(settings.active, settings.streams);
 
   // Two sockets for each player, and the slow clients.

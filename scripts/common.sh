@@ -26,9 +26,10 @@ build() {
   cmake --build --preset "$1" --target "${2:-all}"
 }
 
-# start_postgresql: a PostgreSQL server of its own for the tests of the server's shared store, in a temporary folder,
+# start_postgresql [durable]: a PostgreSQL server of its own for the server's shared store, in a temporary folder,
 # reached only through a socket there, and stopped when the script ends. Exports SOLITAIRE_TEST_POSTGRESQL with its
-# address. Without Debian's postgresql package it says so and leaves the address unset.
+# address. Without Debian's postgresql package it says so and leaves the address unset. Only a durable one waits for
+# the disk at each commit, as a studio's would.
 start_postgresql() {
   local bin
   bin=$(ls -d /usr/lib/postgresql/*/bin 2>/dev/null | sort -V | tail -n 1)
@@ -45,9 +46,9 @@ start_postgresql() {
   fi
   "${as[@]}" "$bin/initdb" -D "$postgresql_folder/data" -U solitaire --auth=trust --encoding=UTF8 --no-sync \
     >"$postgresql_folder/initdb.log" 2>&1 || { cat "$postgresql_folder/initdb.log" >&2; return 1; }
-  # Durable enough for tests, which kill servers but never the machine.
   local settings="-c listen_addresses='' -c unix_socket_directories='$postgresql_folder' -c max_connections=400"
-  settings+=" -c fsync=off -c synchronous_commit=off -c full_page_writes=off"
+  # Tests kill servers, but never the machine.
+  [[ ${1:-} == durable ]] || settings+=" -c fsync=off -c synchronous_commit=off -c full_page_writes=off"
   "${as[@]}" "$bin/pg_ctl" -D "$postgresql_folder/data" -l "$postgresql_folder/server.log" -w -s -o "$settings" start
   trap stop_postgresql EXIT
   export SOLITAIRE_TEST_POSTGRESQL="postgresql:///postgres?host=$postgresql_folder&user=solitaire"
