@@ -49,10 +49,15 @@ class Guest : public Object {
   }
 
   void Do(std::string_view line) { Playtest::RunLine(play, Playtest::ScriptLine(line)); }
-  void Arrive() {
+  // With a team of the tournament, unless it is only to be asked for.
+  void Arrive(bool choosing = true) {
     Do(R"(set-data ~/PlayerData/l {"w": 0, "c": 0, "l": 0})");
     Do("wait-scene WorldSelection");
     Do("wait-gone Splash");
+    if (choosing) {
+      Do("tap Team/Panel/Teams/Hearts");
+      Do("wait-gone Team/Panel");
+    }
     Do("set-data ~/PlayerData/c 10000000");
     Do("seconds 1");
   }
@@ -249,6 +254,15 @@ const std::vector<RestingPlace>& RestingPlaces() {
       {"pause", {"enter-level 0 0 7", "play-level 1", "tap PauseButton", "wait Menu/Panel/GiveUp"}},
       {"results", {"enter-level 0 0 0", "play-level", "seconds 3"}},
       {"classic game", {"classic-open klondike", "classic-deal 3", "classic-moves 4"}},
+      {"store", {"tap TopBar/Coins/Add", "wait Primary/Popup/Panel/Packs/Pack1/Buy"}},
+      {"gift code", {"tap SettingsButton", "tap Switches/GiftCode", "wait Panel/Enter/Code"}},
+      {"hub, a reward counting down",
+       {R"(set-data ~/InboxData/i/tournament-bonus {"k": "tournament-bonus", "a": "bonus#screens/hub/inbox/tournament_bonus", "t": 1800000600, "i": [{"n": "coins", "q": 2500}]})",
+        "wait Hub/Button/Badge", "tap Hub/Button", "wait Popup/Panel/List/*/Wait/Time"}},
+      {"tournament, choice of team", {}},
+      {"tournament standings",
+       {"tap Notification/Card/Close", "wait-gone Notification", "tap Tournament/Corner/Indicator",
+        "wait Status/Panel/Both/Players/List/Viewport/Content"}},
   };
   return places;
 }
@@ -261,7 +275,7 @@ Figures Rest(int place) {
   Window& window = guest.OpenWindow();
   guest.DrawEvery(10);
   // A new player starts in the lesson.
-  if (resting.name != "tutorial") guest.Arrive();
+  if (resting.name != "tutorial") guest.Arrive(resting.name != "tournament, choice of team");
   for (const std::string& line : resting.lines) guest.Do(line);
   World& world = guest.GetWorld();
   world.Get<HttpClient>().SetLockstep(false);

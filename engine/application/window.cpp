@@ -22,12 +22,13 @@ using Seconds = std::chrono::duration<double>;
 using Stopwatch = std::chrono::steady_clock;
 
 // After this many frames in which nothing happened the loop slows down, until an event or a change wakes it, and after
-// so many rests it slows down further, still showing each second of a countdown. Nothing moves meanwhile, so the time
-// of a rest counts whole in game time.
+// so many rests it slows down further, to a step just after each second of the calendar, which is when a countdown
+// shows its next. Nothing moves meanwhile, so the time of a rest counts whole in game time.
 constexpr int kFramesBeforeRest = 45;
 constexpr int kRestingMilliseconds = 83;
 constexpr int kRestsBeforeDeepRest = 20;
-constexpr int kDeepRestingMilliseconds = 400;
+constexpr int kPastTheSecondMilliseconds = 5;
+constexpr int kFramesToSeeMotion = 3;
 // A frame that is drawn waits for the screen's refresh. Sleeping a whole frame as well would make it miss some.
 constexpr double kPaceOfDrawnFrames = 0.9;
 constexpr Seconds kLongestQuitDelay{5};
@@ -97,25 +98,32 @@ void Window::Run() {
     const Seconds frame(1.0 / (hurried ? kHurriedFrameRate : std::max(application.targetFrameRate, 1)));
     std::this_thread::sleep_until(start + frame * (drew ? kPaceOfDrawnFrames : 1));
     if (quietFrames < kFramesBeforeRest) {
-      rests = 0;
-    } else if (SDL_WaitEventTimeout(nullptr,
-                                    rests < kRestsBeforeDeepRest ? kRestingMilliseconds : kDeepRestingMilliseconds)) {
+      resting = false;
+      // Only what goes on moving wakes the loop up fully.
+      if (quietFrames == 0) rests = 0;
+    } else if (SDL_WaitEventTimeout(nullptr, rests < kRestsBeforeDeepRest ? kRestingMilliseconds : UntilNextSecond())) {
       // The time slept passes first, or what the event sets moving would begin with a jump.
       last = Stopwatch::now();
       world.Step(Seconds(last - start).count(), true);
       rests = 0;
+      resting = false;
     } else {
       ++rests;
+      resting = true;
     }
   }
   SDL_HideWindow(&display->SdlWindow());
   FinishQuitting(world);
 }
 
+int Window::UntilNextSecond() const {
+  return static_cast<int>(1000 - world.GetClock().UnixMilliseconds() % 1000) + kPastTheSecondMilliseconds;
+}
+
 bool Window::RunFrame(double realSeconds) { return RunFrame(realSeconds, true); }
 
 bool Window::RunFrame(double realSeconds, bool mayDraw) {
-  const bool afterRest = rests > 0;
+  const bool afterRest = std::exchange(resting, false);
   quietFrames = std::min(quietFrames + 1, kFramesBeforeRest);
   FollowWishes();
   for (SDL_Event event; SDL_PollEvent(&event);) HandleEvent(event);
@@ -124,7 +132,13 @@ bool Window::RunFrame(double realSeconds, bool mayDraw) {
   world.Step(realSeconds, afterRest);
   const bool drew = !paused && mayDraw && display->Present();
   // A picture held back may show a change.
-  if (drew || !mayDraw || display->IsPreloading()) quietFrames = 0;
+  if (drew && afterRest) {
+    // A change that the time of a rest brought, such as a countdown's next second, leaves the loop resting unless the
+    // frames after it change as well.
+    quietFrames = kFramesBeforeRest - kFramesToSeeMotion;
+  } else if (drew || !mayDraw || display->IsPreloading()) {
+    quietFrames = 0;
+  }
   if (drew) pictureShown();
   return drew;
 }

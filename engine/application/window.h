@@ -48,6 +48,8 @@ class Window : public Object {
 
  private:
   bool RunFrame(double realSeconds, bool mayDraw);
+  // In milliseconds, by the world's calendar, and a little more.
+  int UntilNextSecond() const;
   void HandleEvent(const SDL_Event& event);
   void SetPaused(bool isPaused);
   void FollowWishes();
@@ -58,8 +60,10 @@ class Window : public Object {
   bool fullScreen = false;
   // Since the last event or change of the picture.
   int quietFrames = 0;
-  // Waits for an event, in a row, that none ended.
+  // Waits for an event that none ended, since the last event or motion.
   int rests = 0;
+  // The last frame ended in a rest that no event ended.
+  bool resting = false;
 };
 
 // Sends the quit notice, then steps the world for as long as its Application delays the end, up to a few seconds.

@@ -11,12 +11,13 @@ namespace Orvane {
 namespace {
 
 constexpr std::size_t kChannels = AudioClip::kChannels;
-// Outlasts the longest frame that loading a scene causes.
-constexpr std::size_t kFramesAhead = AudioClip::kFramesPerSecond;
+// Outlasts the longest frame that loading a scene causes, and the steps a second of a window at rest.
+constexpr std::size_t kFramesAhead = 2 * AudioClip::kFramesPerSecond;
 constexpr std::size_t kFramesPerRead = AudioClip::kFramesPerSecond / 2;
 // As much as a voice would read ahead as it starts.
 constexpr float kShortestStreamed = static_cast<float>(kFramesAhead + kFramesPerRead) / AudioClip::kFramesPerSecond;
-constexpr int kDeviceFrames = 1024;
+// 43 ms: a sound still follows its tap closely, and the device wakes its thread half as often as with 1024.
+constexpr int kDeviceFrames = 2048;
 
 class DeviceOutput final : public AudioOutput {
  public:

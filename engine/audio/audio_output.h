@@ -1,6 +1,6 @@
-// Mixes the sounds that are playing into one stream of samples. Each is a voice, which the main thread keeps supplied a
-// second ahead, so a long clip is never in memory whole and the device's thread never waits for a file. A short sound
-// is read whole instead, once for all the voices that play it at the same time.
+// Mixes the sounds that are playing into one stream of samples. Each is a voice, which the main thread keeps supplied
+// two seconds ahead, so a long clip is never in memory whole and the device's thread never waits for a file. A short
+// sound is read whole instead, once for all the voices that play it at the same time.
 #pragma once
 
 #include <cstdint>
