@@ -188,6 +188,17 @@ TEST_F(StoreServiceTest, AwardsTwoPendingPurchasesOfOneProductEach) {
   EXPECT_EQ(CoinsAfterRestart(), 460);
 }
 
+// Recorded by a version that named no transactions: awarded, and waiting for the backend when the game ended.
+TEST_F(StoreServiceTest, APurchaseAwardedBeforeTransactionsWereNamedIsFinishedWithoutAnotherAward) {
+  server.Write("users/" + uid + "/Purse/coins", 230);
+  SaveFile(device.DataFolder() / "Sdk/unfinished_purchases.txt", "pack\n");
+  SaveFile(device.DataFolder() / "Backend/StorePurchaseState.json",
+           R"({"pending": {"pack": "sale"}, "awarded": ["pack"], "heldBy": {}})");
+  EXPECT_EQ(CoinsAfterRestart(), 230);
+  device.RunUntil([&] { return Unfinished().empty(); });
+  EXPECT_EQ(CoinsAfterRestart(), 230);
+}
+
 TEST_F(StoreServiceTest, APurchaseStaysWithTheStoreUntilTheBackendHasItsAward) {
   LoadCatalog();
   const Log::Listener offline([](Log::Level, std::string_view) { return true; });
