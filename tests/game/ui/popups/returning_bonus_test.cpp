@@ -1,0 +1,48 @@
+// The returning bonus shows what it can of a list it cannot wholly show, and collects and ends once however often it
+// is pressed.
+#include "backend/services/local/local_storage.h"
+#include "backend/services/reward/reward.h"
+#include "game/features/retention_bonus/retention_bonus_service.h"
+#include "game/ui/popups/small_popups.h"
+#include "tests/game/ui/whole_game_test.h"
+
+namespace Orvane::Solitaire {
+namespace {
+
+class ReturningBonusTest : public WholeGameTest {
+ protected:
+  ReturningBonusTest() {
+    Get<Backend::IEventService>().AddListener<Backend::RewardGivenEvent>(this, [this] { ++given; });
+  }
+
+  void Show() {
+    ShowRetentionBonusEvent event;
+    event.callback = {this, [this] { ++continued; }};
+    Get<Backend::IEventService>().Raise(event);
+  }
+
+  int given = 0;
+  int continued = 0;
+};
+
+TEST_F(ReturningBonusTest, ALongerListThanTheWeekAndAnUnknownRewardStillShowAndCollectOnce) {
+  ReturningBonusPopup& popup = OpenSceneWith<ReturningBonusPopup>("WorldSelection");
+  // A cached list newer than the server's is the one shown: nine days, one of a kind that no provider knows.
+  std::vector<Backend::Reward> nine(9, Backend::Reward{"coins", 100});
+  nine[2] = {"mystery", 5};
+  Get<Backend::LocalStorage<RetentionBonusCache>>().Value().Update(std::int64_t{1} << 40, nine);
+  Show();
+  play.WaitForObject("Page/Panel/Collect");
+
+  popup.Collect();
+  popup.Collect();
+  play.WaitFor([this] { return continued > 0 ? "" : "the popup has not ended"; });
+  play.Step(30);
+  EXPECT_EQ(given, 1);
+  EXPECT_EQ(continued, 1);
+  popup.End();
+  EXPECT_EQ(continued, 1);
+}
+
+}  // namespace
+}  // namespace Orvane::Solitaire
