@@ -55,19 +55,30 @@ void ReadFields(World& world, Value target, std::string_view json) {
 
 void ManualAssetService::Describe(Type<ManualAssetService>& type) { type.Implements<IAssetService>(); }
 
+namespace {
+
+void Finish(Backend::AssetLoad& load, const std::string& id, const std::shared_ptr<Asset>& asset) {
+  load.Initialize(std::make_shared<OneAssetBundle>(asset), id);
+  std::optional<Routine> routine = load.Operation()->Begin();
+  while (routine && routine->Step()) {
+  }
+}
+
+}  // namespace
+
 void ManualAssetService::Deliver(const std::string& id, const std::shared_ptr<Asset>& asset) {
   for (const auto& [wanted, load] : std::vector(waiting)) {
-    if (wanted != id) continue;
-    load->Initialize(std::make_shared<OneAssetBundle>(asset), id);
-    std::optional<Routine> routine = load->Operation()->Begin();
-    while (routine && routine->Step()) {
-    }
+    if (wanted == id) Finish(*load, id, asset);
   }
 }
 
 std::shared_ptr<Backend::AssetLoad> ManualAssetService::Start(const Backend::AssetReference& asset,
                                                               std::shared_ptr<Backend::AssetLoad> fresh) {
   requested.push_back(asset.GUID());
+  if (const auto found = cached.find(asset.GUID()); found != cached.end()) {
+    Finish(*fresh, found->first, found->second);
+    return fresh;
+  }
   return waiting.emplace_back(asset.GUID(), std::move(fresh)).second;
 }
 

@@ -1,6 +1,7 @@
 // For tests of components: building a scene from snippets of JSON, and an asset service whose loads end on request.
 #pragma once
 
+#include <map>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -33,6 +34,8 @@ class ManualAssetService final : public Object, public Backend::IAssetService {
 
   // Ends the waiting loads of that id, as failures when there is no asset.
   void Deliver(const std::string& id, const std::shared_ptr<Asset>& asset);
+  // From now on, loads of that id end within the request, as those of an asset already in memory do.
+  void Cache(const std::string& id, const std::shared_ptr<Asset>& asset) { cached[id] = asset; }
 
   void OpenBundle(const std::string&) override {}
   void CloseBundle(const std::string&) override {}
@@ -44,6 +47,7 @@ class ManualAssetService final : public Object, public Backend::IAssetService {
                                             std::shared_ptr<Backend::AssetLoad> fresh) override;
 
   std::vector<std::pair<std::string, std::shared_ptr<Backend::AssetLoad>>> waiting;
+  std::map<std::string, std::shared_ptr<Asset>> cached;
 };
 
 }  // namespace Orvane::Testing

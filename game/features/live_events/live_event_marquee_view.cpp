@@ -72,6 +72,30 @@ void LiveEventMarqueeView::Describe(Type<LiveEventMarqueeView>& type) {
 }
 
 void LiveEventMarqueeView::HandleStarted() {
+  eventService->AddListener<LiveEventChangedEvent>(this, &LiveEventMarqueeView::OnLiveEventChanged);
+  Build();
+}
+
+void LiveEventMarqueeView::OnLiveEventChanged(const LiveEventChangedEvent&) {
+  // Events that switch together, as back-to-back ones do, rebuild the marquee once.
+  if (!rebuild) rebuild = StartRoutine(RebuildNextFrame());
+}
+
+Routine LiveEventMarqueeView::RebuildNextFrame() {
+  co_yield NextFrame{};
+  scroller.Stop();
+  for (const Handle<LiveEventMarqueeItemView>& item : items) {
+    if (item) item->Owner().Destroy();
+  }
+  items.clear();
+  pendingCount = 0;
+  scrolling = false;
+  ++generation;
+  if (itemContainer) itemContainer->SetAnchoredPosition({0, 0});
+  Build();
+}
+
+void LiveEventMarqueeView::Build() {
   // Cached assets arrive within the request: the scrolling starts only once every load has been asked for.
   requesting = true;
   for (const LiveEventPointer& event : liveEventService->ActiveEvents()) CreateItem(event);
@@ -87,7 +111,8 @@ void LiveEventMarqueeView::CreateItem(const LiveEventPointer& event) {
   items.emplace_back();
   ++pendingCount;
   const Backend::AssetReference asset = AssetFromText(event->MarqueeIndicatorAsset());
-  const auto arrived = [this, slot, event](const std::shared_ptr<Template>& loaded) {
+  const auto arrived = [this, slot, event, built = generation](const std::shared_ptr<Template>& loaded) {
+    if (built != generation) return;
     auto& item = Instantiate(*container, loaded->Root(), itemContainer ? &itemContainer->Owner() : &Owner());
     if (const auto view = item.GetComponent<LiveEventMarqueeItemView>()) {
       const std::int64_t now = GetWorld().GetClock().UnixSeconds();
@@ -102,8 +127,9 @@ void LiveEventMarqueeView::CreateItem(const LiveEventPointer& event) {
     OnItemSettled();
   };
   // A failed load counts as arrived, so that the others still show.
-  const auto failed = [this, name = asset.Name()](const std::exception_ptr&) {
+  const auto failed = [this, name = asset.Name(), built = generation](const std::exception_ptr&) {
     Log::Error("Failed to load asset `{}`", name);
+    if (built != generation) return;
     --pendingCount;
     OnItemSettled();
   };
@@ -113,7 +139,7 @@ void LiveEventMarqueeView::CreateItem(const LiveEventPointer& event) {
 void LiveEventMarqueeView::OnItemSettled() {
   if (requesting || pendingCount > 0 || scrolling) return;
   scrolling = true;
-  StartRoutine(Scroll());
+  scroller = StartRoutine(Scroll());
 }
 
 Routine LiveEventMarqueeView::Scroll() {

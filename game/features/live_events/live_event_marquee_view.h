@@ -1,5 +1,7 @@
 // The lobby's marquee: the running live events and the next one to come, each shown by its indicator, one after the
-// other. It builds its items once, when it starts. Its cycling follows the ambience, so a lobby at rest stands still.
+// other. It builds its items when it starts, and again whenever an event is switched on or off, so that an event that
+// starts or ends while the lobby is open joins or leaves at once. Its cycling follows the ambience, so a lobby at rest
+// stands still.
 #pragma once
 
 #include <string>
@@ -22,6 +24,7 @@ namespace Orvane::Solitaire {
 
 class CountdownText;
 class ILiveEventService;
+struct LiveEventChangedEvent;
 
 // On the root of an event's indicator template.
 class LiveEventMarqueeItemView : public Backend::OVBehaviour {
@@ -56,6 +59,9 @@ class LiveEventMarqueeView : public Backend::OVBehaviour {
   void HandleStarted() override;
 
  private:
+  void Build();
+  void OnLiveEventChanged(const LiveEventChangedEvent& event);
+  Routine RebuildNextFrame();
   void CreateItem(const LiveEventPointer& event);
   void OnItemSettled();
   Routine Scroll();
@@ -78,6 +84,10 @@ class LiveEventMarqueeView : public Backend::OVBehaviour {
   int pendingCount = 0;
   bool requesting = false;
   bool scrolling = false;
+  // Counts the builds, so that a load asked for by an earlier one is dropped when it arrives.
+  int generation = 0;
+  RoutineHandle scroller;
+  RoutineHandle rebuild;
 };
 
 }  // namespace Orvane::Solitaire

@@ -88,6 +88,62 @@ TEST_F(LiveEventViewsTest, TheMarqueeShowsWhatLoadedWhenAnotherIndicatorFails) {
   EXPECT_TRUE(At("Marquee/Items").Children().front()->ActiveSelf());
 }
 
+// Indicators already in memory arrive within their requests; the marquee still waits for all of them and cycles.
+TEST_F(LiveEventViewsTest, CachedIndicatorsThatArriveAtOnceAllTakeTheirTurn) {
+  for (const char* id : {"indicators/one", "indicators/two"}) {
+    SceneObject& root = world.CreateTemplate(id);
+    root.AddComponent<LiveEventMarqueeItemView>();
+    Assets().Cache(id, std::make_shared<Template>(root));
+  }
+  events->active = {Event("One", "one#indicators/one"), Event("Two", "two#indicators/two")};
+  At("Marquee/Items").AddComponent<RectTransform>();
+  Add<LiveEventMarqueeView>("Marquee",
+                            R"({"itemContainer": "Marquee/Items", "stride": [400, 0], "lingerTime": 1,
+                                "transitionTime": 0.5})");
+  world.Step();
+  ASSERT_EQ(Children("Marquee/Items"), 2);
+  SceneObject& second = *At("Marquee/Items").Children()[1];
+  EXPECT_FALSE(second.ActiveSelf());
+  for (int frame = 0; frame < 60 * 2; ++frame) world.Step();
+  EXPECT_TRUE(second.ActiveSelf()) << "the second event took its turn";
+}
+
+// An event that is switched on while the lobby is open joins the marquee at once, and leaves it when it ends.
+TEST_F(LiveEventViewsTest, TheMarqueeFollowsEventsThatStartAndEndWhileItShows) {
+  const auto changed = [&](const LiveEventPointer& event, bool on) {
+    LiveEventChangedEvent raised;
+    raised.data = event;
+    raised.isActive = on;
+    world.RootContainer().Resolve<Backend::IEventService>()->Raise(raised);
+  };
+  events->active = {Event("One", "one#indicators/one")};
+  At("Marquee/Items").AddComponent<RectTransform>();
+  Add<LiveEventMarqueeView>("Marquee", R"({"itemContainer": "Marquee/Items", "stride": [400, 0]})");
+  world.Step();
+
+  // Two switches at once, as back-to-back events make them, while the first indicator still loads: one rebuild.
+  events->active.push_back(Event("Two", "two#indicators/two"));
+  changed(events->active.back(), true);
+  changed(events->active.front(), true);
+  world.Step();
+  world.Step();
+  EXPECT_THAT(Assets().requested, testing::ElementsAre("indicators/one", "indicators/one", "indicators/two"));
+  Deliver<LiveEventMarqueeItemView>("indicators/one");
+  Deliver<LiveEventMarqueeItemView>("indicators/two");
+  world.Step();
+  EXPECT_EQ(Children("Marquee/Items"), 2) << "the earlier build's late arrival is dropped";
+
+  const LiveEventPointer ended = events->active.front();
+  events->active.erase(events->active.begin());
+  changed(ended, false);
+  world.Step();
+  world.Step();
+  Deliver<LiveEventMarqueeItemView>("indicators/two");
+  world.Step();
+  ASSERT_EQ(Children("Marquee/Items"), 1);
+  EXPECT_TRUE(At("Marquee/Items").Children().front()->ActiveSelf());
+}
+
 TEST_F(LiveEventViewsTest, ANotificationThatIsLoadingCountsAsShown) {
   Add<LiveEventNotificationContainerView>("Notifications", R"({"overlay": "Overlay"})");
   world.Step();
