@@ -2,6 +2,7 @@
 
 #include "backend/services/storage/storage_service.h"
 #include "engine/core/container.h"
+#include "game/shell/analytics/social_app_event_tracker.h"
 #include "game/shell/feedback/rate_us_data.h"
 #include "game/shell/player/local_persistent_data.h"
 #include "game/shell/player/player_service.h"
@@ -25,6 +26,7 @@ void InstallShell(Container& container, const std::shared_ptr<PlayerData>& playe
   container.Bind<IScoreService>().To<ScoreService>().Eager();
   // Eager, to pay the winnings that the last run left unpaid.
   container.Bind<UnpaidWinnings>().Eager();
+  container.Bind<SocialAppEventTracker>().Eager();
 
   container.BindAll<PlayerData>().FromMethod([playerData](Container& source) {
     source.Inject(*playerData);

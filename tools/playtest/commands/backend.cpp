@@ -10,6 +10,7 @@
 #include "engine/core/format.h"
 #include "engine/graphics/screen.h"
 #include "engine/ui/text.h"
+#include "sdk/simulation/logged_analytics.h"
 #include "server/backend_server.h"
 #include "tools/playtest/object_path.h"
 #include "tools/playtest/script.h"
@@ -100,10 +101,36 @@ void ExpectClosed(Playthrough& play, ScriptLine&) {
   play.Restart();
 }
 
+// The parameters must hold each of the wanted ones, with its value; "*" is any value but null.
+bool HoldsParameters(const nlohmann::json& parameters, const nlohmann::json& wanted) {
+  return std::ranges::all_of(wanted.items(), [&](const auto& item) {
+    const auto found = parameters.find(item.key());
+    if (found == parameters.end() || found->is_null()) return false;
+    return item.value() == "*" || *found == item.value();
+  });
+}
+
+void ExpectAnalytics(Playthrough& play, ScriptLine& line) {
+  const std::string service = line.Word();
+  const std::string name = line.Word();
+  const auto wanted = line.AtEnd() ? nlohmann::json::object() : nlohmann::json::parse(line.Rest());
+  play.WaitFor([&]() -> std::string {
+    std::string sent;
+    for (const nlohmann::json& event : play.GetWorld().RootContainer().Resolve<Sdk::LoggedAnalytics>()->Events()) {
+      if (event.at("service") != service || event.at("name") != name) continue;
+      if (HoldsParameters(event.at("parameters"), wanted)) return {};
+      sent += "\n  " + event.at("parameters").dump();
+    }
+    return sent.empty() ? fmt::format("no {} event '{}' is logged", service, name)
+                        : fmt::format("no '{}' holds {}, only:{}", name, wanted.dump(), sent);
+  });
+}
+
 const CommandTable kCommands{
     {"expect-data DATABASE_PATH JSON", ExpectData},
     {"expect-shown PATH DATABASE_PATH", ExpectShown},
     {"print-data DATABASE_PATH", PrintData},
+    {"expect-analytics SERVICE NAME [JSON]", ExpectAnalytics},
     {"set-data DATABASE_PATH JSON", SetData},
     {"set-config KEY JSON", SetConfig},
     {"give-reward NAME QUANTITY", GiveReward},
