@@ -11,6 +11,7 @@
 #include "engine/core/log.h"
 #include "engine/scene/instantiate.h"
 #include "engine/scene/world.h"
+#include "engine/ui/canvas.h"
 #include "engine/ui/controls/button.h"
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
@@ -78,12 +79,15 @@ void CatJarController::Describe(Type<CatJarController>& type) {
       .Field("costText", &CatJarController::costText)
       .Field("animator", &CatJarController::animator)
       .Field("openButton", &CatJarController::openButton)
+      .Field("unavailableAlpha", &CatJarController::unavailableAlpha)
       .Method("Open", &CatJarController::Open);
 }
 
 void CatJarController::Initialize(const std::string& cost, bool available) {
   if (costText) costText->SetText(cost);
   if (openButton) openButton->SetInteractable(available);
+  // A jar that the player cannot pay for is paler, so that it does not look for sale.
+  if (const auto group = Owner().GetComponent<CanvasGroup>()) group->SetAlpha(available ? 1 : unavailableAlpha);
   Owner().SetActive(true);
 }
 

@@ -99,6 +99,7 @@ class CatJarController final : public Component {
   Handle<Text> costText;
   Handle<Animator> animator;
   Handle<Button> openButton;
+  float unavailableAlpha = 0.5f;
 };
 
 class CatJarMinigameView final : public Component {
