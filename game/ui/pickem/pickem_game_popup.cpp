@@ -82,6 +82,7 @@ void PickemGamePopup::HandleDestroyed() {
   OVBehaviour::HandleDestroyed();
 }
 
+// A board that does not come is a warning: the server may just be out of reach, and the game goes on without it.
 void PickemGamePopup::OnInitializePickem(Backend::BlockadeToken held) {
   if (token || phase != Phase::Idle) return;
   token = std::move(held);
@@ -89,13 +90,13 @@ void PickemGamePopup::OnInitializePickem(Backend::BlockadeToken held) {
   callFactory->Create<PickemGame>()
       ->Execute({this, [this](PickemGame& reply) { game = reply.shared_from_this(); }})
       ->OnFail({this, [this] {
-                  Log::Error("ServerCallFailed: the pick'em board did not come");
+                  Log::Warning("ServerCallFailed: the pick'em board did not come");
                   failed = true;
                 }});
   assetService->Load<PickemGameElements>(
       gameElements, {this, [this](const std::shared_ptr<PickemGameElements>& loaded) { elements = loaded; }},
       {this, [this] {
-         Log::Error("ServerCallFailed: the pick'em elements did not load");
+         Log::Warning("ServerCallFailed: the pick'em elements did not load");
          failed = true;
        }});
 }
