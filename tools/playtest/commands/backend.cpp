@@ -1,5 +1,9 @@
 // Commands that reach behind the game: its server, its network, its process.
 
+#include <cctype>
+#include <cmath>
+#include <optional>
+
 #include <nlohmann/json.hpp>
 
 #include "backend/foundation/events/event_service.h"
@@ -40,6 +44,35 @@ void ExpectShown(Playthrough& play, ScriptLine& line) {
     if (stored.is_number_integer() && label->GetText() == FormatValue(stored.get<std::int64_t>(), "N0")) return {};
     return fmt::format("{} shows {}, and {} holds {}", labelPath, label->GetText(), path, stored.dump());
   });
+}
+
+// For a prize that the server draws: the label shows it while it is won, and the stored number has to rise by exactly
+// that, and stay there.
+void ExpectGain(Playthrough& play, ScriptLine& line) {
+  const std::string labelPath = line.Word();
+  const std::string path = play.DatabasePath(line.Word());
+  const std::int64_t before = std::llround(line.Number());
+  std::optional<std::int64_t> prize;
+  const auto expected = [&]() -> std::string {
+    if (!prize) {
+      SceneObject* object = nullptr;
+      if (std::string problem = FindOne(play.GetWorld(), labelPath, object); !object) return problem;
+      const auto label = object->GetComponentInChildren<Text>();
+      if (!label) return labelPath + " has no label";
+      std::string digits;
+      for (const char c : label->GetText()) {
+        if (std::isdigit(static_cast<unsigned char>(c))) digits += c;
+      }
+      if (digits.empty()) return fmt::format("{} shows no number but {}", labelPath, label->GetText());
+      prize = std::stoll(digits);
+    }
+    const nlohmann::json stored = play.OwnServer().Read(path);
+    if (stored == *prize + before) return {};
+    return fmt::format("{} holds {}, not {} + the {} won", path, stored.dump(), before, *prize);
+  };
+  play.WaitFor(expected);
+  play.Step(180);
+  if (const std::string problem = expected(); !problem.empty()) throw std::runtime_error("Paid again: " + problem);
 }
 
 // As a line that another script can check it with.
@@ -129,6 +162,7 @@ void ExpectAnalytics(Playthrough& play, ScriptLine& line) {
 const CommandTable kCommands{
     {"expect-data DATABASE_PATH JSON", ExpectData},
     {"expect-shown PATH DATABASE_PATH", ExpectShown},
+    {"expect-gain PATH DATABASE_PATH NUMBER", ExpectGain},
     {"print-data DATABASE_PATH", PrintData},
     {"expect-analytics SERVICE NAME [JSON]", ExpectAnalytics},
     {"set-data DATABASE_PATH JSON", SetData},

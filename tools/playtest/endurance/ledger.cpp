@@ -5,12 +5,14 @@
 #include <nlohmann/json.hpp>
 
 #include "backend/foundation/events/event_service.h"
+#include "backend/services/reward/reward.h"
 #include "backend/services/store/purchase_events.h"
 #include "engine/core/container.h"
 #include "game/model/events/match_events.h"
 #include "game/model/events/purchase_events.h"
 #include "game/shell/events/economy_events.h"
 #include "game/shell/player/player_service.h"
+#include "game/shell/rewards/reward_source.h"
 #include "game/shell/scenes/scene_names.h"
 #include "server/backend_server.h"
 
@@ -47,6 +49,12 @@ void Ledger::AfterFrame() {
     // The game may be in the middle of quitting, its world already out of reach.
     const std::string scene = play.IsRunning() ? play.GetWorld().SceneName() : "a game that was quitting";
     ++entries[fmt::format("matches {} in {}", event.failed ? "lost" : "won", scene)];
+  });
+  // Their coins count among the rewards; the tally tells how many of those the wheels and the prize games gave.
+  events->AddListener<Backend::RewardGivenEvent>(this, [this](const Backend::RewardGivenEvent& event) {
+    const auto* source = std::any_cast<RewardSource>(&event.source);
+    if (!source || (*source != RewardSource::BonusWheel && *source != RewardSource::Pickem)) return;
+    ++entries[fmt::format("{} prizes of {}", EnumName(*source), event.reward.name)];
   });
   // Its coins count among the rewards.
   events->AddListener<Backend::PurchaseCompleteEvent>(this, [this](const Backend::PurchaseCompleteEvent& event) {
