@@ -1,0 +1,91 @@
+#include <gmock/gmock.h>
+
+#include "engine/ui/controls/button.h"
+#include "engine/ui/image.h"
+#include "engine/ui/text.h"
+#include "game/ui/prize_cards/prize_cards_controller.h"
+#include "tests/backend_support/scene_fixture.h"
+#include "tests/game/shell/shell_test.h"
+
+namespace Orvane::Solitaire {
+namespace {
+
+using Backend::Reward;
+
+class PrizeCardsTest : public ShellTest {
+ protected:
+  PrizeCardsTest() {
+    std::string cards;
+    for (const char* name : {"A", "B", "C"}) {
+      const std::string card = std::string("Game/Panel/") + name;
+      for (const char* part : {"/Back", "/Claim"}) Testing::AddComponent<Button>(world, card + part);
+      for (const char* part : {"/Front/Icon", "/Shade"}) Testing::AddComponent<Image>(world, card + part);
+      Testing::AddComponent<Text>(world, card + "/Front/Value");
+      Testing::AddComponent<PrizeCardController>(world, card,
+                                                 R"({
+        "overlayImage": ")" + card + R"(/Shade", "reward": ")" +
+                                                     card + R"(/Front/Icon",
+        "backContainer": ")" + card + R"(/Back", "rewardText": {"target": ")" +
+                                                     card + R"(/Front/Value", "format": "{0}"},
+        "cardButton": ")" + card + R"(/Back", "claimButton": ")" +
+                                                     card + R"(/Claim", "claimButtonOwner": ")" + card +
+                                                     R"(/Claim",
+        "cardFront": ")" + card + R"(/Front", "cardBack": ")" +
+                                                     card + R"(/Back",
+        "flipCurve": [[0, 0], [1, 1]], "flipDuration": 0.6})");
+      cards += (cards.empty() ? "\"" : ", \"") + card + "\"";
+    }
+    for (const char* face : {"Faces/One", "Faces/Two", "Faces/Three"}) Testing::ObjectAt(world, face);
+    game = &Testing::AddComponent<PrizeCardsController>(world, "Game",
+                                                        R"({
+      "overlay": "Game/Overlay", "container": "Game/Panel", "flipPeriod": 0.2,
+      "faces": ["Faces/One", "Faces/Two", "Faces/Three"], "cards": [)" +
+                                                            cards + "]}");
+    device.Run(0.1);
+  }
+
+  static GetPrizeCardsValues Values(std::vector<std::vector<Reward>> lists) {
+    GetPrizeCardsValues values;
+    values.rewards = std::move(lists);
+    return values;
+  }
+
+  Button& Claim(const char* card) {
+    return *Testing::ObjectAt(world, std::string("Game/Panel/") + card + "/Claim").GetComponent<Button>();
+  }
+  std::string Shown(const char* card) {
+    return Testing::ObjectAt(world, std::string("Game/Panel/") + card + "/Front/Value").GetComponent<Text>()->GetText();
+  }
+
+  World& world = device.GetWorld();
+  PrizeCardsController* game = nullptr;
+};
+
+TEST_F(PrizeCardsTest, TheChosenCardPaysItsWholeListOnceAfterAllHaveTurned) {
+  // A fourth list has no card; gems have no provider and show their number alone.
+  game->InitializeCards(Values({{{"gems", 7}}, {{"coins", 250}, {"stars", 1}}, {{"coins", 90}}, {{"coins", 5000}}}));
+  EXPECT_EQ(Shown("A"), "7");
+  EXPECT_EQ(Shown("B"), "250");
+  Testing::ObjectAt(world, "Game/Panel").SetActive(true);
+  const std::int64_t coins = Player().Coins();
+  const int stars = Player().StarsEarned();
+
+  game->OnCardClick(1);
+  game->OnCardClick(2);
+  device.Run(0.9);
+  EXPECT_FALSE(Claim("B").Interactable());
+  device.Run(0.2);
+  EXPECT_TRUE(Claim("B").Interactable());
+  EXPECT_FALSE(Claim("A").Interactable());
+  EXPECT_FALSE(Claim("C").Interactable());
+
+  Testing::ObjectAt(world, "Game/Panel/B").GetComponent<PrizeCardController>()->ClaimReward();
+  Testing::ObjectAt(world, "Game/Panel/B").GetComponent<PrizeCardController>()->ClaimReward();
+  game->ClaimRewards({{"coins", 90}});
+  device.Run(0.5);
+  EXPECT_EQ(Player().Coins(), coins + 250);
+  EXPECT_EQ(Player().StarsEarned(), stars + 1);
+}
+
+}  // namespace
+}  // namespace Orvane::Solitaire
