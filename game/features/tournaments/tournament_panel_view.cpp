@@ -11,11 +11,13 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/controls/button.h"
 #include "engine/ui/image.h"
+#include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
 #include "game/features/quests/quest_events.h"
 #include "game/features/tournaments/tournament_service.h"
 #include "game/features/tournaments/tournament_status_panel_view.h"
 #include "game/model/events/match_events.h"
+#include "game/shell/events/economy_events.h"
 #include "game/shell/events/progress_events.h"
 #include "game/shell/rewards/reward_source.h"
 #include "game/shell/scenes/scene_service.h"
@@ -140,6 +142,7 @@ void TournamentAwardPanelView::Collect() {
         [alive, events, prize, standing, this] {
           if (!events) return;
           events->Raise<TournamentCompleteEvent>([&](TournamentCompleteEvent& event) { event.placing = standing; });
+          if (prize && alive) FlyPrize(*events, prize->name);
           if (prize) events->Raise(Backend::GiveRewardEvent(*prize, RewardSource::Tournament));
           if (alive) onCollect();
         },
@@ -148,6 +151,12 @@ void TournamentAwardPanelView::Collect() {
           if (alive) collectButton->SetInteractable(true);
         });
   });
+}
+
+void TournamentAwardPanelView::FlyPrize(Backend::IEventService& events, const std::string& name) const {
+  if (!prizeImage) return;
+  if (const auto rect = prizeImage->Owner().GetComponent<RectTransform>())
+    events.Raise(RewardFlightEvent(name, rect->ScreenRect().Centre()));
 }
 
 ORVANE_TYPE(TournamentPanelView);

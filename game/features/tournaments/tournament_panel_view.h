@@ -23,8 +23,9 @@ class Text;
 }  // namespace Orvane
 
 namespace Orvane::Backend {
+class IEventService;
 class IRewardService;
-}
+}  // namespace Orvane::Backend
 
 namespace Orvane::Solitaire {
 
@@ -62,6 +63,9 @@ class TournamentAwardPanelView final : public Backend::OVBehaviour {
   void Collect();
 
  private:
+  // The prize leaves the panel for its counter on the top bar.
+  void FlyPrize(Backend::IEventService& events, const std::string& name) const;
+
   Handle<ITournamentService> tournamentService;
   Handle<Backend::IRewardService> rewardService;
   // {0} "Your team" or "You", {1} the standing, {2} the number of positions.

@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "backend/foundation/events/game_event.h"
+#include "engine/core/math.h"
 #include "game/shell/events/event_fields.h"
 
 namespace Orvane::Solitaire {
@@ -14,6 +15,16 @@ namespace Orvane::Solitaire {
 inline constexpr const char* kCoins = "coins";
 inline constexpr const char* kStars = "stars";
 inline constexpr const char* kFreePlay = "freeplay";
+
+// A prize that a popup has just handed over, seen at that point of the screen: its counter on the top bar flies it
+// home from there.
+struct RewardFlightEvent : Backend::IGameEvent {
+  RewardFlightEvent() = default;
+  RewardFlightEvent(std::string reward, Vec2 screenPoint) : reward(std::move(reward)), screenPoint(screenPoint) {}
+
+  std::string reward;
+  Vec2 screenPoint{0};
+};
 
 struct CurrencyEvent : Backend::IGameEvent, IItemIDEvent, IAmountEvent, IBalanceEvent {
   explicit CurrencyEvent(std::string itemID = {}, std::int64_t amount = 0, std::int64_t balance = 0)

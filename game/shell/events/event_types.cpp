@@ -13,6 +13,7 @@ ORVANE_TYPE(CheckConnectivityEvent);
 ORVANE_TYPE(ShowModalDialogEvent);
 ORVANE_TYPE(SignOutEvent);
 
+ORVANE_TYPE(RewardFlightEvent);
 ORVANE_TYPE(GainSoftCurrencyEvent);
 ORVANE_TYPE(SpendSoftCurrencyEvent);
 ORVANE_TYPE(GainPremiumCurrencyEvent);

@@ -4,6 +4,7 @@
 #include "engine/core/types/type.h"
 #include "engine/graphics/particle_system.h"
 #include "engine/scene/instantiate.h"
+#include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
 #include "game/model/events/level_flow_events.h"
 #include "game/shell/events/app_events.h"
@@ -31,6 +32,8 @@ void PlayerMenu::Describe(Type<PlayerMenu>& type) {
       .Field("coinSprayTemplate", &PlayerMenu::coinSprayTemplate)
       .Field("coinSprayContainer", &PlayerMenu::coinSprayContainer)
       .Field("coinSpraySound", &PlayerMenu::coinSpraySound)
+      .Field("coinFlightTemplate", &PlayerMenu::coinFlightTemplate)
+      .Field("coinFlightSeconds", &PlayerMenu::coinFlightSeconds)
       .Method("ShowClassicModes", &PlayerMenu::ShowClassicModes);
 }
 
@@ -39,6 +42,7 @@ void PlayerMenu::ShowClassicModes() { eventService->Raise(ShowClassicModesEvent(
 void PlayerMenu::HandleCreated() {
   eventService->AddListener<SceneLoadedEvent>(this, &PlayerMenu::OnSceneLoaded);
   eventService->AddListener<Backend::RewardGivenEvent>(this, &PlayerMenu::OnRewardGiven);
+  eventService->AddListener<RewardFlightEvent>(this, &PlayerMenu::OnRewardFlight);
   eventService->AddListener<SignOutEvent>(this, &PlayerMenu::SetInitialPlayerData);
   coinSpray = Instantiate(*coinSprayTemplate, coinSprayContainer).GetComponent<ParticleSystem>();
 
@@ -85,6 +89,31 @@ void PlayerMenu::OnRewardGiven(const Backend::RewardGivenEvent& event) {
   if (event.reward.name != kCoins) return;
   coinSpraySound->Play();
   coinSpray->Play();
+}
+
+void PlayerMenu::OnRewardFlight(const RewardFlightEvent& event) {
+  if (event.reward != kCoins || !coinFlightTemplate || !coinSprayContainer) return;
+  const auto space = Owner().GetComponent<RectTransform>();
+  const auto target = coinSprayContainer->GetComponent<RectTransform>();
+  if (!space || !target) return;
+  const std::optional<Vec2> from = space->ScreenToLocal(event.screenPoint);
+  const std::optional<Vec2> to = space->ScreenToLocal(target->ScreenRect().Centre());
+  if (!from || !to) return;
+  SceneObject& coin = Instantiate(*coinFlightTemplate, Owner());
+  StartRoutine(Fly(&coin, *from, *to));
+}
+
+Routine PlayerMenu::Fly(Handle<SceneObject> coin, Vec2 from, Vec2 to) {
+  const auto rect = coin->GetComponent<RectTransform>();
+  for (float elapsed = 0; elapsed < coinFlightSeconds && rect; elapsed += DeltaTime()) {
+    const float t = elapsed / coinFlightSeconds;
+    const float eased = 1 - (1 - t) * (1 - t) * (1 - t);
+    // A little arc, as the cards fly.
+    const Vec2 lift{0, 120 * 4 * t * (1 - t)};
+    rect->SetAnchoredPosition(from + (to - from) * eased + lift);
+    co_yield NextFrame{};
+  }
+  if (coin) coin->Destroy();
 }
 
 ORVANE_TYPE(StarCounter);

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "backend/foundation/bridge/ov_behaviour.h"
+#include "engine/core/math.h"
 #include "game/widgets/text/formatted_text.h"
 
 namespace Orvane {
@@ -22,6 +23,7 @@ class ILevelSelectionService;
 class IPlayerService;
 class ISceneService;
 class SoundPlayer;
+struct RewardFlightEvent;
 
 // Coins, free plays and the level's number.
 class PlayerMenu final : public Backend::OVBehaviour {
@@ -40,6 +42,8 @@ class PlayerMenu final : public Backend::OVBehaviour {
   void UpdateLevelIndicator();
   void OnSceneLoaded();
   void OnRewardGiven(const Backend::RewardGivenEvent& event);
+  void OnRewardFlight(const RewardFlightEvent& event);
+  Routine Fly(Handle<SceneObject> coin, Vec2 from, Vec2 to);
 
   Handle<IPlayerService> playerService;
   Handle<ILevelSelectionService> levelSelectionService;
@@ -54,6 +58,9 @@ class PlayerMenu final : public Backend::OVBehaviour {
   Handle<SceneObject> coinSprayTemplate;
   Handle<SceneObject> coinSprayContainer;
   Handle<SoundPlayer> coinSpraySound;
+  // Optional: a coin that flies from a popup's prize to the counter.
+  Handle<SceneObject> coinFlightTemplate;
+  float coinFlightSeconds = 0.5f;
 
   Handle<ParticleSystem> coinSpray;
   std::int64_t lastCoinAmount = 0;
