@@ -256,10 +256,10 @@ const std::vector<RestingPlace>& RestingPlaces() {
       {"classic game", {"classic-open klondike", "classic-deal 3", "classic-moves 4"}},
       {"store", {"tap TopBar/Coins/Add", "wait Primary/Popup/Panel/Packs/Pack1/Buy"}},
       {"gift code", {"tap SettingsButton", "tap Switches/GiftCode", "wait Panel/Enter/Code"}},
-      {"hub, a reward counting down",
+      {"hub counting down",
        {R"(set-data ~/InboxData/i/tournament-bonus {"k": "tournament-bonus", "a": "bonus#screens/hub/inbox/tournament_bonus", "t": 1800000600, "i": [{"n": "coins", "q": 2500}]})",
         "wait Hub/Button/Badge", "tap Hub/Button", "wait Popup/Panel/List/*/Wait/Time"}},
-      {"tournament, choice of team", {}},
+      {"tournament teams", {}},
       {"tournament standings",
        {"tap Notification/Card/Close", "wait-gone Notification", "tap Tournament/Corner/Indicator",
         "wait Status/Panel/Both/Players/List/Viewport/Content"}},
@@ -275,7 +275,7 @@ Figures Rest(int place) {
   Window& window = guest.OpenWindow();
   guest.DrawEvery(10);
   // A new player starts in the lesson.
-  if (resting.name != "tutorial") guest.Arrive(resting.name != "tournament, choice of team");
+  if (resting.name != "tutorial") guest.Arrive(resting.name != "tournament teams");
   for (const std::string& line : resting.lines) guest.Do(line);
   World& world = guest.GetWorld();
   world.Get<HttpClient>().SetLockstep(false);
