@@ -11,6 +11,7 @@
 #include "backend/services/reward/reward.h"
 #include "backend/services/reward/reward_provider.h"
 #include "engine/core/asset.h"
+#include "game/model/events/event_traits.h"
 
 namespace Orvane::Backend {
 class IEventService;
@@ -47,8 +48,12 @@ class PickemGameElements final : public Asset {
 // Content raises it, by name, when the board is to be seen.
 struct ShowPickemGameEvent : Backend::IGameEvent {};
 
-// The totals of a game's prizes, after any live event has changed them.
-struct PickemRewardsEvent : Backend::IGameEvent {
+// The totals of a game's prizes, after any live event has changed them; analytics reads them by their traits.
+struct PickemRewardsEvent : Backend::IGameEvent, ICoinRewardEvent, IStarRewardEvent, IFreePlayRewardEvent {
+  int Coins() const override { return coins; }
+  int Stars() const override { return stars; }
+  int FreePlays() const override { return freePlays; }
+
   int coins = 0;
   int stars = 0;
   int freePlays = 0;
