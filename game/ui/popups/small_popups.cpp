@@ -200,7 +200,11 @@ void ReturningBonusPopup::PopulatePrizes(const std::vector<Backend::Reward>& pri
     }
     if (day.checkmark) day.checkmark->SetActive(static_cast<int>(i) < winningIndex);
     if (day.quantity) day.quantity->SetText(FormatValue(prizes[i].quantity, "N0"));
-    if (day.rewardFrame && static_cast<int>(i) == winningIndex) day.rewardFrame->SetSprite(currentDayRewardFrame);
+    if (day.rewardFrame) {
+      // Another day may have been today at an earlier showing.
+      if (normalFrames.size() <= i) normalFrames.resize(i + 1, day.rewardFrame->sprite);
+      day.rewardFrame->SetSprite(static_cast<int>(i) == winningIndex ? currentDayRewardFrame : normalFrames[i]);
+    }
   }
   if (waiting) waiting->SetActive(false);
   popupContainer->SetActive(true);

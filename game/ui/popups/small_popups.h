@@ -129,6 +129,8 @@ class ReturningBonusPopup final : public Backend::OVBehaviour {
 
   Callback<> continuation;
   bool collecting = false;
+  // Each day's frame as the template made it.
+  std::vector<std::shared_ptr<Sprite>> normalFrames;
 };
 
 class NewFeaturePlacementHandler final : public Backend::AbstractPlacementHandler {
