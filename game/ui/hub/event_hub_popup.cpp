@@ -40,6 +40,7 @@ void EventHubPopupView::Hide() {
 void EventHubPopupView::AnimationEvent_HideCompleted() {
   if (overlay) overlay->SetActive(false);
   Owner().SetActive(false);
+  if (notification) notification->Destroy();
   Clear();
 }
 
@@ -100,8 +101,9 @@ int EventHubPopupView::GetSortValue(const SceneObject& element) const {
 
 void EventHubPopupView::OnShowEventNotification(const ShowEventNotificationEvent& event) {
   const Backend::AssetReference asset = event.templateAsset;
-  const auto loaded = [this](const std::shared_ptr<Template>& notification) {
-    Instantiate(*diContainer, notification->Root(), Owner().Parent());
+  const auto loaded = [this](const std::shared_ptr<Template>& shown) {
+    if (notification) notification->Destroy();
+    notification = &Instantiate(*diContainer, shown->Root(), Owner().Parent());
   };
   const auto failed = [name = asset.Name()](const std::exception_ptr&) {
     Log::Error("Failed to load asset `{}`", name);

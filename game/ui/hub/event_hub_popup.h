@@ -55,6 +55,9 @@ class EventHubPopupView : public Backend::OVBehaviour {
 
   // Every key whose element was asked for; empty while it loads, or when it failed to.
   std::map<std::string, Handle<SceneObject>> elements;
+  // The event notification that the hub shows: one at a time, and gone with the hub, so that none is left over the
+  // scenes that follow.
+  Handle<SceneObject> notification;
   std::map<const SceneObject*, EventHubEntry> entries;
   std::set<std::string> activeElements;
   // Of each key's latest request, so that one superseded by a removal and a new registration makes nothing.

@@ -5,6 +5,7 @@
 #include "backend/foundation/bridge/foundation_bindings.h"
 #include "backend/foundation/events/event_service.h"
 #include "engine/content/template.h"
+#include "game/features/hub/event_hub_model.h"
 #include "game/widgets/popups/container_view.h"
 #include "tests/backend_support/scene_fixture.h"
 #include "tests/support/expected_log.h"
@@ -74,6 +75,25 @@ TEST_F(EventHubPopupTest, AnEntryWithoutATemplateGetsNoElement) {
   view.Remove(Entry("event", ""));
   view.Add(Entry("event", ""));
   EXPECT_EQ(Elements(), 0);
+}
+
+// Each tap on an event shows its notification over the hub; they neither pile up nor outlive the hub.
+TEST_F(EventHubPopupTest, TheHubShowsOneNotificationAtATimeAndTakesItAlong) {
+  auto& hub = Testing::AddComponent<EventHubPopupView>(world, "Hub/Popup", R"({"container": "Popup"})");
+  hub.Show();
+  const auto tap = [&] {
+    ShowEventNotificationEvent event;
+    event.templateAsset = AssetFromText("note#notes/one");
+    world.RootContainer().Resolve<Backend::IEventService>()->Raise(event);
+    Deliver("notes/one");
+    world.Step();
+  };
+  tap();
+  tap();
+  EXPECT_EQ(At("Hub").Children().size(), 2U) << "the hub and one notification";
+  hub.AnimationEvent_HideCompleted();
+  world.Step();
+  EXPECT_EQ(At("Hub").Children().size(), 1U);
 }
 
 }  // namespace
