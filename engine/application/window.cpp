@@ -161,10 +161,13 @@ void Window::HandleEvent(const SDL_Event& event) {
   if (event.type == SDL_KEYDOWN && event.key.keysym.sym == SDLK_F11 && !event.key.repeat) {
     application.fullScreen = !application.fullScreen;
   }
+  // F9 sends the game to the background and back without minimising, to try what happens there, such as reminders.
+  const bool debugKey = event.type == SDL_KEYDOWN && event.key.keysym.sym == SDLK_F9 && !event.key.repeat;
+  if (debugKey) backgroundedByKey = !backgroundedByKey;
   if (event.type == SDL_RENDER_TARGETS_RESET) display->Invalidate();
-  if (event.type == SDL_WINDOWEVENT) {
-    display->Invalidate();
-    SetPaused(SDL_GetWindowFlags(&display->SdlWindow()) & SDL_WINDOW_MINIMIZED);
+  if (event.type == SDL_WINDOWEVENT) display->Invalidate();
+  if (event.type == SDL_WINDOWEVENT || debugKey) {
+    SetPaused(backgroundedByKey || (SDL_GetWindowFlags(&display->SdlWindow()) & SDL_WINDOW_MINIMIZED));
   }
   FeedInput(world.Get<Input>(), event, *this);
   Log::Guard("A window event", [&] { eventReceived(event); });

@@ -57,6 +57,7 @@ class Window : public Object {
   World& world;
   std::unique_ptr<Display> display;
   bool paused = false;
+  bool backgroundedByKey = false;
   bool fullScreen = false;
   // Since the last event or change of the picture.
   int quietFrames = 0;

@@ -8,7 +8,9 @@
 namespace Orvane::Solitaire {
 
 ORVANE_TYPE(TimerDisplay);
-void TimerDisplay::Describe(Type<TimerDisplay>& type) { type.Base<Component>().Field("text", &TimerDisplay::text); }
+void TimerDisplay::Describe(Type<TimerDisplay>& type) {
+  type.Base<Component>().Field("text", &TimerDisplay::text).Method("UpdateDisplay", &TimerDisplay::UpdateDisplay);
+}
 
 void TimerDisplay::UpdateDisplay(int timeRemaining) {
   const int seconds = std::max(0, timeRemaining);

@@ -15,6 +15,7 @@
 #include "engine/graphics/screen.h"
 #include "engine/ui/text.h"
 #include "sdk/simulation/logged_analytics.h"
+#include "sdk/simulation/simulated_notifications.h"
 #include "server/backend_server.h"
 #include "tools/playtest/object_path.h"
 #include "tools/playtest/script.h"
@@ -159,6 +160,38 @@ void ExpectAnalytics(Playthrough& play, ScriptLine& line) {
   });
 }
 
+const Sdk::SimulatedNotificationPlugin& Reminders(Playthrough& play) {
+  const auto plugin = play.GetWorld().RootContainer().Resolve<Sdk::INotificationPlugin>();
+  const auto* simulated = dynamic_cast<const Sdk::SimulatedNotificationPlugin*>(plugin.Get());
+  if (!simulated) throw Failure("the device's reminders are not simulated");
+  return *simulated;
+}
+
+// A reminder with the title, due in so many seconds from when it was set, give or take two.
+void ExpectReminder(Playthrough& play, ScriptLine& line) {
+  const double seconds = line.Number();
+  const std::string title = line.Text();
+  play.WaitFor([&]() -> std::string {
+    std::string scheduled;
+    for (const auto& [id, reminder] : Reminders(play).Scheduled()) {
+      const double delay = static_cast<double>(reminder.delay.count()) / 1000;
+      if (reminder.title == title && std::abs(delay - seconds) <= 2) return {};
+      scheduled += fmt::format(" \"{}\" in {:.0f} s;", reminder.title, delay);
+    }
+    return "the reminders are" + (scheduled.empty() ? std::string(" none") : scheduled);
+  });
+}
+
+void ExpectNoReminder(Playthrough& play, ScriptLine& line) {
+  const std::string title = line.Text();
+  play.WaitFor([&]() -> std::string {
+    for (const auto& [id, reminder] : Reminders(play).Scheduled()) {
+      if (reminder.title == title) return "\"" + title + "\" is still set";
+    }
+    return {};
+  });
+}
+
 const CommandTable kCommands{
     {"expect-data DATABASE_PATH JSON", ExpectData},
     {"expect-shown PATH DATABASE_PATH", ExpectShown},
@@ -174,6 +207,11 @@ const CommandTable kCommands{
     {"lose-replies", [](Playthrough& play, ScriptLine&) { play.OwnServer().SetLosingReplies(true); }},
     {"elsewhere FILE", PlayElsewhere},
     {"restart", [](Playthrough& play, ScriptLine&) { play.Restart(); }},
+    // As the window does when it is minimised and brought back.
+    {"minimise", [](Playthrough& play, ScriptLine&) { play.GetWorld().NotifyPause(true); }},
+    {"restore", [](Playthrough& play, ScriptLine&) { play.GetWorld().NotifyPause(false); }},
+    {"expect-reminder SECONDS TITLE", ExpectReminder},
+    {"expect-no-reminder TITLE", ExpectNoReminder},
     {"close-window", CloseWindow},
     {"expect-closed", ExpectClosed},
 };
