@@ -141,6 +141,22 @@ void AudioOutput::MixVoice(Voice& voice, std::span<float> samples) {
   const std::span<const std::int16_t> heard = Heard(voice);
   const std::size_t available = heard.size() / kChannels;
 
+  // Most voices play at their own pitch, where no frame falls between two of the clip's: this loop is the same without
+  // the blending of neighbours, and the compiler can do it several samples at a time.
+  const auto start = static_cast<std::size_t>(voice.cursor);
+  if (voice.controls.pitch == 1 && static_cast<double>(start) == voice.cursor) {
+    const std::size_t count = start + 1 < available ? std::min(frames, available - 1 - start) : 0;
+    for (std::size_t i = 0; i < count; ++i) {
+      const float gain = (voice.gain + glide * static_cast<float>(i)) / INT16_MAX;
+      for (std::size_t channel = 0; channel < kChannels; ++channel) {
+        samples[i * kChannels + channel] += gain * heard[(start + i) * kChannels + channel];
+      }
+    }
+    voice.cursor += static_cast<double>(count);
+    voice.gain = target;
+    return;
+  }
+
   for (std::size_t i = 0; i < frames; ++i, voice.cursor += voice.controls.pitch) {
     const auto frame = static_cast<std::size_t>(voice.cursor);
     if (frame + 1 >= available) break;
