@@ -10,6 +10,7 @@
 #include "engine/ui/controls/button.h"
 #include "engine/ui/image.h"
 #include "game/shell/rewards/reward_source.h"
+#include "game/ui/wheel/wheel_calls.h"
 
 namespace Orvane::Solitaire {
 namespace {
@@ -142,7 +143,7 @@ void PrizeCardsController::Hide() {
 
 void PrizeCardsController::InitializeCards(const GetPrizeCardsValues& values) {
   ++game;
-  chosen = false;
+  chosen = -1;
   claimed = false;
   std::vector<int> order(std::min<std::size_t>(3, faces.size()));
   std::iota(order.begin(), order.end(), 0);
@@ -165,8 +166,8 @@ void PrizeCardsController::InitializeCards(const GetPrizeCardsValues& values) {
 }
 
 void PrizeCardsController::OnCardClick(int target) {
-  if (chosen) return;
-  chosen = true;
+  if (chosen >= 0) return;
+  chosen = target;
   for (const auto& card : cards) card->DisableInput();
   StartRoutine(FlipSequence(target));
 }
@@ -185,7 +186,13 @@ Routine PrizeCardsController::FlipSequence(int target) {
 void PrizeCardsController::ClaimRewards(const std::vector<Backend::Reward>& rewards) {
   if (claimed) return;
   claimed = true;
-  for (const Backend::Reward& reward : rewards) rewardService->Apply(reward, RewardSource::Pickem);
+  const SceneObject* from = chosen >= 0 && chosen < std::ssize(cards) && cards[chosen]->RewardImage()
+                                ? &cards[chosen]->RewardImage()->Owner()
+                                : nullptr;
+  for (const Backend::Reward& reward : rewards) {
+    FlyRewardFrom(*eventService, reward, from);
+    rewardService->Apply(reward, RewardSource::Pickem);
+  }
   onClaimRewards();
 }
 

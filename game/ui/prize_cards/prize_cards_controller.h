@@ -56,6 +56,8 @@ class PrizeCardController final : public Component {
   void SelectCard();
   void ClaimReward();
   float FlipDuration() const { return flipDuration; }
+  // The picture of what it hides.
+  const Handle<Image>& RewardImage() const { return reward; }
 
   Callback<> OnClick;
   Callback<> OnClaim;
@@ -109,7 +111,7 @@ class PrizeCardsController final : public Backend::OVBehaviour {
   Callback<> callback;
   // Each showing deals afresh; a card of an earlier one, or a second tap, finds the game moved on.
   int game = 0;
-  bool chosen = false;
+  int chosen = -1;
   bool claimed = false;
 };
 

@@ -146,6 +146,7 @@ void DailyBonusWheel::CreateSegments() {
     segment.SetActive(true);
     SetAngle(segment, start + static_cast<float>(i) * step);
     segment.GetComponent<DailyBonusWheelSegment>()->Initialize(GetRewardAtIndex(i), segmentColors[color]);
+    if (i == 0) prizeSegment = &segment;
     color = (color + 1) % segmentColors.size();
   }
 }
@@ -168,7 +169,10 @@ void DailyBonusWheel::Collect() {
   if (stage != Stage::Spinning || given) return;
   given = true;
   stage = Stage::Collected;
-  if (collectReward) eventService->Raise(Backend::GiveRewardEvent(*collectReward, RewardSource::BonusWheel));
+  if (collectReward) {
+    FlyRewardFrom(*eventService, *collectReward, prizeSegment.Get());
+    eventService->Raise(Backend::GiveRewardEvent(*collectReward, RewardSource::BonusWheel));
+  }
   Hide();
 }
 

@@ -121,6 +121,8 @@ class DailyBonusWheel final : public Backend::OVBehaviour {
   bool given = false;
   std::vector<Backend::Reward> rewards;
   std::optional<Backend::Reward> collectReward;
+  // Where the prize flies home from.
+  Handle<SceneObject> prizeSegment;
 };
 
 }  // namespace Orvane::Solitaire

@@ -204,6 +204,10 @@ Routine LuckyWheel::ResetPointer() {
 
 void LuckyWheel::Collect() {
   if (stage != Stage::FirstWon && stage != Stage::SecondWon) return;
+  const int wedge = stage == Stage::FirstWon ? firstRewardIndex : secondRewardIndex;
+  if (wedge < std::ssize(wedgeRewards) && wedgeRewards[wedge].rewardIcon) {
+    FlyRewardFrom(*eventService, collectReward, &wedgeRewards[wedge].rewardIcon->Owner());
+  }
   eventService->Raise(Backend::GiveRewardEvent(collectReward, RewardSource::BonusWheel));
   if (stage == Stage::SecondWon) {
     stage = Stage::Closing;

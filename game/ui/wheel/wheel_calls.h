@@ -11,6 +11,14 @@
 #include "backend/services/reward/reward.h"
 #include "engine/core/callback.h"
 
+namespace Orvane {
+class SceneObject;
+}
+
+namespace Orvane::Backend {
+class IEventService;
+}
+
 namespace Orvane::Solitaire {
 
 // Answered by the scene's DailyBonusWheelInstantiator.
@@ -73,5 +81,8 @@ struct LuckyWheelValues : Backend::AsyncCall<LuckyWheelValues> {
 
   std::vector<std::vector<Backend::Reward>> rewards;
 };
+
+// Has the top bar fly the reward home from where the object is seen. Nothing for an object without a rectangle.
+void FlyRewardFrom(Backend::IEventService& events, const Backend::Reward& reward, const SceneObject* object);
 
 }  // namespace Orvane::Solitaire
