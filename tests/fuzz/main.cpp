@@ -5,12 +5,16 @@
 #include "tests/fuzz/fuzzer.h"
 #include "tests/fuzz/target.h"
 
+// What ctest takes for a skipped test.
+constexpr int kSkipped = 77;
+
 int main(int argc, char** argv) {
   using namespace Orvane::Fuzz;
   const std::map<std::string, std::unique_ptr<Target> (*)()> targets{{"stream", MakeStreamTarget},
                                                                      {"conditions", MakeConditionTarget},
                                                                      {"mapper", MakeMapperTarget},
-                                                                     {"server", MakeServerTarget}};
+                                                                     {"server", MakeServerTarget},
+                                                                     {"server-postgresql", MakeSharedServerTarget}};
   std::string name;
   Campaign campaign;
   std::filesystem::path replay;
@@ -36,6 +40,10 @@ int main(int argc, char** argv) {
     const Tally tally = RunCampaign(*target, campaign);
     fmt::print("{}: {} inputs, {} different outcomes, no finding\n", name, tally.inputs, tally.outcomes);
     return 0;
+  } catch (const Unavailable& missing) {
+    fmt::print(stderr, "{}: skipped. {}\n", name, missing.what());
+    const char* ci = std::getenv("CI");
+    return ci && std::string_view(ci) == "true" ? 1 : kSkipped;
   } catch (const std::exception& error) {
     fmt::print(stderr, "finding: {}\n", error.what());
     return 1;

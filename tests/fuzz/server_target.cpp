@@ -1,4 +1,5 @@
-// A signed-in player does their worst to a server that also holds somebody else's account.
+// A signed-in player does their worst to a server that also holds somebody else's account: on SQLite, or on a
+// PostgreSQL store in a schema of its own on the server that SOLITAIRE_TEST_POSTGRESQL names.
 //
 // Each line of an input is a request for the Api, "METHOD PATH BODY", where the method WATCH asks for a stream. An
 // input that holds " HTTP/" is instead sent down a socket as it is. $ME, $OTHER, $TOKEN and $REFRESH stand for what the
@@ -8,6 +9,7 @@
 #include <thread>
 
 #include <fmt/format.h>
+#include <libpq-fe.h>
 #include <nlohmann/json.hpp>
 #include <sys/socket.h>
 
@@ -60,9 +62,41 @@ std::string Converse(Api& api, std::string_view bytes) {
   return answer;
 }
 
+// A schema of its own for the PostgreSQL store, dropped at the end; nothing for SQLite.
+class Schema {
+ public:
+  explicit Schema(bool wanted) {
+    if (!wanted) return;
+    const char* variable = std::getenv("SOLITAIRE_TEST_POSTGRESQL");
+    if (!variable || !*variable) throw Fuzz::Unavailable("No PostgreSQL: set SOLITAIRE_TEST_POSTGRESQL.");
+    server = variable;
+    name = "fuzz_" + RandomHex(8);
+    Execute("CREATE SCHEMA " + name);
+    address = server + (server.find('?') == std::string::npos ? "?" : "&") + "options=-csearch_path%3D" + name;
+  }
+  ~Schema() {
+    if (!name.empty()) Execute("SET client_min_messages = warning; DROP SCHEMA " + name + " CASCADE");
+  }
+  Schema(const Schema&) = delete;
+  Schema& operator=(const Schema&) = delete;
+
+  std::string address;
+
+ private:
+  // Only names that this file makes, so nothing needs quoting.
+  void Execute(const std::string& statement) const {
+    const std::unique_ptr<PGconn, decltype(&PQfinish)> connection(PQconnectdb(server.c_str()), &PQfinish);
+    const std::unique_ptr<PGresult, decltype(&PQclear)> result(PQexec(connection.get(), statement.c_str()), &PQclear);
+    if (PQresultStatus(result.get()) != PGRES_COMMAND_OK) throw std::runtime_error(PQerrorMessage(connection.get()));
+  }
+
+  std::string server;
+  std::string name;
+};
+
 class ServerTarget : public Fuzz::Target {
  public:
-  ServerTarget() {
+  explicit ServerTarget(bool postgresql) : schema(postgresql) {
     database.Transact([&](Transaction& data) {
       PublishSeeds(data, clock.Now());
       data.Put(UserPath(other) / "PlayerData", {{"c", 777}, {"n", secret}});
@@ -71,7 +105,8 @@ class ServerTarget : public Fuzz::Target {
       data.Put("server/socialIds/bea", other);
       untouched = OthersData(data);
       for (const std::string& table : Tables(data)) {
-        data.Sql()(fmt::format("CREATE TEMP TABLE first_{0} AS SELECT * FROM {0}", table));
+        data.Sql()(fmt::format("CREATE {1} TABLE first_{0} AS SELECT * FROM {0}", table,
+                               data.Sql().Dialect() == Sql::Kind::SQLite ? "TEMP" : ""));
         restore.push_back(fmt::format("DELETE FROM {0}", table));
         restore.push_back(fmt::format("INSERT INTO {0} SELECT * FROM first_{0}", table));
       }
@@ -157,7 +192,10 @@ POST /functions/solitaire/unlock/classic {"id":"klondike","cost":3})"};
  private:
   static std::vector<std::string> Tables(Transaction& data) {
     std::vector<std::string> names;
-    for (const Sql::Row& row : data.Sql()("SELECT name FROM sqlite_schema WHERE type = 'table'")) {
+    const bool sqlite = data.Sql().Dialect() == Sql::Kind::SQLite;
+    for (const Sql::Row& row :
+         data.Sql()(sqlite ? "SELECT name FROM sqlite_schema WHERE type = 'table'"
+                           : "SELECT tablename FROM pg_tables WHERE schemaname = current_schema()")) {
       names.push_back(row.Text(0));
     }
     return names;
@@ -212,9 +250,11 @@ POST /functions/solitaire/unlock/classic {"id":"klondike","cost":3})"};
   }
 
   TemporaryFolder folder;
+  Schema schema;
   std::string failure;
   // Little room for each player, so that inputs reach the end of it.
   const ServerOptions options{.dataFolder = folder.Path(),
+                              .database = schema.address,
                               .passwordCost = 4,
                               .tokenLifetime = std::chrono::days(365),
                               .reportError = [this](const std::string& message) { failure = message; },
@@ -241,5 +281,9 @@ POST /functions/solitaire/unlock/classic {"id":"klondike","cost":3})"};
 }  // namespace Orvane::Server
 
 std::unique_ptr<Orvane::Fuzz::Target> Orvane::Fuzz::MakeServerTarget() {
-  return std::make_unique<Server::ServerTarget>();
+  return std::make_unique<Server::ServerTarget>(false);
+}
+
+std::unique_ptr<Orvane::Fuzz::Target> Orvane::Fuzz::MakeSharedServerTarget() {
+  return std::make_unique<Server::ServerTarget>(true);
 }

@@ -31,5 +31,12 @@ std::unique_ptr<Target> MakeStreamTarget();
 std::unique_ptr<Target> MakeConditionTarget();
 std::unique_ptr<Target> MakeMapperTarget();
 std::unique_ptr<Target> MakeServerTarget();
+std::unique_ptr<Target> MakeSharedServerTarget();
+
+// What a target needs is missing here: the run is skipped, except under CI=true.
+class Unavailable : public std::runtime_error {
+ public:
+  using std::runtime_error::runtime_error;
+};
 
 }  // namespace Orvane::Fuzz
