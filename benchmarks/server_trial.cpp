@@ -55,6 +55,8 @@ struct Settings {
   // Empty for SQLite in a folder of the trial's own.
   std::string database;
   int processes = 1;
+  // The server's threads for requests and its connections to the database; 0 keeps its defaults.
+  int requestThreads = 0;
 };
 
 double Milliseconds(Clock::duration duration) { return std::chrono::duration<double, std::milli>(duration).count(); }
@@ -67,6 +69,10 @@ class ServerProcess {
                                           // Every player of the trial comes from the one loopback address.
                                           "--max-connections-per-source", "100000", "--guests-per-source", "100000",
                                           "1"};
+    if (settings.requestThreads > 0) {
+      const std::string count = std::to_string(settings.requestThreads);
+      arguments.insert(arguments.end(), {"--request-threads", count, "--database-connections", count});
+    }
     if (settings.database.empty()) {
       arguments.insert(arguments.end(), {"--data", folder.string()});
     } else {
@@ -430,6 +436,8 @@ int main(int argc, char** argv) {
   app.add_option("--io-threads", settings.ioThreads, "The server's I/O threads")->capture_default_str();
   app.add_option("--arrivals", settings.arrivals, "Players that arrive each second")->check(CLI::PositiveNumber);
   app.add_option("--database", settings.database, "A PostgreSQL database for the servers, in place of SQLite");
+  app.add_option("--request-threads", settings.requestThreads,
+                 "The server's threads for requests, and as many connections to the database");
   app.add_option("--processes", settings.processes, "Server processes on that database")
       ->check(CLI::PositiveNumber)
       ->capture_default_str();

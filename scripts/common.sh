@@ -47,6 +47,9 @@ start_postgresql() {
   "${as[@]}" "$bin/initdb" -D "$postgresql_folder/data" -U solitaire --auth=trust --encoding=UTF8 --no-sync \
     >"$postgresql_folder/initdb.log" 2>&1 || { cat "$postgresql_folder/initdb.log" >&2; return 1; }
   local settings="-c listen_addresses='' -c unix_socket_directories='$postgresql_folder' -c max_connections=400"
+  # Room for the predicate locks of many serializable transactions side by side, which would else cover whole tables
+  # and make them conflict.
+  settings+=" -c max_pred_locks_per_transaction=1024"
   # Tests kill servers, but never the machine.
   [[ ${1:-} == durable ]] || settings+=" -c fsync=off -c synchronous_commit=off -c full_page_writes=off"
   "${as[@]}" "$bin/pg_ctl" -D "$postgresql_folder/data" -l "$postgresql_folder/server.log" -w -s -o "$settings" start

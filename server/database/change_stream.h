@@ -63,6 +63,9 @@ class ChangeStream {
   Unsent Take();
   void MarkSent(std::uint64_t count);
 
+  // The number of the last of its player's writes that it has heard of, for a store that numbers them.
+  std::int64_t heardUpTo = 0;
+
  private:
   void End(std::string_view lastEvent, bool cut);
   void Notify();

@@ -1,24 +1,24 @@
 // Several server processes on one PostgreSQL database.
 //
 // Transactions run side by side, each SERIALIZABLE, and one that the database finds in conflict runs again. One that
-// writes below a player's node also bumps that player's row of `player_writes`, so that two of them never overlap:
-// the later one sees the earlier one, and commits after it.
+// writes below a player's node also counts up that player's row of `player_writes`, so that two of them never overlap:
+// the later one sees the earlier one, commits after it, and has the next number. Its events wait in `player_news`
+// under that number, so that commits need not wait for one another, and PostgreSQL can write several at once.
 //
-// A committing transaction with news sends it with NOTIFY on the schema's channel, which every process LISTENs to on a
-// connection of its own; PostgreSQL hands notifications over in the order of the commits. News too large for one
-// notification waits in `stream_news` for a while, and the notification names its row. Each process gives its
-// streams the news as its listener reads it, its own too, so that every stream hears the commits in one order.
-//
-// A stream's first record is read under the channel's lock, which a transaction with news takes just before its
-// notification; a marker sent with the reading shows where in the order the record stands. A listener that loses its
-// connection cuts its streams off, since their news may be lost: they come back for their whole records.
+// After its commit, a process hands the news to its own streams of the player, and tells the others with a NOTIFY,
+// which each process LISTENs to on a connection of its own; they fetch what their streams have not heard, in the
+// order of the numbers. A stream's first record is read with the player's count, in one snapshot. A stream that
+// finds a number missing, since the news was cleared out before it heard of it, is cut off; so are all of a process's
+// streams when its listener loses its connection, since it may have missed news: they come back for their whole
+// records. A process that dies between a commit and its NOTIFY leaves the other processes' streams behind until the
+// player's next write.
 
+#include <array>
 #include <atomic>
 #include <condition_variable>
 #include <map>
 #include <mutex>
 #include <random>
-#include <set>
 #include <thread>
 
 #include <fmt/format.h>
@@ -42,11 +42,12 @@ using Result = std::unique_ptr<PGresult, decltype(&PQclear)>;
 // What a notification holds at most, with room to spare below PostgreSQL's 8000 bytes.
 constexpr std::size_t kLargestNotification = 7000;
 constexpr std::chrono::minutes kNewsKept{10};
-constexpr std::chrono::seconds kListenerPatience{10};
+constexpr std::chrono::minutes kClearingInterval{1};
 constexpr int kAttempts = 50;
+constexpr std::size_t kStripes = 64;
+constexpr std::size_t kRowsPerInsert = 200;
 
-// Advisory locks of this schema: the channel's, and the one that makes the tables.
-constexpr const char* kLockChannel = "SELECT pg_advisory_xact_lock(20291, hashtext(current_schema()))";
+// The advisory lock of this schema that makes the tables.
 constexpr const char* kLockSchema = "SELECT pg_advisory_xact_lock(20292, hashtext(current_schema()))";
 
 constexpr const char* kSchema = R"(
@@ -60,8 +61,8 @@ constexpr const char* kSchema = R"(
   CREATE TABLE IF NOT EXISTS payments (seq BIGSERIAL, uid TEXT NOT NULL, id TEXT NOT NULL, charged INTEGER NOT NULL,
                                        at_s BIGINT NOT NULL, UNIQUE (uid, id));
   CREATE TABLE IF NOT EXISTS player_writes (uid TEXT PRIMARY KEY, count BIGINT NOT NULL);
-  CREATE TABLE IF NOT EXISTS stream_news (id BIGSERIAL PRIMARY KEY, made TIMESTAMPTZ NOT NULL DEFAULT now(),
-                                          body TEXT NOT NULL);
+  CREATE TABLE IF NOT EXISTS player_news (uid TEXT, seq BIGINT, part INTEGER, body TEXT NOT NULL,
+                                          made TIMESTAMPTZ NOT NULL DEFAULT now(), PRIMARY KEY (uid, seq, part));
 )";
 
 constexpr Oid kBigIntType = 20;
@@ -174,44 +175,24 @@ class PostgresqlSql : public Sql {
   }
 
   void ClaimPlayer(std::string_view uid) override {
-    (*this)(
+    const auto rows = (*this)(
         "INSERT INTO player_writes (uid, count) VALUES (?1, 1) "
-        "ON CONFLICT (uid) DO UPDATE SET count = player_writes.count + 1",
+        "ON CONFLICT (uid) DO UPDATE SET count = player_writes.count + 1 RETURNING count",
         uid);
+    claimed[std::string(uid)] = rows.at(0).Int(0);
   }
+
+  // The number of this transaction's write of each player that it writes.
+  std::map<std::string, std::int64_t> claimed;
 
  private:
   PGconn* connection;
 };
 
-Json NewsToJson(const std::string& tag, const News& news) {
-  Json body = {{"t", tag}};
-  if (!news.events.empty()) {
-    Json& events = body["e"];
-    for (const auto& [uid, text] : news.events) events.push_back({uid, text});
-  }
-  if (!news.revokedSessions.empty()) body["s"] = news.revokedSessions;
-  if (news.everyStreamRevoked) body["a"] = true;
-  return body;
-}
-
-News NewsFromJson(const Json& body) {
-  News news;
-  if (const Json& events = Member(body, "e"); events.is_array()) {
-    for (const Json& event : events)
-      news.events.push_back({event.at(0).get<std::string>(), event.at(1).get<std::string>()});
-  }
-  if (const Json& sessions = Member(body, "s"); sessions.is_array()) {
-    news.revokedSessions = sessions.get<std::vector<std::string>>();
-  }
-  news.everyStreamRevoked = Member(body, "a") == true;
-  return news;
-}
-
 class PostgresqlStore : public Store {
  public:
   PostgresqlStore(std::string address, int connections, StreamHub& hub)
-      : address(std::move(address)), most(std::max(connections, 1)), hub(hub), prefix(RandomHex(8) + ":") {
+      : address(std::move(address)), most(std::max(connections, 1)), hub(hub), prefix(RandomHex(8)) {
     Connection first = Connect(this->address);
     Execute(first.get(), "BEGIN");
     Execute(first.get(), kLockSchema);
@@ -236,57 +217,64 @@ class PostgresqlStore : public Store {
     for (int attempt = 1;; ++attempt) {
       Lease lease(*this);
       PGconn* connection = lease.connection.get();
+      PostgresqlSql sql(connection);
+      News news;
       try {
         Execute(connection, "BEGIN ISOLATION LEVEL SERIALIZABLE");
-        PostgresqlSql sql(connection);
-        News news;
         work(sql, news);
-        if (news.Empty()) {
-          Execute(connection, "COMMIT");
-          return {};
-        }
-        const auto [tag, epoch] = NextTag();
-        Notify(sql, NewsToJson(tag, news));
+        Keep(sql, news);
         Execute(connection, "COMMIT");
-        return AwaitListener(tag, epoch);
       } catch (const RetryableConflict&) {
         lease.Abandon();
         if (attempt == kAttempts) throw;
         // Apart, so that the same two do not meet again at once.
         thread_local std::minstd_rand random(std::random_device{}());
-        std::this_thread::sleep_for(std::chrono::microseconds(random() % (200 * std::min(attempt, 10))));
+        std::this_thread::sleep_for(std::chrono::microseconds(random() % (100 << std::min(attempt, 8))));
+        continue;
       } catch (...) {
         lease.Abandon();
         throw;
       }
+      // Committed: what follows may fail without undoing the write, which streams hear of at the next one.
+      if (news.Empty()) return {};
+      Deliveries deliveries;
+      try {
+        for (const auto& [uid, count] : sql.claimed) CatchUp(sql, uid, deliveries);
+        const Deliveries revoked =
+            hub.Deliver({.revokedSessions = news.revokedSessions, .everyStreamRevoked = news.everyStreamRevoked});
+        deliveries.insert(deliveries.end(), revoked.begin(), revoked.end());
+        TellTheOthers(connection, sql.claimed, news);
+      } catch (const std::exception&) {
+        lease.Abandon();
+      }
+      return deliveries;
     }
   }
 
   void Watch(const std::shared_ptr<ChangeStream>& stream, const std::function<std::string(Sql&)>& first) override {
-    const auto [tag, epoch] = NextTag();
-    hub.AddPending(tag, stream);
+    const std::string& uid = stream->Listener().uid;
+    Lease lease(*this);
+    PGconn* connection = lease.connection.get();
+    PostgresqlSql sql(connection);
     std::string firstEvent;
+    std::int64_t count = 0;
     try {
-      Lease lease(*this);
-      PGconn* connection = lease.connection.get();
-      try {
-        // Each statement sees every commit before it, and none can come with news while the lock is held.
-        Execute(connection, "BEGIN ISOLATION LEVEL READ COMMITTED");
-        Execute(connection, kLockChannel);
-        PostgresqlSql sql(connection);
-        firstEvent = first(sql);
-        sql("SELECT pg_notify(?, ?)", channel, Json{{"t", tag}, {"w", true}}.dump());
-        Execute(connection, "COMMIT");
-      } catch (...) {
-        lease.Abandon();
-        throw;
+      // The record and the number of its last write, as of one moment.
+      Execute(connection, "BEGIN ISOLATION LEVEL REPEATABLE READ READ ONLY");
+      if (const auto rows = sql("SELECT count FROM player_writes WHERE uid = ?", uid); !rows.empty()) {
+        count = rows[0].Int(0);
       }
+      firstEvent = first(sql);
+      Execute(connection, "COMMIT");
     } catch (...) {
-      hub.Drop(tag);
+      lease.Abandon();
       throw;
     }
-    AwaitListener(tag, epoch);
-    hub.Activate(tag, std::move(firstEvent));
+    const std::scoped_lock lock(StripeOf(uid));
+    stream->heardUpTo = count;
+    hub.Open(stream, std::move(firstEvent));
+    Deliveries ignored;
+    CatchUpLocked(sql, uid, ignored);
   }
 
  private:
@@ -333,37 +321,75 @@ class PostgresqlStore : public Store {
     freed.notify_one();
   }
 
-  std::pair<std::string, std::uint64_t> NextTag() {
-    const std::scoped_lock lock(heardMutex);
-    return {prefix + std::to_string(++tags), epoch};
+  // The transaction's events, each under its player's number and its place in the transaction.
+  static void Keep(PostgresqlSql& sql, const News& news) {
+    std::vector<Sql::Value> values;
+    std::map<std::string, std::int64_t> parts;
+    const auto flush = [&] {
+      if (values.empty()) return;
+      std::string statement = "INSERT INTO player_news (uid, seq, part, body) VALUES ";
+      for (std::size_t row = 0; row < values.size() / 4; ++row)
+        statement += row == 0 ? "(?, ?, ?, ?)" : ", (?, ?, ?, ?)";
+      sql.Run(statement, values);
+      values.clear();
+    };
+    for (const auto& [uid, text] : news.events) {
+      values.emplace_back(std::string_view(uid));
+      values.emplace_back(sql.claimed.at(uid));
+      values.emplace_back(parts[uid]++);
+      values.emplace_back(std::string_view(text));
+      if (values.size() / 4 == kRowsPerInsert) flush();
+    }
+    flush();
   }
 
-  // Last in the transaction, since the lock is held until its commit.
-  void Notify(Sql& sql, const Json& body) {
+  // Outside any transaction, and without waiting for the disk: a notification lost in a crash of the database goes
+  // with the listeners' connections, which cut their streams off.
+  void TellTheOthers(PGconn* connection, const std::map<std::string, std::int64_t>& players, const News& news) {
+    Json body = {{"p", prefix}};
+    Json& uids = body["u"] = Json::array();
+    for (const auto& [uid, count] : players) uids.push_back(uid);
+    if (!news.revokedSessions.empty()) body["s"] = news.revokedSessions;
+    if (news.everyStreamRevoked) body["a"] = true;
     std::string text = body.dump();
-    sql(kLockChannel);
-    if (text.size() > kLargestNotification) {
-      sql(fmt::format("DELETE FROM stream_news WHERE made < now() - interval '{} minutes'", kNewsKept.count()));
-      const std::string id = sql("INSERT INTO stream_news (body) VALUES (?) RETURNING id", text).at(0).Text(0);
-      text = Json{{"t", body.at("t")}, {"b", id}}.dump();
-    }
+    if (text.size() > kLargestNotification)
+      text = Json{{"p", prefix}, {"u", "*"}, {"a", news.everyStreamRevoked}}.dump();
+    Execute(connection, "BEGIN");
+    Execute(connection, "SET LOCAL synchronous_commit = off");
+    PostgresqlSql sql(connection);
     sql("SELECT pg_notify(?, ?)", channel, text);
+    Execute(connection, "COMMIT");
   }
 
-  // This process's streams have the transaction's news once its listener has read the notification. A listener that
-  // lost its connection meanwhile has cut the streams off, and the wait ends.
-  Deliveries AwaitListener(const std::string& tag, std::uint64_t since) {
-    std::unique_lock lock(heardMutex);
-    const bool arrived =
-        heardChanged.wait_for(lock, kListenerPatience, [&] { return heard.contains(tag) || epoch != since; });
-    const auto found = heard.find(tag);
-    if (found == heard.end()) {
-      if (!arrived) abandoned.insert(tag);
-      return {};
+  std::mutex& StripeOf(const std::string& uid) { return stripes[std::hash<std::string>{}(uid) % kStripes]; }
+
+  void CatchUp(Sql& sql, const std::string& uid, Deliveries& deliveries) {
+    const std::scoped_lock lock(StripeOf(uid));
+    CatchUpLocked(sql, uid, deliveries);
+  }
+
+  // Queues on each of the player's streams the news that it has not heard, in order.
+  void CatchUpLocked(Sql& sql, const std::string& uid, Deliveries& deliveries) {
+    const auto streams = hub.StreamsOf(uid);
+    if (streams.empty()) return;
+    const std::int64_t from = std::ranges::min(streams, {}, &ChangeStream::heardUpTo)->heardUpTo;
+    const auto rows = sql("SELECT seq, body FROM player_news WHERE uid = ? AND seq > ? ORDER BY seq, part", uid, from);
+    for (const auto& stream : streams) {
+      const std::int64_t start = stream->heardUpTo;
+      std::uint64_t ticket = 0;
+      for (const Sql::Row& row : rows) {
+        const std::int64_t number = row.Int(0);
+        if (number <= start) continue;
+        // Cleared out before this stream heard of it.
+        if (number > stream->heardUpTo + 1 || (!ticket && number != start + 1)) {
+          stream->Close();
+          break;
+        }
+        ticket = stream->Queue(row.Text(1));
+        stream->heardUpTo = number;
+      }
+      if (ticket) deliveries.emplace_back(stream, ticket);
     }
-    Deliveries deliveries = std::move(found->second);
-    heard.erase(found);
-    return deliveries;
   }
 
   Connection Listen() {
@@ -377,6 +403,7 @@ class PostgresqlStore : public Store {
   }
 
   void ListenUntilStopped() {
+    auto nextClearing = std::chrono::steady_clock::now();
     while (!stopping) {
       if (!listener) {
         try {
@@ -394,44 +421,60 @@ class PostgresqlStore : public Store {
         PQfreemem(notification);
         if (!lost) lost = !Hear(payload);
       }
+      if (!lost && std::chrono::steady_clock::now() >= nextClearing) {
+        nextClearing = std::chrono::steady_clock::now() + kClearingInterval;
+        lost = !Clear();
+      }
       if (lost || PQstatus(listener.get()) != CONNECTION_OK) {
         listener.reset();
         hub.CloseAll();
-        const std::scoped_lock lock(heardMutex);
-        ++epoch;
-        heardChanged.notify_all();
       }
     }
   }
 
-  // False when the news cannot be had, and the streams must start afresh.
+  // False when the listener's connection failed.
   bool Hear(const std::string& payload) {
-    Json body = Json::parse(payload, nullptr, false);
-    if (!body.is_object() || !body.contains("t")) return true;
-    if (body.contains("b")) {
-      PostgresqlSql sql(listener.get());
-      try {
-        const auto rows = sql("SELECT body FROM stream_news WHERE id = ?", std::stoll(body.at("b").get<std::string>()));
-        if (rows.empty()) return false;
-        body = Json::parse(rows[0].Text(0));
-      } catch (const std::exception&) {
-        return false;
-      }
+    const Json body = Json::parse(payload, nullptr, false);
+    if (!body.is_object() || Member(body, "p") == prefix) return true;
+    News revoked;
+    if (const Json& sessions = Member(body, "s"); sessions.is_array()) {
+      revoked.revokedSessions = sessions.get<std::vector<std::string>>();
     }
-    const std::string tag = body.at("t").get<std::string>();
-    if (body.contains("w")) hub.Mark(tag);
-    Deliveries deliveries = hub.Deliver(NewsFromJson(body));
-    if (!tag.starts_with(prefix)) return true;
-    const std::scoped_lock lock(heardMutex);
-    if (!abandoned.erase(tag)) heard.emplace(tag, std::move(deliveries));
-    heardChanged.notify_all();
+    revoked.everyStreamRevoked = Member(body, "a") == true;
+    hub.Deliver(revoked);
+    const Json& uids = Member(body, "u");
+    std::vector<std::string> players;
+    if (uids.is_array()) {
+      for (const Json& uid : uids) {
+        if (uid.is_string()) players.push_back(uid.get<std::string>());
+      }
+    } else if (uids == "*") {
+      players = hub.Watched();
+    }
+    PostgresqlSql sql(listener.get());
+    try {
+      Deliveries ignored;
+      for (const std::string& uid : players) CatchUp(sql, uid, ignored);
+    } catch (const std::exception&) {
+      return false;
+    }
     return true;
+  }
+
+  bool Clear() {
+    try {
+      PostgresqlSql sql(listener.get());
+      sql(fmt::format("DELETE FROM player_news WHERE made < now() - interval '{} minutes'", kNewsKept.count()));
+      return true;
+    } catch (const std::exception&) {
+      return false;
+    }
   }
 
   const std::string address;
   const int most;
   StreamHub& hub;
-  // Tells this process's transactions from the others'.
+  // Tells this process's notifications from the others'.
   const std::string prefix;
   std::string channel;
 
@@ -440,13 +483,8 @@ class PostgresqlStore : public Store {
   std::vector<Connection> idle;
   int made = 0;
 
-  std::mutex heardMutex;
-  std::condition_variable heardChanged;
-  std::uint64_t tags = 0;
-  // Raised each time the listener loses its connection.
-  std::uint64_t epoch = 0;
-  std::map<std::string, Deliveries> heard;
-  std::set<std::string> abandoned;
+  // A player's streams are caught up by one thread at a time.
+  std::array<std::mutex, kStripes> stripes;
 
   Connection listener{nullptr, &PQfinish};
   std::atomic<bool> stopping = false;

@@ -11,7 +11,7 @@ namespace {
 constexpr std::size_t kMaxStreamsPerUser = 16;
 constexpr std::chrono::seconds kSendPatience{2};
 
-auto StreamsOf(auto& streams, const std::string& uid) {
+auto StreamsIn(auto& streams, const std::string& uid) {
   const auto [first, last] = streams.equal_range(uid);
   return std::ranges::subrange(first, last) | std::views::values;
 }
@@ -22,11 +22,9 @@ Deliveries StreamHub::Deliver(const News& news) {
   std::map<std::shared_ptr<ChangeStream>, std::uint64_t> tickets;
   const std::scoped_lock lock(mutex);
   for (const auto& [uid, text] : news.events) {
-    for (const auto& stream : StreamsOf(streams, uid)) tickets[stream] = stream->Queue(text);
-    for (auto& [key, waiting] : pending) {
-      if (waiting.marked && waiting.stream->Listener().uid == uid) waiting.held.push_back(text);
-    }
+    for (const auto& stream : StreamsIn(streams, uid)) tickets[stream] = stream->Queue(text);
   }
+  if (news.revokedSessions.empty() && !news.everyStreamRevoked) return {tickets.begin(), tickets.end()};
   for (const auto& [uid, stream] : streams) {
     const auto& revoked = news.revokedSessions;
     if (news.everyStreamRevoked || std::ranges::find(revoked, stream->Listener().session) != revoked.end()) {
@@ -49,51 +47,37 @@ void StreamHub::Register(const std::shared_ptr<ChangeStream>& stream) {
   // The others' closed streams too, but only each time the count doubles, so that opening one costs no more when
   // thousands are open.
   if (std::has_single_bit(streams.size() + 1)) std::erase_if(streams, closed);
-  if (streams.count(uid) >= kMaxStreamsPerUser) StreamsOf(streams, uid).front()->Close();
+  if (streams.count(uid) >= kMaxStreamsPerUser) StreamsIn(streams, uid).front()->Close();
   streams.emplace(uid, stream);
-}
-
-void StreamHub::AddPending(const std::string& key, const std::shared_ptr<ChangeStream>& stream) {
-  const std::scoped_lock lock(mutex);
-  pending[key] = {.stream = stream};
-}
-
-void StreamHub::Mark(const std::string& key) {
-  const std::scoped_lock lock(mutex);
-  if (const auto found = pending.find(key); found != pending.end()) found->second.marked = true;
-}
-
-void StreamHub::Activate(const std::string& key, std::string firstEvent) {
-  const std::scoped_lock lock(mutex);
-  const auto found = pending.find(key);
-  if (found == pending.end()) return;
-  Pending waiting = std::move(found->second);
-  pending.erase(found);
-  if (!waiting.marked) return waiting.stream->Close();
-  waiting.stream->Queue(firstEvent);
-  for (const std::string& text : waiting.held) waiting.stream->Queue(text);
-  Register(waiting.stream);
-}
-
-void StreamHub::Drop(const std::string& key) {
-  const std::scoped_lock lock(mutex);
-  if (const auto found = pending.find(key); found != pending.end()) {
-    found->second.stream->Close();
-    pending.erase(found);
-  }
 }
 
 bool StreamHub::IsWatched(const std::string& uid) const {
   const std::scoped_lock lock(mutex);
-  return std::ranges::any_of(StreamsOf(streams, uid), &ChangeStream::IsOpen);
+  return std::ranges::any_of(StreamsIn(streams, uid), &ChangeStream::IsOpen);
+}
+
+std::vector<std::shared_ptr<ChangeStream>> StreamHub::StreamsOf(const std::string& uid) const {
+  const std::scoped_lock lock(mutex);
+  std::vector<std::shared_ptr<ChangeStream>> open;
+  for (const auto& stream : StreamsIn(streams, uid)) {
+    if (stream->IsOpen()) open.push_back(stream);
+  }
+  return open;
+}
+
+std::vector<std::string> StreamHub::Watched() const {
+  const std::scoped_lock lock(mutex);
+  std::vector<std::string> uids;
+  for (const auto& [uid, stream] : streams) {
+    if (uids.empty() || uids.back() != uid) uids.push_back(uid);
+  }
+  return uids;
 }
 
 void StreamHub::CloseAll() {
   const std::scoped_lock lock(mutex);
   for (const auto& [uid, stream] : streams) stream->Close();
   streams.clear();
-  for (const auto& [key, waiting] : pending) waiting.stream->Close();
-  pending.clear();
 }
 
 void StreamHub::AwaitSent(const Deliveries& deliveries) {

@@ -1,9 +1,6 @@
 // The change streams that this process holds, by player, and what a committed transaction tells them. Every method
 // takes the hub's own lock, so that each stream hears the news of the transactions in the order in which they are
 // handed in, which the store makes the order of their commits.
-//
-// A stream that a store opens while transactions go on is first pending: it misses the news that its first record
-// already holds, keeps what comes after it, and hears that only after its first record.
 #pragma once
 
 #include <cstdint>
@@ -41,14 +38,10 @@ class StreamHub {
   // Queues the stream's first event and makes it hear all news from now on.
   void Open(const std::shared_ptr<ChangeStream>& stream, std::string firstEvent);
 
-  // The stream hears nothing until Mark, keeps what comes after Mark, and hears it after the first event that Activate
-  // hands it. Drop forgets a pending stream and cuts it off.
-  void AddPending(const std::string& key, const std::shared_ptr<ChangeStream>& stream);
-  void Mark(const std::string& key);
-  void Activate(const std::string& key, std::string firstEvent);
-  void Drop(const std::string& key);
-
   bool IsWatched(const std::string& uid) const;
+  // The player's open streams, oldest first, and the players who have any.
+  std::vector<std::shared_ptr<ChangeStream>> StreamsOf(const std::string& uid) const;
+  std::vector<std::string> Watched() const;
   // Cuts every stream off, so that each listener comes back for its whole record.
   void CloseAll();
 
@@ -56,18 +49,11 @@ class StreamHub {
   static void AwaitSent(const Deliveries& deliveries);
 
  private:
-  struct Pending {
-    std::shared_ptr<ChangeStream> stream;
-    bool marked = false;
-    std::vector<std::string> held;
-  };
-
   void Register(const std::shared_ptr<ChangeStream>& stream);
 
   mutable std::mutex mutex;
   // By user id, oldest first.
   std::multimap<std::string, std::shared_ptr<ChangeStream>> streams;
-  std::map<std::string, Pending> pending;
 };
 
 }  // namespace Orvane::Server
