@@ -6,6 +6,7 @@
 #include "backend/services/reward/reward_service.h"
 #include "engine/scene/scene_object.h"
 #include "engine/scene/world.h"
+#include "engine/ui/canvas.h"
 #include "engine/ui/controls/button.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
@@ -60,6 +61,20 @@ TEST_F(TournamentViewsTest, WithoutTheDetailsTheIndicatorWritesNothingAndShowsNo
   Cache().Clear();
   EXPECT_EQ(indicator.GetCurrentState(), State::Disabled);
   EXPECT_EQ(Service().Data().ID(), 1) << "the player is not thrown out";
+}
+
+// A join that the server refuses (here: no enrolment) says why and gives the choice back.
+TEST_F(TournamentViewsTest, AFailedJoinLetsThePlayerChooseAgain) {
+  World& world = device.GetWorld();
+  auto& group = Testing::AddComponent<CanvasGroup>(world, "Team");
+  Testing::AddComponent<Text>(world, "Team/Error");
+  auto& panel = Testing::AddComponent<TournamentTeamPanelView>(world, "Team",
+                                                               R"({"canvasGroup": "Team", "errorText": "Team/Error"})");
+  Testing::ObjectAt(world, "Team/Error").SetActive(false);
+  panel.JoinTeam("Hearts");
+  device.RunUntil([&] { return Testing::ObjectAt(world, "Team/Error").ActiveSelf(); });
+  EXPECT_TRUE(group.interactable);
+  EXPECT_FALSE(Testing::ObjectAt(world, "Team/Error").GetComponent<Text>()->GetText().empty());
 }
 
 // A team that the standings do not list has no standing and no prize, and Collect still ends the tournament.
