@@ -9,6 +9,7 @@
 #include "server/common/clock.h"
 #include "server/common/crypto.h"
 #include "server/common/refusal.h"
+#include "server/database/tree.h"
 
 namespace Orvane::Server {
 namespace {
@@ -19,6 +20,9 @@ constexpr std::string_view kMail = "mail";
 bool IsMessage(const Path& path) { return path.Size() == 2 && path[0] == kMail; }
 
 bool IsBlank(const Json& value) { return value.empty(); }
+
+// What the messages that a player has sent, and their recipients have not deleted, take up.
+Path SentMailPath(const std::string& uid) { return Path("server/players") / uid / "sentMailBytes"; }
 
 }  // namespace
 
@@ -55,8 +59,11 @@ void PlayerAccess::Patch(const Path& path, const Json& members) {
 void PlayerAccess::Delete(const Path& path) {
   if (Owns(path) && IsMessage(path.Without(2))) return UnlistMail(path[3]);
   if (IsMessage(path)) {
-    ReadMail(path);
+    const Json message = ReadMail(path);
     UnlistMail(path[1]);
+    if (const Json& sender = Member(message, "s"); sender.is_string()) {
+      CountSentMail(sender.get<std::string>(), -StoredBytes(data.Sql(), path));
+    }
   } else if (!MayWrite(path)) {
     throw Forbidden();
   }
@@ -91,10 +98,20 @@ void PlayerAccess::SendMail(const Path& path, const Json& message) {
   if (!data.Read(path).is_null()) throw Refusal(409, "already-exists", "A message with that id already exists.");
 
   data.Put(path, message);
+  CountSentMail(uid, StoredBytes(data.Sql(), path));
   const Path mailbox = UserPath(recipient) / kMail;
   Json ids = data.Read(mailbox / "m");
   ids.push_back(path[1]);
   data.Patch(mailbox, {{"m", ids}});
+}
+
+std::int64_t SentMailBytes(Transaction& data, const std::string& uid) {
+  return AsInteger(data.Read(SentMailPath(uid))).value_or(0);
+}
+
+void PlayerAccess::CountSentMail(const std::string& sender, std::int64_t bytes) {
+  const std::int64_t total = SentMailBytes(data, sender) + bytes;
+  data.Put(SentMailPath(sender), total > 0 ? Json(total) : Json());
 }
 
 void PlayerAccess::UnlistMail(const std::string& id) {

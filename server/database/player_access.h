@@ -8,6 +8,9 @@
 
 namespace Orvane::Server {
 
+// What the messages that the player has sent take up while they are kept.
+std::int64_t SentMailBytes(Transaction& data, const std::string& uid);
+
 class PlayerAccess {
  public:
   PlayerAccess(Transaction& data, std::string uid) : data(data), uid(std::move(uid)) {}
@@ -27,6 +30,7 @@ class PlayerAccess {
   Json ReadMail(const Path& path);
   void SendMail(const Path& path, const Json& message);
   void UnlistMail(const std::string& id);
+  void CountSentMail(const std::string& sender, std::int64_t bytes);
 
   Transaction& data;
   std::string uid;

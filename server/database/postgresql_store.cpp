@@ -273,8 +273,15 @@ class PostgresqlStore : public Store {
     const std::scoped_lock lock(StripeOf(uid));
     stream->heardUpTo = count;
     hub.Open(stream, std::move(firstEvent));
-    Deliveries ignored;
-    CatchUpLocked(sql, uid, ignored);
+    try {
+      Deliveries ignored;
+      CatchUpLocked(sql, uid, ignored);
+    } catch (...) {
+      // No connection will carry it.
+      stream->Close();
+      lease.Abandon();
+      throw;
+    }
   }
 
  private:

@@ -21,9 +21,9 @@ void Throttle(RateLimit& limit, const std::string& key) {
   if (const auto retryAfter = limit.Take(key)) throw TooManyRequests(*retryAfter);
 }
 
-// What the player keeps under their own id: their node, and what they have sent in.
+// What the player keeps under their own id: their node, what they have sent in, and their messages to others.
 std::int64_t StoredBytesOf(Transaction& data, const std::string& uid) {
-  std::int64_t bytes = StoredBytes(data.Sql(), UserPath(uid));
+  std::int64_t bytes = StoredBytes(data.Sql(), UserPath(uid)) + SentMailBytes(data, uid);
   for (const Path& records : {Path("feedback"), Path("purchases/succeeded"), Path("purchases/failed")}) {
     bytes += StoredBytes(data.Sql(), records / uid);
   }

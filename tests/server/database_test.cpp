@@ -192,14 +192,18 @@ TEST_F(DatabaseTest, AWriteBeyondThePlayersRoomIsRefusedAndChangesNothing) {
   const std::string half = Json(std::string(900, 'x')).dump();
   ASSERT_EQ(ann.Rest("PUT", "~/a", half).status, 200);
   ASSERT_EQ(ann.Rest("POST", "feedback/" + ann.uid, half).status, 200);
+  TestClient eve = Guest();
+  const std::string letter = Json{{"s", ann.uid}, {"r", eve.uid}, {"t", std::string(900, 'x')}}.dump();
   const Json before = server->Read("");
   EventStream stream = ann.Listen();
   stream.Next();
 
   const std::pair<const char*, std::string> writes[] = {
-      {"PUT", "~/b"}, {"POST", "~/b"}, {"PATCH", "~"}, {"POST", "feedback/" + ann.uid}};
+      {"PUT", "~/b"}, {"POST", "~/b"}, {"PATCH", "~"}, {"POST", "feedback/" + ann.uid}, {"PUT", "mail/m0"}};
   for (const auto& [verb, path] : writes) {
-    const std::string body = verb == std::string("PATCH") ? Json{{"/b", half}}.dump() : half;
+    const std::string body = verb == std::string("PATCH") ? Json{{"/b", half}}.dump()
+                             : path.starts_with("mail")   ? letter
+                                                          : half;
     const Answer answer = ann.Rest(verb, path, body);
     EXPECT_EQ(answer.status, 413) << verb << " " << path;
     EXPECT_EQ(answer.ErrorCode(), "too-large");
@@ -212,6 +216,13 @@ TEST_F(DatabaseTest, AWriteBeyondThePlayersRoomIsRefusedAndChangesNothing) {
   EXPECT_EQ(ann.Rest("PUT", "~/a", "1").status, 200);
   EXPECT_EQ(ann.Rest("PUT", "~/b", half).status, 200);
   EXPECT_EQ(Guest().Rest("PUT", "~/b", half).status, 200);
+
+  // A message takes its sender's room until its recipient deletes it.
+  ASSERT_EQ(ann.Rest("DELETE", "~/b").status, 200);
+  EXPECT_EQ(ann.Rest("PUT", "mail/m1", letter).status, 200);
+  EXPECT_EQ(ann.Rest("PUT", "~/b", half).ErrorCode(), "too-large");
+  EXPECT_EQ(eve.Rest("DELETE", "mail/m1").status, 200);
+  EXPECT_EQ(ann.Rest("PUT", "~/b", half).status, 200);
 }
 
 TEST_F(DatabaseTest, StorageRefusesAFileBeyondItsRoom) {
