@@ -6,8 +6,10 @@
 #include "engine/core/format.h"
 #include "engine/core/types/type.h"
 #include "engine/scene/world.h"
+#include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
 #include "game/features/hub/inbox_data.h"
+#include "game/shell/events/economy_events.h"
 #include "game/widgets/text/displays.h"
 
 namespace Orvane::Solitaire {
@@ -21,6 +23,7 @@ void InboxRewardCollectView::Describe(Type<InboxRewardCollectView>& type) {
       .Field("inboxEntryKey", &InboxRewardCollectView::inboxEntryKey)
       .Field("timer", &InboxRewardCollectView::timer)
       .Field("rewardText", &InboxRewardCollectView::rewardText)
+      .Field("prizeIcon", &InboxRewardCollectView::prizeIcon)
       .Field("animator", &InboxRewardCollectView::animator)
       .Field("onAvailable", &InboxRewardCollectView::onAvailable)
       .Field("onUnavailable", &InboxRewardCollectView::onUnavailable)
@@ -66,6 +69,7 @@ void InboxRewardCollectView::Collect() {
 
 void InboxRewardCollectView::CollectRewards() {
   for (const Backend::Reward& reward : inbox->GetAttachedItems(inboxEntryKey)) {
+    if (prizeIcon) eventService->Raise(RewardFlightEvent(reward.name, prizeIcon->ScreenRect().Centre()));
     eventService->Raise(Backend::GiveRewardEvent(reward, rewardSource));
   }
   inbox->RemoveItem(inboxEntryKey);

@@ -11,6 +11,7 @@
 
 namespace Orvane {
 class Animator;
+class RectTransform;
 class Text;
 }  // namespace Orvane
 
@@ -50,6 +51,8 @@ class InboxRewardCollectView : public Backend::OVBehaviour {
   std::string inboxEntryKey;
   Handle<TimerDisplay> timer;
   Handle<Text> rewardText;
+  // Optional: where the prizes leave from for their counters.
+  Handle<RectTransform> prizeIcon;
   Handle<Animator> animator;
   CallList<> onAvailable;
   CallList<> onUnavailable;
