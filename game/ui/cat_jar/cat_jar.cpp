@@ -205,10 +205,11 @@ Routine CatJarMinigameView::RevealRewards(std::vector<Backend::Reward> rewards, 
     const Handle<RectTransform> rect = shown.GetComponent<RectTransform>();
     rect->SetAnchoredPosition({0, 0});
     shown.SetParent(&rewardContainer->Owner());
-    co_yield LerpUtil::Parabola(GetWorld().GetClock(), rect->AnchoredPosition(), target, arcHeight, arcDuration,
-                                {this, [rect](Vec2 at) {
-                                   if (rect) rect->SetAnchoredPosition(at);
-                                 }});
+    // Named first: g++ 12 destroys a capturing lambda made inside a co_yield twice, and with it the handle's count.
+    const Callback<void(Vec2)> move{this, [rect](Vec2 at) {
+                                      if (rect) rect->SetAnchoredPosition(at);
+                                    }};
+    co_yield LerpUtil::Parabola(GetWorld().GetClock(), rect->AnchoredPosition(), target, arcHeight, arcDuration, move);
   }
   if (game == gameNumber && claimButton) claimButton->SetActive(true);
 }
