@@ -8,9 +8,11 @@
 #include "engine/core/types/type.h"
 #include "engine/scene/scene_object.h"
 #include "engine/ui/image.h"
+#include "engine/ui/rect_transform.h"
 #include "game/features/bonuses/periodic_bonus.h"
 #include "game/features/bonuses/periodic_bonus_service.h"
 #include "game/features/quests/quest_events.h"
+#include "game/shell/events/economy_events.h"
 #include "game/shell/rewards/reward_providers.h"
 #include "game/shell/sound/sound_events.h"
 #include "game/widgets/text/displays.h"
@@ -85,6 +87,7 @@ void PeriodicBonusButton::Describe(Type<PeriodicBonusButton>& type) {
       .Inject(&PeriodicBonusButton::rewardService)
       .Field("progressBar", &PeriodicBonusButton::progressBar)
       .Field("animator", &PeriodicBonusButton::animator)
+      .Field("prizeIcon", &PeriodicBonusButton::prizeIcon)
       .Field("onCollect", &PeriodicBonusButton::onCollect)
       .Method("SetProgress", &PeriodicBonusButton::SetProgress)
       .Method("SetActive", &PeriodicBonusButton::SetActive)
@@ -111,7 +114,10 @@ void PeriodicBonusButton::Collect() {
 }
 
 void PeriodicBonusButton::CollectReward() {
-  if (!Bonus() || !Bonus()->Collect()) return;
+  if (!Bonus() || !Bonus()->CanBeCollected()) return;
+  // The counter flies the prize home from the widget once it has been given.
+  if (prizeIcon) eventService->Raise(RewardFlightEvent(Bonus()->Reward().name, prizeIcon->ScreenRect().Centre()));
+  if (!Bonus()->Collect()) return;
   eventService->Raise(PeriodicBonusCollectedEvent());
   onCollect();
 }

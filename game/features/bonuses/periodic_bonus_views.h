@@ -17,6 +17,7 @@
 namespace Orvane {
 class Animator;
 class Image;
+class RectTransform;
 }  // namespace Orvane
 
 namespace Orvane::Backend {
@@ -83,6 +84,8 @@ class PeriodicBonusButton final : public PeriodicBonusElement {
   Handle<Backend::IRewardService> rewardService;
   Handle<SceneObject> progressBar;
   Handle<Animator> animator;
+  // Optional: where the prize leaves from for its counter.
+  Handle<RectTransform> prizeIcon;
   CallList<> onCollect;
 };
 
