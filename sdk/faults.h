@@ -31,10 +31,12 @@ enum class Fault {
   Notifications,
   AnalyticsThrottled,
   Analytics,
+  // No rewarded video fills the ad unit.
+  AdNoFill,
 };
 ORVANE_ENUM(Fault, Dependencies, InstanceToken, DownloadCanceled, KeyStore, SocialInitialization, SocialDialogs,
             SocialGraph, Invitation, StoreUnusable, StoreInitialization, ProductsUnavailable, PaymentDeclined,
-            PurchaseInterrupted, PushToken, Notifications, AnalyticsThrottled, Analytics)
+            PurchaseInterrupted, PushToken, Notifications, AnalyticsThrottled, Analytics, AdNoFill)
 
 class Faults : public Object {
  public:

@@ -9,6 +9,7 @@
 #include "sdk/simulation/file_key_store.h"
 #include "sdk/simulation/logged_analytics.h"
 #include "sdk/simulation/simulated_invitations.h"
+#include "sdk/simulation/simulated_mediation.h"
 #include "sdk/simulation/simulated_notifications.h"
 #include "sdk/simulation/simulated_social_network.h"
 #include "sdk/simulation/simulated_store.h"
@@ -30,6 +31,7 @@ void Install(Container& container, const Settings& settings) {
   container.BindAll<FileKeyStore>();
   container.BindAll<LoggedAnalytics>();
   container.BindAll<SimulatedInvitations>();
+  container.BindAll<SimulatedMediation>();
   container.BindAll<SimulatedNotificationPlugin>();
   container.BindAll<SimulatedPushMessaging>();
   container.BindAll<SimulatedSocialNetwork>();

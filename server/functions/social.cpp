@@ -1,5 +1,5 @@
-// Friends on the level map, the bonus for having them, and the reward for linking the social network. The client
-// pays neither: the coins arrive through its stream.
+// Friends on the level map, the bonus for having them, the reward for linking the social network and the daily
+// allowance of rewarded videos. The client pays none of them: the coins arrive through its stream.
 
 #include <set>
 
@@ -86,12 +86,39 @@ Json RewardLink(Call& call) {
   return {};
 }
 
+// The allowance of rewarded videos is kept in the player's record, which the client only reads; the day of the last
+// refill is the server's own.
+Path AdsAllowance(Call& call) { return call.player.Record("FacebookData") / "ar"; }
+
+Json InitializeRewardedAds(Call& call) {
+  const Path refilled = call.player.Private("rewardedAdsRefilled");
+  std::int64_t last = AsInteger(call.data.Read(refilled)).value_or(0);
+  if (call.now - last >= Setting("rewardedAdsPeriodSeconds")) {
+    last = call.now;
+    call.data.Put(AdsAllowance(call), Setting("rewardedAdsPerDay"));
+    call.data.Put(refilled, last);
+  }
+  return {{"m", Setting("rewardedAdsPerDay")}, {"r", Setting("rewardedAdsReward")}, {"l", last}};
+}
+
+// The client gives nothing for a video: the reward is paid here, and only while the allowance lasts.
+Json CollectRewardedAds(Call& call) {
+  const std::int64_t left = AsInteger(call.data.Read(AdsAllowance(call))).value_or(0);
+  if (left > 0) {
+    call.data.Put(AdsAllowance(call), left - 1);
+    call.player.AddCoins(Setting("rewardedAdsReward"));
+  }
+  return {};
+}
+
 }  // namespace
 
 FunctionTable SocialFunctions() {
   return {{"facebook/get_active_friends", GetActiveFriends},
           {"facebook/save_player_id", SavePlayerId},
           {"facebook/collect_friends_bonus", CollectFriendsBonus},
+          {"facebook/initialize_rewarded_ads", InitializeRewardedAds},
+          {"facebook/collect_rewarded_ads", CollectRewardedAds},
           {"account/link", RewardLink}};
 }
 

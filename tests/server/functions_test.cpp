@@ -268,6 +268,33 @@ TEST_F(FunctionsTest, FriendsStandOnTheirLevelsAndPayABonusEachDay) {
   }
 }
 
+TEST_F(FunctionsTest, RewardedVideosPayWhileTheAllowanceLastsAndItRefillsADayLater) {
+  const Json seed = Seed("social");
+  const std::int64_t perDay = seed["rewardedAdsPerDay"], reward = seed["rewardedAdsReward"];
+  Store("~/PlayerData/c", 0);
+  ann.Call("facebook/collect_rewarded_ads");
+  EXPECT_EQ(Coins(), 0) << "no allowance before the first refill";
+
+  const Json first = ann.Call("facebook/initialize_rewarded_ads");
+  EXPECT_EQ(first["m"], perDay);
+  EXPECT_EQ(first["r"], reward);
+  EXPECT_EQ(ann.Get("~/FacebookData/ar"), perDay);
+  for (std::int64_t i = 0; i <= perDay; ++i) ann.Call("facebook/collect_rewarded_ads");
+  EXPECT_EQ(Coins(), perDay * reward);
+  EXPECT_EQ(ann.Get("~/FacebookData/ar"), 0);
+
+  server->AdvanceClock(23h + 59min);
+  EXPECT_EQ(ann.Call("facebook/initialize_rewarded_ads")["l"], first["l"]);
+  EXPECT_EQ(ann.Get("~/FacebookData/ar"), 0);
+  ann.Call("facebook/collect_rewarded_ads");
+  EXPECT_EQ(Coins(), perDay * reward);
+
+  server->AdvanceClock(1min);
+  EXPECT_GE(ann.Call("facebook/initialize_rewarded_ads")["l"].get<std::int64_t>(),
+            first["l"].get<std::int64_t>() + 86400);
+  EXPECT_EQ(ann.Get("~/FacebookData/ar"), perDay);
+}
+
 TEST_F(FunctionsTest, BadCallsAreRefusedAndChangeNothing) {
   ann.Authenticate("link", Social("ann"));
   ann.Call("quests/list");
