@@ -55,11 +55,18 @@ void RewardedVideoController::Describe(Type<RewardedVideoController>& type) {
 }
 
 void RewardedVideoController::HandleCreated() {
+  // The player's canvas is made before remote configuration has answered.
+  features->Subscribe({this, &RewardedVideoController::OnFeaturesChanged});
+  OnFeaturesChanged();
+}
+
+void RewardedVideoController::OnFeaturesChanged() {
   if (features->enableRewardedAds) AdsData().Subscribe({this, &RewardedVideoController::InitializePopup});
   advertsParentObject->SetActive(features->enableRewardedAds);
 }
 
 void RewardedVideoController::HandleDestroyed() {
+  features->Unsubscribe({this, &RewardedVideoController::OnFeaturesChanged});
   AdsData().Unsubscribe({this, &RewardedVideoController::InitializePopup});
   if (request) request->Dispose();
   Backend::OVBehaviour::HandleDestroyed();

@@ -55,6 +55,7 @@ class RewardedVideoController final : public Backend::OVBehaviour {
   void HandleDestroyed() override;
 
  private:
+  void OnFeaturesChanged();
   bool IsCacheOutOfDate() const;
   void UpdateCache();
   void InitializePopup(const RewardedAdsData& data);
