@@ -15,6 +15,7 @@
 #include "game/shell/rewards/reward_source.h"
 #include "game/shell/scenes/scene_names.h"
 #include "server/backend_server.h"
+#include "server/common/seed.h"
 
 namespace Orvane::Playtest {
 
@@ -32,6 +33,7 @@ std::string Ledger::Discrepancy() const {
 }
 
 void Ledger::AfterFrame() {
+  TallyAdReward();
   // A restart brings a new event service.
   if (events) return;
   events = play.GetWorld().RootContainer().Resolve<Backend::IEventService>();
@@ -61,6 +63,10 @@ void Ledger::AfterFrame() {
     }
     ++entries[fmt::format("{} prizes of {}", EnumName(*source), event.reward.name)];
   });
+  events->AddListener<AdCompletedEvent>(this, [this] {
+    TallyAdReward();
+    adsLeftBeforeReward = AdsLeftOnServer();
+  });
   // Its coins count among the rewards.
   events->AddListener<Backend::PurchaseCompleteEvent>(this, [this](const Backend::PurchaseCompleteEvent& event) {
     ++entries[event.failureReason ? "store purchases refused: " + EnumName(*event.failureReason) : "store purchases"];
@@ -69,6 +75,17 @@ void Ledger::AfterFrame() {
 
 std::int64_t Ledger::CoinsOnDevice() const {
   return play.GetWorld().RootContainer().Resolve<IPlayerService>()->GetPlayerData().Coins();
+}
+
+std::int64_t Ledger::AdsLeftOnServer() const {
+  const nlohmann::json left = play.OwnServer().Read(play.DatabasePath("~/FacebookData/ar"));
+  return left.is_number_integer() ? left.get<std::int64_t>() : 0;
+}
+
+void Ledger::TallyAdReward() {
+  if (!adsLeftBeforeReward || AdsLeftOnServer() >= *adsLeftBeforeReward) return;
+  adsLeftBeforeReward.reset();
+  Enter("ad rewards", Server::Seed("social").at("rewardedAdsReward").get<std::int64_t>());
 }
 
 void Ledger::Enter(const char* kind, std::int64_t amount) {

@@ -1,8 +1,10 @@
 // Keeps its own count of the player's coins, from the rewards and the spending that the game announces, also across
-// restarts. It knows nothing of what the server grants by itself, nor of a change of account.
+// restarts. Of what the server grants by itself it knows only the rewarded videos, which it sees the server pay; it
+// knows nothing of a change of account.
 #pragma once
 
 #include <cstdint>
+#include <optional>
 
 #include "tools/playtest/playthrough.h"
 
@@ -27,9 +29,14 @@ class Ledger : public Companion {
  private:
   std::int64_t CoinsOnDevice() const;
   void Enter(const char* kind, std::int64_t amount);
+  std::int64_t AdsLeftOnServer() const;
+  void TallyAdReward();
 
   Handle<Backend::IEventService> events;
   std::int64_t balance = 0;
+  // The server's allowance when a video was watched to its end, until the server pays for it; a server that refuses
+  // keeps the allowance, and pays nothing.
+  std::optional<std::int64_t> adsLeftBeforeReward;
   std::map<std::string, int> entries;
 };
 
