@@ -63,6 +63,9 @@ void Ledger::AfterFrame() {
     }
     ++entries[fmt::format("{} prizes of {}", EnumName(*source), event.reward.name)];
   });
+  // The tally tells how often the offer was taken, and how many videos ended unpaid.
+  events->AddListener<AdStartedEvent>(this, [this] { ++entries["videos started"]; });
+  events->AddListener<AdSkippedEvent>(this, [this] { ++entries["videos ended unwatched"]; });
   events->AddListener<AdCompletedEvent>(this, [this] {
     TallyAdReward();
     adsLeftBeforeReward = AdsLeftOnServer();
