@@ -10,6 +10,7 @@
 #include "engine/scene/scene_object.h"
 #include "engine/scene/world.h"
 #include "engine/ui/controls/button.h"
+#include "engine/ui/rect_transform.h"
 #include "game/shell/advertising/rewarded_video_calls.h"
 #include "game/shell/config/game_features.h"
 #include "game/shell/events/economy_events.h"
@@ -138,6 +139,10 @@ void RewardedVideoController::OnAdRequestStateChanged(IAdvertisementRequest& cha
     case Rewarded:
       playing = false;
       eventService->Raise(AdCompletedEvent(true));
+      // The server pays: the counter on the top bar takes the coins from the offer, and counts them once they arrive.
+      if (const auto rect = watchButton->Owner().GetComponent<RectTransform>()) {
+        eventService->Raise(RewardFlightEvent(kCoins, rect->ScreenRect().Centre()));
+      }
       callFactory->Create<SocialRewardedVideoCollectCall>()->Execute();
       changed.Dispose();
       break;
