@@ -28,6 +28,7 @@ ORVANE_TYPE(ServerChoice);
 Game::Game(const GameOptions& options) : folderLock(options.dataFolder), world(std::make_unique<World>(options.world)) {
   auto& application = world->Get<Application>();
   application.version = SOLITAIRE_VERSION;
+  application.isDevelopmentBuild = options.developmentBuild;
   application.persistentDataPath = options.dataFolder;
   application.streamingAssetsPath =
       ProgramFolder() / (options.contentFolder.empty() ? ContentLibrary::kFolderName : options.contentFolder);

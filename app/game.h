@@ -23,8 +23,10 @@ struct GameOptions {
   WorldSettings world;
   // Makes the own server's password hashes quick and weak, for throw-away accounts.
   bool cheapPasswords = false;
-  // Starts the own server in development mode, where testers may reset a player's daily prizes.
+  // Its own server runs in development mode, where testers may reset a player's daily prizes.
   bool developmentMode = false;
+  // A tester's game: its screens have the debug panel.
+  bool developmentBuild = false;
   // The folder of the content build's streaming assets beside the program, if not the player's: scripted play reads the
   // tests' own.
   std::string contentFolder;

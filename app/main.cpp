@@ -17,11 +17,14 @@ std::uint64_t FreshSeed() {
   return std::uniform_int_distribution<std::uint64_t>()(entropy);
 }
 
-void Play() {
+void Play(bool development) {
   const std::filesystem::path dataFolder = UserDataFolder("Orvane", kTitle);
   Log::AlsoWriteTo(dataFolder / "solitaire.log");
 
-  WindowedGame game({.dataFolder = dataFolder, .world = {.seed = FreshSeed(), .unixStartMilliseconds = std::nullopt}},
+  WindowedGame game({.dataFolder = dataFolder,
+                     .world = {.seed = FreshSeed(), .unixStartMilliseconds = std::nullopt},
+                     .developmentMode = development,
+                     .developmentBuild = development},
                     kTitle);
   game.Run();
 }
@@ -30,14 +33,16 @@ void Play() {
 }  // namespace Orvane::Solitaire
 
 int main(int argc, char** argv) {
-  // The program takes no settings of its own yet, but it answers for itself instead of opening a window.
   CLI::App options("Solitaire: levels of cards to clear across worlds of cities, and the classic games.", "solitaire");
   options.set_version_flag("--version", std::string("solitaire ") + SOLITAIRE_VERSION);
+  bool development = false;
+  options.add_flag("--development", development,
+                   "For testers: a panel of shortcuts on the screens, and daily prizes that can be had again");
   CLI11_PARSE(options, argc, argv);
 
   Orvane::Heap::SetUp();
   try {
-    Orvane::Solitaire::Play();
+    Orvane::Solitaire::Play(development);
     return EXIT_SUCCESS;
   } catch (const std::exception& error) {
     Orvane::Log::Error(error.what());

@@ -71,6 +71,12 @@ class Playthrough {
 
   // Quits as a player would, and starts again on the same data and calendar.
   void Restart();
+  // As Restart(), but from then on as a tester's game, with the debug panel on its screens. Scripts otherwise play
+  // the game that players have, on a server in development mode.
+  void RestartAsTestersGame() {
+    options.developmentBuild = true;
+    Restart();
+  }
   void Quit();
 
   // Errors that hold the text no longer fail the run.

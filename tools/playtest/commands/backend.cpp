@@ -207,6 +207,7 @@ const CommandTable kCommands{
     {"lose-replies", [](Playthrough& play, ScriptLine&) { play.OwnServer().SetLosingReplies(true); }},
     {"elsewhere FILE", PlayElsewhere},
     {"restart", [](Playthrough& play, ScriptLine&) { play.Restart(); }},
+    {"restart-as-testers-game", [](Playthrough& play, ScriptLine&) { play.RestartAsTestersGame(); }},
     // As the window does when it is minimised and brought back.
     {"minimise", [](Playthrough& play, ScriptLine&) { play.GetWorld().NotifyPause(true); }},
     {"restore", [](Playthrough& play, ScriptLine&) { play.GetWorld().NotifyPause(false); }},

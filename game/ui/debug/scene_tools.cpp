@@ -1,0 +1,68 @@
+#include "game/ui/debug/scene_tools.h"
+
+#include "engine/application/application.h"
+#include "engine/content/template.h"
+#include "engine/core/container.h"
+#include "engine/graphics/camera.h"
+#include "engine/graphics/screen.h"
+#include "engine/scene/instantiate.h"
+#include "engine/scene/scene_object.h"
+#include "engine/scene/world.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/rect_transform.h"
+
+namespace Orvane::Solitaire {
+
+ORVANE_TYPE(InstantiateIfDebug);
+void InstantiateIfDebug::Describe(Type<InstantiateIfDebug>& type) {
+  type.Base<Component>().Inject(&InstantiateIfDebug::container).Field("templates", &InstantiateIfDebug::templates);
+}
+
+void InstantiateIfDebug::HandleCreated() {
+  if (!GetWorld().Get<Application>().isDevelopmentBuild) return;
+  for (const auto& source : templates) {
+    if (source) Instantiate(*container, source->Root(), Owner());
+  }
+}
+
+ORVANE_TYPE(FindAndToggleObject);
+void FindAndToggleObject::Describe(Type<FindAndToggleObject>& type) {
+  type.Base<Component>()
+      .Field("objectName", &FindAndToggleObject::objectName)
+      .Method("ToggleObject", &FindAndToggleObject::ToggleObject);
+}
+
+void FindAndToggleObject::HandleEnabled() {
+  if (!foundObject) foundObject = GetWorld().FindObject(objectName);
+}
+
+void FindAndToggleObject::ToggleObject() {
+  if (foundObject) foundObject->SetActive(!foundObject->ActiveSelf());
+}
+
+ORVANE_TYPE(DragableUIElement);
+void DragableUIElement::Describe(Type<DragableUIElement>& type) { type.Base<Component>(); }
+
+void DragableUIElement::HandleEnabled() {
+  const Handle<Canvas> canvas = Owner().GetComponentInParent<Canvas>();
+  const Handle<RectTransform> rect = canvas ? canvas->Owner().GetComponent<RectTransform>() : nullptr;
+  canvasSize = rect ? rect->Size() : Vec2(0);
+}
+
+void DragableUIElement::OnDrag(const PointerEvent& event) {
+  const Vec2 screen = GetWorld().Get<Screen>().Size();
+  if (screen.x <= 0 || screen.y <= 0) return;
+  const Vec2 position = (event.position - screen / 2.0f) / screen * canvasSize;
+  Owner().SetLocalPosition({position, 0});
+}
+
+ORVANE_TYPE(CameraForceAspectRatio);
+void CameraForceAspectRatio::Describe(Type<CameraForceAspectRatio>& type) {
+  type.Base<Component>().Field("aspectRatio", &CameraForceAspectRatio::aspectRatio);
+}
+
+void CameraForceAspectRatio::HandleCreated() {
+  if (const Handle<Camera> camera = Owner().GetComponent<Camera>()) camera->SetAspect(aspectRatio);
+}
+
+}  // namespace Orvane::Solitaire
