@@ -136,7 +136,7 @@ void ExpectClosed(Playthrough& play, ScriptLine&) {
 }
 
 // The parameters must hold each of the wanted ones, with its value; "*" is any value but null.
-bool HoldsParameters(const nlohmann::json& parameters, const nlohmann::json& wanted) {
+bool HoldsParameters(const Json& parameters, const Json& wanted) {
   return std::ranges::all_of(wanted.items(), [&](const auto& item) {
     const auto found = parameters.find(item.key());
     if (found == parameters.end() || found->is_null()) return false;
@@ -147,10 +147,10 @@ bool HoldsParameters(const nlohmann::json& parameters, const nlohmann::json& wan
 void ExpectAnalytics(Playthrough& play, ScriptLine& line) {
   const std::string service = line.Word();
   const std::string name = line.Word();
-  const auto wanted = line.AtEnd() ? nlohmann::json::object() : nlohmann::json::parse(line.Rest());
+  const auto wanted = line.AtEnd() ? Json::object() : Json::parse(line.Rest());
   play.WaitFor([&]() -> std::string {
     std::string sent;
-    for (const nlohmann::json& event : play.GetWorld().RootContainer().Resolve<Sdk::LoggedAnalytics>()->Events()) {
+    for (const Json& event : play.GetWorld().RootContainer().Resolve<Sdk::LoggedAnalytics>()->Events()) {
       if (event.at("service") != service || event.at("name") != name) continue;
       if (HoldsParameters(event.at("parameters"), wanted)) return {};
       sent += "\n  " + event.at("parameters").dump();
