@@ -16,7 +16,9 @@ class GiftsTest : public ServerFixture {
 TEST_F(GiftsTest, ACodeGivesItsGiftOncePerPlayerAndTheStreamHearsOfItFirst) {
   EventStream stream = ann.Listen();
   stream.Next();
+  const auto before = server->Now();
   EXPECT_EQ(Redeem(ann, "WELCOME"), R"({"s": true, "e": ""})"_json);
+  const auto after = server->Now();
   const std::string arrived = stream.Arrived();
   EXPECT_THAT(arrived, testing::StartsWith(R"(patch {"data":{"g":[{)"));
   EXPECT_THAT(arrived, testing::HasSubstr(R"("path":"/GiftData")"));
@@ -26,7 +28,9 @@ TEST_F(GiftsTest, ACodeGivesItsGiftOncePerPlayerAndTheStreamHearsOfItFirst) {
   EXPECT_EQ(gifts[0]["r"], Seeded("WELCOME")["r"]);
   EXPECT_EQ(gifts[0]["q"], Seeded("WELCOME")["q"]);
   EXPECT_EQ(gifts[0]["m"], Seeded("WELCOME")["m"]);
-  EXPECT_EQ(gifts[0]["t"], server->Now());
+  // The clock may pass a second while the call runs.
+  EXPECT_GE(gifts[0]["t"], before);
+  EXPECT_LE(gifts[0]["t"], after);
 
   EXPECT_EQ(Redeem(ann, "WELCOME"), R"({"s": false, "e": "You have already used this code."})"_json);
   EXPECT_EQ(Redeem(ann, "welcome")["e"], "This code does not exist.");
@@ -95,11 +99,16 @@ TEST_F(GiftsTest, TheNewPlayersGiftComesOnceItsTimeHasCome) {
   EXPECT_EQ(Gifts(ann), nullptr);
 
   server->AdvanceClock(std::chrono::seconds(delay));
+  const auto before = server->Now();
   ann.Call("placements");
   ann.Call("placements");
-  Json expected = Seed("gifts")["newPlayer"]["gift"];
-  expected["t"] = server->Now();
-  EXPECT_EQ(Gifts(ann), Json::array({expected}));
+  const auto after = server->Now();
+  Json gifts = Gifts(ann);
+  ASSERT_EQ(gifts.size(), 1u);
+  EXPECT_GE(gifts[0]["t"], before);
+  EXPECT_LE(gifts[0]["t"], after);
+  gifts[0].erase("t");
+  EXPECT_EQ(gifts, Json::array({Seed("gifts")["newPlayer"]["gift"]}));
 
   // The setting that times the game's reminder times the gift as well.
   TestClient bob = Guest();
