@@ -7,6 +7,7 @@
 #include "game/ui/pickem/pickem_game_container.h"
 #include "game/ui/pickem/pickem_game_popup.h"
 #include "server/backend_server.h"
+#include "tests/backend_support/scene_fixture.h"
 #include "tests/game/ui/whole_game_test.h"
 
 namespace Orvane::Solitaire {
@@ -45,6 +46,46 @@ TEST_F(PickemTest, AGameWhoseBoardNeverCameEndsOnceWithNoPrize) {
   Get<Backend::IEventService>().Raise(ShowPickemGameEvent());
   play.Step(10);
   EXPECT_EQ(completions, 1);
+  EXPECT_TRUE(given.empty());
+}
+
+// The post-level popup waits for the game's end, so a game whose popup could not be made ends when it is due to be
+// shown, whether that comes before or after the load failed.
+TEST_F(PickemTest, AGameWhosePopupCouldNotBeMadeEndsOnceWithNoPrize) {
+  play.AllowError("missing");
+  play.GetWorld().LoadScene("World");
+  WaitForScene("World");
+  Container assets(&play.GetWorld().RootContainer());
+  assets.BindAll<Testing::ManualAssetService>();
+  for (const bool showFirst : {false, true}) {
+    const std::string host = showFirst ? "Early" : "Late";
+    const auto instantiator = std::make_shared<PickemGameInstantiator>();
+    Testing::ReadFields(play.GetWorld(), ValueOf(*instantiator), R"({"templateAsset": "screens/pickem/missing"})");
+    Testing::ObjectAt(play.GetWorld(), host).Attach(instantiator, &assets);
+    play.Step();
+    const int before = completions;
+    Start();
+    EXPECT_TRUE(PlacementsBlocked()) << host;
+    if (showFirst) Get<Backend::IEventService>().Raise(ShowPickemGameEvent());
+    play.Step(10);
+    EXPECT_EQ(completions, before) << host;
+    assets.Resolve<Testing::ManualAssetService>()->Deliver("screens/pickem/missing", nullptr);
+    play.Step();
+    EXPECT_FALSE(PlacementsBlocked()) << host;
+    if (!showFirst) {
+      play.Step(10);
+      EXPECT_EQ(completions, before) << host;
+      Get<Backend::IEventService>().Raise(ShowPickemGameEvent());
+    }
+    play.WaitFor([&] { return completions > before ? "" : "the game has not ended"; });
+    Get<Backend::IEventService>().Raise(ShowPickemGameEvent());
+    Start();
+    play.Step(10);
+    EXPECT_EQ(completions, before + 1) << host;
+    EXPECT_FALSE(PlacementsBlocked()) << host;
+    Testing::ObjectAt(play.GetWorld(), host).Destroy();
+    play.Step();
+  }
   EXPECT_TRUE(given.empty());
 }
 
