@@ -3,6 +3,7 @@
 // it is told.
 
 #include <algorithm>
+#include <optional>
 #include <random>
 #include <vector>
 
@@ -33,9 +34,10 @@ std::size_t Draw(const Json& entries) {
   return draw(Chance());
 }
 
-// The drawn prize first, then the others of the table in a shuffled order, repeated as far as `count` needs.
-Json Face(const Json& entries, std::size_t count) {
-  const std::size_t prize = Draw(entries);
+// The prize first, drawn unless it is given, then the others of the table in a shuffled order, repeated as far as
+// `count` needs.
+Json Face(const Json& entries, std::size_t count, std::optional<std::size_t> given = {}) {
+  const std::size_t prize = given ? *given : Draw(entries);
   std::vector<std::size_t> others;
   for (std::size_t i = 0; i < entries.size(); ++i) {
     if (i != prize) others.push_back(i);
@@ -52,6 +54,19 @@ std::int64_t Day(std::int64_t unixSeconds) { return unixSeconds / kSecondsPerDay
 
 Path Collected(const Call& call) { return call.player.Private("dailyWheelCollected"); }
 
+// On a server for testers, the name of a prize that the player's daily wheel lands on until it is collected, so that
+// a prize that is seldom drawn can be played.
+Path PinnedPrize(const Call& call) { return call.player.Private("dailyWheelPrize"); }
+
+std::optional<std::size_t> Pinned(Call& call, const Json& entries) {
+  if (!call.developmentMode) return {};
+  const Json pinned = call.data.Read(PinnedPrize(call));
+  for (std::size_t i = 0; i < entries.size(); ++i) {
+    if (entries[i].at("n") == pinned) return i;
+  }
+  return {};
+}
+
 bool IsWheelAvailable(Call& call) {
   const auto last = AsInteger(call.data.Read(Collected(call)));
   return !last || Day(*last) != Day(call.now);
@@ -60,14 +75,16 @@ bool IsWheelAvailable(Call& call) {
 Json WheelAvailable(Call& call) { return {{"a", IsWheelAvailable(call)}}; }
 
 // Asking again draws again, so the values say nothing until the wheel is collected.
-Json WheelValues(Call& /*call*/) {
+Json WheelValues(Call& call) {
   const Json& daily = Setting("daily");
-  return {{"r", Face(daily.at("prizes"), daily.at("segments").get<std::size_t>())}};
+  const Json& prizes = daily.at("prizes");
+  return {{"r", Face(prizes, daily.at("segments").get<std::size_t>(), Pinned(call, prizes))}};
 }
 
 Json WheelCollect(Call& call) {
   const bool available = IsWheelAvailable(call);
   if (available) call.data.Put(Collected(call), call.now);
+  if (call.developmentMode) call.data.Put(PinnedPrize(call), nullptr);
   return {{"c", available}};
 }
 

@@ -30,7 +30,14 @@ class WheelsTest : public ServerFixture {
 
 TEST_F(WheelsTest, TheDailyWheelIsSpunOnceADayAndPaysNothingItself) {
   EXPECT_TRUE(Available());
-  for (int i = 0; i < 20; ++i) ExpectRewards(ann.Call("wheel/values").at("r"), 8, {"coins", "pickem"});
+  std::set<std::string> won;
+  for (int i = 0; i < 300; ++i) {
+    const Json face = ann.Call("wheel/values").at("r");
+    if (i < 20) ExpectRewards(face, 8, {"coins", "pickem"});
+    won.insert(face.at(0).at("n").get<std::string>());
+  }
+  // Each kind is won now and then: a pick'em game about one spin in seventeen, so 300 spins miss it about once in 10^8.
+  EXPECT_EQ(won, (std::set<std::string>{"coins", "pickem"}));
   // Looking at the values uses nothing up.
   EXPECT_TRUE(Available());
 
@@ -65,7 +72,16 @@ TEST_F(WheelsTest, TheTrackGamesGetFullFacesAndPayNothingThemselves) {
   EXPECT_EQ(ann.Get("~/PlayerData"), nullptr);
 }
 
-TEST_F(WheelsTest, OnlyAServerForTestersPutsTheDailyWheelBack) {
+// A pinned prize, too, is for testers only: it lands every spin until it is collected.
+TEST_F(WheelsTest, OnlyAServerForTestersPutsTheDailyWheelBackOrPinsItsPrize) {
+  const std::string pin = "server/players/" + ann.uid + "/dailyWheelPrize";
+  const auto prizes = [this] {
+    std::set<std::string> first;
+    for (int i = 0; i < 20; ++i) first.insert(ann.Call("wheel/values").at("r").at(0).at("n").get<std::string>());
+    return first;
+  };
+  server->Write(pin, "pickem");
+  EXPECT_NE(prizes(), std::set<std::string>{"pickem"});
   ann.Call("wheel/collect");
   const Answer refused = ann.TryCall("wheel/reset");
   EXPECT_EQ(refused.status, 403);
@@ -77,6 +93,11 @@ TEST_F(WheelsTest, OnlyAServerForTestersPutsTheDailyWheelBack) {
   server->SetClock(kNoon);
   EXPECT_EQ(ann.TryCall("wheel/reset").status, 200);
   EXPECT_TRUE(Available());
+  server->Write(pin, "pickem");
+  EXPECT_EQ(prizes(), std::set<std::string>{"pickem"});
+  ExpectRewards(ann.Call("wheel/values").at("r"), 8, {"coins", "pickem"});
+  ann.Call("wheel/collect");
+  EXPECT_EQ(server->Read(pin), nullptr);
   EXPECT_EQ(ann.Get("~/PlayerData"), nullptr);
 }
 

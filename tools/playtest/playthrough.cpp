@@ -35,6 +35,7 @@ std::string Playthrough::DatabasePath(const std::string& path) {
   if (!path.starts_with('~')) return path;
   const auto auth = GetWorld().RootContainer().Resolve<Sdk::IAuth>();
   WaitFor([&]() -> std::string { return auth->CurrentUser() ? "" : "nobody is signed in"; });
+  if (path.starts_with("~~")) return "server/players/" + auth->CurrentUser()->id + path.substr(2);
   return "users/" + auth->CurrentUser()->id + path.substr(1);
 }
 

@@ -51,7 +51,8 @@ class Playthrough {
   // Apart from the game's, so that a script's choices do not change the deals.
   Random& Chance() { return chance; }
 
-  // A leading ~ stands for the folder of the player who is signed in, and waits for there to be one.
+  // A leading ~ stands for the folder of the player who is signed in, and waits for there to be one; ~~ for the
+  // server's own folder of that player, which the player cannot read.
   std::string DatabasePath(const std::string& path);
 
   // Made at the first use.
