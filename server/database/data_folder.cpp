@@ -42,6 +42,11 @@ constexpr const char* kMigrations[] = {
     R"(
       ALTER TABLE payments ADD COLUMN at_s INTEGER NOT NULL DEFAULT 0;
     )",
+    // Version 4: the answers of the calls that handed something out, under the device's claim.
+    R"(
+      CREATE TABLE claims (uid TEXT NOT NULL, id TEXT NOT NULL, function TEXT NOT NULL, answer TEXT NOT NULL,
+                           at_s INTEGER NOT NULL, UNIQUE (uid, id));
+    )",
 };
 constexpr int kSchemaVersion = 1 + std::ssize(kMigrations);
 

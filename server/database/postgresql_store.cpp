@@ -60,6 +60,8 @@ constexpr const char* kSchema = R"(
   CREATE TABLE IF NOT EXISTS files (name TEXT PRIMARY KEY, bytes BYTEA NOT NULL);
   CREATE TABLE IF NOT EXISTS payments (seq BIGSERIAL, uid TEXT NOT NULL, id TEXT NOT NULL, charged INTEGER NOT NULL,
                                        at_s BIGINT NOT NULL, UNIQUE (uid, id));
+  CREATE TABLE IF NOT EXISTS claims (seq BIGSERIAL, uid TEXT NOT NULL, id TEXT NOT NULL, function TEXT NOT NULL,
+                                     answer TEXT NOT NULL, at_s BIGINT NOT NULL, UNIQUE (uid, id));
   CREATE TABLE IF NOT EXISTS player_writes (uid TEXT PRIMARY KEY, count BIGINT NOT NULL);
   CREATE TABLE IF NOT EXISTS player_news (uid TEXT, seq BIGINT, part INTEGER, body TEXT NOT NULL,
                                           made TIMESTAMPTZ NOT NULL DEFAULT now(), PRIMARY KEY (uid, seq, part));

@@ -3,11 +3,11 @@
 
 #include <algorithm>
 
-#include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
 #include "server/common/seed.h"
 #include "server/functions/functions.h"
+#include "server/functions/remembered.h"
 
 namespace Orvane::Server {
 namespace {
@@ -17,16 +17,6 @@ std::optional<std::int64_t> AffordableCost(const Call& call, std::int64_t balanc
   return cost && *cost >= 0 && *cost <= balance ? cost : std::nullopt;
 }
 
-// A device may ask again about its payment after weeks away, while the player's other devices paid for many levels:
-// a payment is remembered for as long as that, and the latest ones also when they are older. A player cannot make the
-// server keep more than kMostPaymentsKept, however fast they pay.
-constexpr std::int64_t kPaymentSecondsKept = 90 * 24 * 60 * 60;
-constexpr int kLatestPaymentsKept = 32;
-constexpr int kMostPaymentsKept = 10'000;
-// The game's ids are 24 letters and digits.
-constexpr std::size_t kShortestPaymentId = 16;
-constexpr std::size_t kLongestPaymentId = 128;
-
 std::optional<bool> EarlierOutcome(Call& call, const std::string& id) {
   const auto rows = call.data.Sql()("SELECT charged FROM payments WHERE uid = ? AND id = ?", call.player.Uid(), id);
   if (rows.empty()) return std::nullopt;
@@ -34,19 +24,9 @@ std::optional<bool> EarlierOutcome(Call& call, const std::string& id) {
 }
 
 void RememberOutcome(Call& call, const std::string& id, bool charged) {
-  Sql& sql = call.data.Sql();
-  sql("INSERT INTO payments (uid, id, charged, at_s) VALUES (?, ?, ?, ?)", call.player.Uid(), id, charged ? 1 : 0,
-      call.now);
-  // SQLite numbers its rows by itself; the other store has a column for it.
-  const std::string_view order = sql.Dialect() == Sql::Kind::SQLite ? "rowid" : "seq";
-  sql(fmt::format("DELETE FROM payments WHERE uid = ?1 AND at_s < ?3 AND {0} <= "
-                  "(SELECT {0} FROM payments WHERE uid = ?1 ORDER BY {0} DESC LIMIT 1 OFFSET ?2)",
-                  order),
-      call.player.Uid(), kLatestPaymentsKept, call.now - kPaymentSecondsKept);
-  sql(fmt::format("DELETE FROM payments WHERE uid = ?1 AND {0} <= "
-                  "(SELECT {0} FROM payments WHERE uid = ?1 ORDER BY {0} DESC LIMIT 1 OFFSET ?2)",
-                  order),
-      call.player.Uid(), kMostPaymentsKept);
+  call.data.Sql()("INSERT INTO payments (uid, id, charged, at_s) VALUES (?, ?, ?, ?)", call.player.Uid(), id,
+                  charged ? 1 : 0, call.now);
+  ForgetOldRows(call.data.Sql(), "payments", call.player.Uid(), call.now);
 }
 
 // A client that got no answer asks again under the same id, at any time later and with other payments in between,
@@ -54,8 +34,8 @@ void RememberOutcome(Call& call, const std::string& id, bool charged) {
 bool PayEntryFee(Call& call) {
   const Json& id = Member(call.arguments, "id");
   // A short one could name another payment too, and make a new charge look like a repeat, or a repeat like a new one.
-  if (!id.is_null() && !(id.is_string() && id.get_ref<const std::string&>().size() >= kShortestPaymentId &&
-                         id.get_ref<const std::string&>().size() <= kLongestPaymentId)) {
+  if (!id.is_null() && !(id.is_string() && id.get_ref<const std::string&>().size() >= kShortestCallId &&
+                         id.get_ref<const std::string&>().size() <= kLongestCallId)) {
     return false;
   }
   if (id.is_string()) {

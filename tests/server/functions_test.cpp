@@ -114,7 +114,7 @@ TEST_F(FunctionsTest, AnOlderDatabaseKeepsTheIdOfItsLastEntryFee) {
     // As the version before kept it: one id for each player, among the other leaves.
     SQLite::Database sql((options.dataFolder / "backend.sqlite").string(), SQLite::OPEN_READWRITE);
     sql.exec(
-        fmt::format("DROP TABLE payments; PRAGMA user_version = 1; INSERT INTO leaves VALUES "
+        fmt::format("DROP TABLE payments; DROP TABLE claims; PRAGMA user_version = 1; INSERT INTO leaves VALUES "
                     "('/server/players/{}/lastEntryFee', '\"payment that was paid\"')",
                     ann.uid));
   }
@@ -181,6 +181,38 @@ TEST_F(FunctionsTest, AFinishedQuestIsRewardedOnceAndReplacedAtItsPosition) {
   EXPECT_EQ(Quests()["ql"][2], dealt["ql"][2]);
   EXPECT_EQ(ann.Call("quests/complete/1")["c"], false);
   EXPECT_EQ(ann.Get("~/PlayerData"), nullptr);
+}
+
+TEST_F(FunctionsTest, AClaimAskedAgainHearsItsFirstAnswerAndHandsOutNothingMore) {
+  ann.Call("quests/list");
+  const Json quest = Quests()["ql"][0];
+  for (const Json& objective : quest["o"]) Report(objective, objective["g"]);
+  const auto claim = [&](const char* id) { return ann.Call("quests/complete/0", {{"claim", id}}); };
+  const Json first = claim("the claim of a quest");
+  ASSERT_EQ(first["c"], true);
+  EXPECT_EQ(first["r"], quest["r"]);
+  const Json log = Quests();
+
+  // The answer was lost, or the game died before giving the rewards.
+  Restart();
+  EXPECT_EQ(claim("the claim of a quest"), first);
+  EXPECT_EQ(Quests(), log);
+  EXPECT_EQ(claim("a claim made later"), (Json{{"c", false}, {"r", Json::array()}}));
+  // Another player's claim of that name is their own.
+  TestClient bob = Guest();
+  bob.Call("quests/list");
+  EXPECT_EQ(bob.Call("quests/complete/0", {{"claim", "the claim of a quest"}})["c"], false);
+
+  const std::pair<const char*, Json> refusals[] = {
+      {"quests/complete/1", "the claim of a quest"},
+      {"quests/complete/0", "short"},
+      {"quests/complete/0", 12345678901234567},
+      {"quests/complete/0", std::string(129, 'a')},
+  };
+  for (const auto& [function, id] : refusals) {
+    EXPECT_EQ(ann.TryCall(function, Json{{"claim", id}}.dump()).status, 400) << function << id;
+  }
+  EXPECT_EQ(Quests(), log);
 }
 
 TEST_F(FunctionsTest, ThePoolDealsEveryKindOfQuestWithTwoOrThreeObjectives) {
