@@ -4,29 +4,7 @@
 
 #include "engine/content/content_library.h"
 #include "engine/core/files.h"
-#include "tools/playtest/hold_ups.h"
-#include "tools/playtest/script.h"
-
-namespace Orvane::Playtest {
-namespace {
-
-int Play(Playthrough& play, const std::filesystem::path& script) {
-  try {
-    play.Step();
-    RunScript(play, script);
-    play.Quit();
-    return EXIT_SUCCESS;
-  } catch (const Failure& failure) {
-    fmt::print("FAILED {}\n", failure.what());
-    if (!play.IsRunning()) return EXIT_FAILURE;
-    fmt::print("{}", DescribeHoldUps(play.GetWorld()));
-    play.SaveShot(fmt::format("failed_{}.png", script == "-" ? "input" : script.stem().string()));
-    return EXIT_FAILURE;
-  }
-}
-
-}  // namespace
-}  // namespace Orvane::Playtest
+#include "tools/playtest/supervisor.h"
 
 int main(int argc, char** argv) try {
   using namespace Orvane;
@@ -52,8 +30,7 @@ int main(int argc, char** argv) try {
   Log::SetConsoleLevel(verbose ? Log::Level::Info : Log::Level::Warning);
   const TemporaryFolder temporary;
   if (options.dataFolder.empty()) options.dataFolder = temporary.Path();
-  Playtest::Playthrough play(options, {size.first, size.second}, allowedErrors);
-  return Playtest::Play(play, script);
+  return Playtest::Supervisor(options, {size.first, size.second}, allowedErrors).Play(script);
 } catch (const std::exception& error) {
   fmt::print("FAILED {}\n", error.what());
   return EXIT_FAILURE;

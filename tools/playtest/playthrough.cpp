@@ -68,10 +68,18 @@ SceneObject& Playthrough::WaitForObject(const std::string& path) {
   return *object;
 }
 
+bool Playthrough::IsOffline() { return game->OwnServer() && !game->OwnServer()->IsRunning(); }
+
+Solitaire::GameOptions Playthrough::SuccessorOptions() {
+  Solitaire::GameOptions successor = options;
+  successor.world = {GetWorld().GetRandom().NextBits(), GetWorld().GetClock().UnixMilliseconds()};
+  return successor;
+}
+
 void Playthrough::Restart() {
-  const bool offline = game->OwnServer() && !game->OwnServer()->IsRunning();
+  const bool offline = IsOffline();
   Quit();
-  options.world = {GetWorld().GetRandom().NextBits(), GetWorld().GetClock().UnixMilliseconds()};
+  options = SuccessorOptions();
   camera.reset();
   game.reset();
   Launch();
@@ -87,6 +95,11 @@ void Playthrough::Quit() {
 void Playthrough::AllowError(std::string text) {
   const std::lock_guard lock(errorsMutex);
   allowedErrors.push_back(std::move(text));
+}
+
+std::vector<std::string> Playthrough::AllowedErrors() {
+  const std::lock_guard lock(errorsMutex);
+  return allowedErrors;
 }
 
 void Playthrough::SaveShot(const std::filesystem::path& file) {

@@ -23,6 +23,12 @@ namespace Orvane::Playtest {
 
 class Playthrough;
 
+// A script being run, and the number of the line that it is at.
+struct ScriptFrame {
+  std::filesystem::path file;
+  int line = 0;
+};
+
 // What a command leaves running beside the game. It lasts for the whole run, also through restarts.
 class Companion : public Object {
  public:
@@ -79,14 +85,19 @@ class Playthrough {
     Restart();
   }
   void Quit();
+  // What a game started in place of this one begins with: the same data and calendar, and the kind of game.
+  Solitaire::GameOptions SuccessorOptions();
+  // True while its own server is cut off.
+  bool IsOffline();
 
   // Errors that hold the text no longer fail the run.
   void AllowError(std::string text);
+  std::vector<std::string> AllowedErrors();
   // A relative name lies in the folder "shots" beside the programs' folder.
   void SaveShot(const std::filesystem::path& file);
 
   // The scripts being run, outermost first.
-  std::vector<std::filesystem::path> scripts;
+  std::vector<ScriptFrame> scripts;
   // The clips that have started to play, by name.
   std::set<std::string> clipsHeard;
   // Takes the place of World::Step(), for whoever shows or times the frames.

@@ -19,6 +19,7 @@
 #include "server/backend_server.h"
 #include "tools/playtest/object_path.h"
 #include "tools/playtest/script.h"
+#include "tools/playtest/supervisor.h"
 
 namespace Orvane::Playtest {
 namespace {
@@ -94,7 +95,7 @@ void PlayElsewhere(Playthrough& play, ScriptLine& line) {
   const WorldSettings world{play.Chance().NextBits(), play.GetWorld().GetClock().UnixMilliseconds()};
   Playthrough other({data.Path(), play.OwnServer().Address(), world}, play.GetWorld().Get<Screen>().Size());
   other.Step();
-  RunScript(other, play.scripts.back().parent_path() / line.Word());
+  RunScript(other, play.scripts.back().file.parent_path() / line.Word());
   other.Quit();
 }
 
@@ -207,6 +208,7 @@ const CommandTable kCommands{
     {"lose-replies", [](Playthrough& play, ScriptLine&) { play.OwnServer().SetLosingReplies(true); }},
     {"elsewhere FILE", PlayElsewhere},
     {"restart", [](Playthrough& play, ScriptLine&) { play.Restart(); }},
+    {"kill", [](Playthrough& play, ScriptLine&) { Supervisor::AwaitKill(play); }},
     {"restart-as-testers-game", [](Playthrough& play, ScriptLine&) { play.RestartAsTestersGame(); }},
     // As the window does when it is minimised and brought back.
     {"minimise", [](Playthrough& play, ScriptLine&) { play.GetWorld().NotifyPause(true); }},
