@@ -70,10 +70,29 @@ void Ledger::AfterFrame() {
     TallyAdReward();
     adsLeftBeforeReward = AdsLeftOnServer();
   });
-  // Its coins count among the rewards.
+  // Its coins count among the rewards; the tally tells the offers from the store.
   events->AddListener<Backend::PurchaseCompleteEvent>(this, [this](const Backend::PurchaseCompleteEvent& event) {
-    ++entries[event.failureReason ? "store purchases refused: " + EnumName(*event.failureReason) : "store purchases"];
+    const std::string kind = SellerOf(event.sku) + " purchases";
+    ++entries[event.failureReason ? kind + " refused: " + EnumName(*event.failureReason) : kind];
   });
+}
+
+// By the offers that the server ships with: a product that none of them sells is the store's.
+std::string Ledger::SellerOf(const std::string& sku) {
+  if (sellers.empty()) {
+    const auto note = [this](const nlohmann::json& record, const char* seller) {
+      for (const nlohmann::json& item : record.at("i")) sellers[item.at("s").get<std::string>()] = seller;
+    };
+    for (const auto& [group, placements] : Server::Seed("placements").at("default").items()) {
+      for (const nlohmann::json& placement : placements) {
+        if (placement.at("n") == "special_offer") note(placement.at("d"), "special offer");
+        if (placement.at("n") == "timed_offer") note(placement.at("d"), "timed offer");
+      }
+    }
+    for (const nlohmann::json& offer : Server::Seed("offers").at("hot")) note(offer, "hot offer");
+  }
+  const auto found = sellers.find(sku);
+  return found != sellers.end() ? found->second : "store";
 }
 
 std::int64_t Ledger::CoinsOnDevice() const {

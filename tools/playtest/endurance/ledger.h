@@ -31,6 +31,7 @@ class Ledger : public Companion {
   void Enter(const char* kind, std::int64_t amount);
   std::int64_t AdsLeftOnServer() const;
   void TallyAdReward();
+  std::string SellerOf(const std::string& sku);
 
   Handle<Backend::IEventService> events;
   std::int64_t balance = 0;
@@ -38,6 +39,8 @@ class Ledger : public Companion {
   // keeps the allowance, and pays nothing.
   std::optional<std::int64_t> adsLeftBeforeReward;
   std::map<std::string, int> entries;
+  // The kind of offer that sells a product, by its sku.
+  std::map<std::string, std::string> sellers;
 };
 
 }  // namespace Orvane::Playtest
