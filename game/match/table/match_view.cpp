@@ -44,7 +44,7 @@ void MatchView::Initialize(CardLookupTable& table) {
   eventService->AddListener<MatchEndEvent>(this, [this] { matchActionQueue->Destroy(); });
   eventService->AddListener<LayerDiscardPileEvent>(matchActions.get(), &MatchActions::RelayerDiscardPile);
   eventService->AddListener<LastEntryRevertedEvent>(this, &MatchView::RevertLastEntry);
-  eventService->AddListener<ViewAutoWinEvent>(this, &MatchView::OnAutoWin);
+  eventService->AddListener<DebugTools::ViewAutoWinEvent>(this, &MatchView::OnAutoWin);
   eventService->AddListener<PowerHighlightEvent>(this, [this](const PowerHighlightEvent& event) {
     for (const CardModel* card : event.cards) lookupTable->At(*card).SetSortingOrder(kPowerSortingOrder);
   });
@@ -108,7 +108,7 @@ void MatchView::RevertLastEntry(const LastEntryRevertedEvent& event) {
   UpdateObservables();
 }
 
-void MatchView::OnAutoWin(const ViewAutoWinEvent& event) {
+void MatchView::OnAutoWin(const DebugTools::ViewAutoWinEvent& event) {
   for (const auto& [card, mod] : event.cardMods) {
     if (CardView* view = lookupTable->Find(*card)) {
       mod->Apply(*view);

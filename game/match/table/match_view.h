@@ -19,7 +19,9 @@ class MatchActionQueue;
 class MatchActions;
 class StockPileView;
 struct LastEntryRevertedEvent;
+namespace DebugTools {
 struct ViewAutoWinEvent;
+}
 
 // The places of a match's cards. A card's view is a child of the one where it lies.
 struct MatchPiles {
@@ -57,7 +59,7 @@ class MatchView : public Backend::OVBehaviour {
  private:
   Routine Deal(CardViews cards);
   void RevertLastEntry(const LastEntryRevertedEvent& event);
-  void OnAutoWin(const ViewAutoWinEvent& event);
+  void OnAutoWin(const DebugTools::ViewAutoWinEvent& event);
 
   Handle<Container> container;
   // Seconds from one card of the intro to the next.

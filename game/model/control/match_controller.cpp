@@ -51,7 +51,7 @@ void MatchController::Initialize(MatchModel& model, Callback<> refreshViews) {
   events.AddListener<RevertLastEntryEvent>(
       this, [this](const RevertLastEntryEvent& event) { matchModel->RevertLastEntry(event.entry); });
   events.AddListener<MatchEndEvent>(this, &MatchController::OnMatchEnd);
-  events.AddListener<CompleteAutoWinEvent>(this, &MatchController::EndOfMoveChecks);
+  events.AddListener<DebugTools::CompleteAutoWinEvent>(this, &MatchController::EndOfMoveChecks);
   events.AddListener<TableClearedByPowerEvent>(this, &MatchController::EndOfMoveChecks);
   events.AddListener<PowerHighlightEvent>(this, [this] { powerActivated = true; });
   events.AddListener<PowerDeactivatedEvent>(this, [this] { powerActivated = false; });

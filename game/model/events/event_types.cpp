@@ -43,9 +43,9 @@ ORVANE_TYPE(TimedLevelCompleteEvent);
 ORVANE_TYPE(LevelCompletedEvent);
 ORVANE_TYPE(LevelFailedEvent);
 ORVANE_TYPE(MatchEndEvent);
-ORVANE_TYPE(ModelAutoWinEvent);
-ORVANE_TYPE(ViewAutoWinEvent);
-ORVANE_TYPE(CompleteAutoWinEvent);
+ORVANE_TYPE(DebugTools::ModelAutoWinEvent);
+ORVANE_TYPE(DebugTools::ViewAutoWinEvent);
+ORVANE_TYPE(DebugTools::CompleteAutoWinEvent);
 
 ORVANE_TYPE(PowerHighlightEvent);
 ORVANE_TYPE(PowerDeactivatedEvent);

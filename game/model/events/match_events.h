@@ -100,6 +100,8 @@ struct MatchEndEvent : Backend::IGameEvent, IFailableEvent {
 };
 
 // The testers' automatic win: the request, the wild modifiers for the views to apply, and the end of its plays.
+namespace DebugTools {
+
 struct ModelAutoWinEvent : Backend::IGameEvent {};
 
 struct ViewAutoWinEvent : Backend::IGameEvent {
@@ -107,5 +109,7 @@ struct ViewAutoWinEvent : Backend::IGameEvent {
 };
 
 struct CompleteAutoWinEvent : Backend::IGameEvent {};
+
+}  // namespace DebugTools
 
 }  // namespace Orvane::Solitaire

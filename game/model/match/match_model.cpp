@@ -51,7 +51,7 @@ void MatchModel::Initialize(const LevelLayout& layout, MatchModifierConfig* tabl
   eventService->Raise(SetStreakModelEvent(streakModel));
   StartOfPlay();
 
-  eventService->AddListener<ModelAutoWinEvent>(this, &MatchModel::SetupAutoWin);
+  eventService->AddListener<DebugTools::ModelAutoWinEvent>(this, &MatchModel::SetupAutoWin);
   eventService->AddListener<ForceStartOfPlayEvent>(this, &MatchModel::StartOfPlay);
   eventService->AddListener<MovingTrackEndMovingEvent>(this, &MatchModel::SetValidNodes);
 }
@@ -295,7 +295,7 @@ void MatchModel::RaiseWhenViewsAreReady(E event) {
 }
 
 void MatchModel::SetupAutoWin() {
-  ViewAutoWinEvent shown;
+  DebugTools::ViewAutoWinEvent shown;
   for (CardModel* card : tablePile) {
     card->RemoveAllModifiers();
     shown.cardMods.emplace_back(card, &modFactory->Place<WildCardModifier>(*card));

@@ -8,7 +8,7 @@
 #include "game/model/modifiers/card_modifier_factory.h"
 #include "game/model/modifiers/kinds/wild_card_modifier.h"
 
-namespace Orvane::Solitaire {
+namespace Orvane::Solitaire::DebugTools {
 namespace {
 
 constexpr std::string_view kMatchContainerName = "MatchContainer";
@@ -62,4 +62,4 @@ void SetAllCardsWild::SetAllCardsToWild() {
   eventService->Raise(ForceStartOfPlayEvent());
 }
 
-}  // namespace Orvane::Solitaire
+}  // namespace Orvane::Solitaire::DebugTools

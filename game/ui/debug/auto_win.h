@@ -7,10 +7,12 @@
 #include "engine/core/routine_runner.h"
 
 namespace Orvane::Solitaire {
-
 class CardModifierFactory;
 class MatchModel;
 struct ModelEndOfPlayEvent;
+}  // namespace Orvane::Solitaire
+
+namespace Orvane::Solitaire::DebugTools {
 
 class AutoWin final : public Backend::OVBehaviour {
  public:
@@ -42,4 +44,4 @@ class SetAllCardsWild final : public Backend::OVBehaviour {
   Handle<SceneObject> matchContainer;
 };
 
-}  // namespace Orvane::Solitaire
+}  // namespace Orvane::Solitaire::DebugTools

@@ -2,7 +2,7 @@
 
 #include "game/ui/wheel/wheel_calls.h"
 
-namespace Orvane::Solitaire {
+namespace Orvane::Solitaire::DebugTools {
 
 ORVANE_TYPE(ResetDailyWheel);
 void ResetDailyWheel::Describe(Type<ResetDailyWheel>& type) {
@@ -29,4 +29,4 @@ void RetentionSetYesterday::Describe(Type<RetentionSetYesterday>& type) {
 
 void RetentionSetYesterday::SetYesterday() { callFactory->Create<RetentionSetYesterdayCall>()->Execute(); }
 
-}  // namespace Orvane::Solitaire
+}  // namespace Orvane::Solitaire::DebugTools

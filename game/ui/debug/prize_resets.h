@@ -8,7 +8,7 @@
 #include "backend/foundation/bridge/ov_behaviour.h"
 #include "backend/services/functions/async_call.h"
 
-namespace Orvane::Solitaire {
+namespace Orvane::Solitaire::DebugTools {
 
 struct RetentionResetStreakCall : Backend::AsyncCall<RetentionResetStreakCall> {
   std::string GetCallURL() const override { return "retentionbonus/resetLastCollect"; }
@@ -48,4 +48,4 @@ class RetentionSetYesterday final : public Component {
   Handle<Backend::AsyncCallFactory> callFactory;
 };
 
-}  // namespace Orvane::Solitaire
+}  // namespace Orvane::Solitaire::DebugTools

@@ -6,7 +6,7 @@
 #include "game/ui/store/purchase_data.h"
 #include "game/ui/store/timed_offers.h"
 
-namespace Orvane::Solitaire {
+namespace Orvane::Solitaire::DebugTools {
 
 ORVANE_TYPE(ResetSeenPowersAdded);
 void ResetSeenPowersAdded::Describe(Type<ResetSeenPowersAdded>& type) {
@@ -45,4 +45,4 @@ void ResetStoreOffers::Reset() {
   if (data) eventService->Raise(ToggleHotOfferEvent(true, handler, *data));
 }
 
-}  // namespace Orvane::Solitaire
+}  // namespace Orvane::Solitaire::DebugTools

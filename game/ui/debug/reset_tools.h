@@ -9,11 +9,13 @@
 #include "game/ui/store/store_events.h"
 
 namespace Orvane::Solitaire {
-
 class IPlayerService;
 class PurchaseData;
 class StorePlacementHandler;
 class TimedOfferState;
+}  // namespace Orvane::Solitaire
+
+namespace Orvane::Solitaire::DebugTools {
 
 // So that the new-feature popup guarded by the flag "seenPowersAdded" shows again.
 class ResetSeenPowersAdded final : public Backend::OVBehaviour {
@@ -47,4 +49,4 @@ class ResetStoreOffers final : public Backend::OVBehaviour {
   std::optional<StoreData> data;
 };
 
-}  // namespace Orvane::Solitaire
+}  // namespace Orvane::Solitaire::DebugTools

@@ -9,9 +9,10 @@
 #include "engine/scene/scene_object.h"
 #include "engine/scene/world.h"
 #include "engine/ui/canvas.h"
+#include "engine/ui/controls/selection_list.h"
 #include "engine/ui/rect_transform.h"
 
-namespace Orvane::Solitaire {
+namespace Orvane::Solitaire::DebugTools {
 
 ORVANE_TYPE(InstantiateIfDebug);
 void InstantiateIfDebug::Describe(Type<InstantiateIfDebug>& type) {
@@ -40,19 +41,47 @@ void FindAndToggleObject::ToggleObject() {
   if (foundObject) foundObject->SetActive(!foundObject->ActiveSelf());
 }
 
+ORVANE_TYPE(ObjectToggleList);
+void ObjectToggleList::Describe(Type<ObjectToggleList>& type) {
+  type.Base<Component>().Field("toggles", &ObjectToggleList::toggles);
+}
+
+void ObjectToggleList::HandleEnabled() {
+  listed.clear();
+  std::vector<std::string> names;
+  for (const Handle<SceneObject>& child : toggles->ChildHandles()) {
+    const Handle<FindAndToggleObject> toggle = child->GetComponent<FindAndToggleObject>();
+    if (!toggle || !toggle->HasFoundObject()) continue;
+    listed.push_back(toggle);
+    names.push_back(toggle->objectName);
+  }
+  SelectionList& list = *Owner().GetComponent<SelectionList>();
+  list.SetItems(std::move(names));
+  list.onDoubleClick += {this, &ObjectToggleList::Toggle};
+}
+
+void ObjectToggleList::HandleDisabled() {
+  if (const Handle<SelectionList> list = Owner().GetComponent<SelectionList>()) {
+    list->onDoubleClick -= {this, &ObjectToggleList::Toggle};
+  }
+}
+
+void ObjectToggleList::Toggle(int index) {
+  if (index >= 0 && index < std::ssize(listed) && listed[index]) listed[index]->ToggleObject();
+}
+
 ORVANE_TYPE(DragableUIElement);
 void DragableUIElement::Describe(Type<DragableUIElement>& type) { type.Base<Component>(); }
 
 void DragableUIElement::HandleEnabled() {
   const Handle<Canvas> canvas = Owner().GetComponentInParent<Canvas>();
-  const Handle<RectTransform> rect = canvas ? canvas->Owner().GetComponent<RectTransform>() : nullptr;
-  canvasSize = rect ? rect->Size() : Vec2(0);
+  canvasRectTransform = canvas ? canvas->Owner().GetComponent<RectTransform>() : nullptr;
 }
 
 void DragableUIElement::OnDrag(const PointerEvent& event) {
   const Vec2 screen = GetWorld().Get<Screen>().Size();
-  if (screen.x <= 0 || screen.y <= 0) return;
-  const Vec2 position = (event.position - screen / 2.0f) / screen * canvasSize;
+  if (screen.x <= 0 || screen.y <= 0 || !canvasRectTransform) return;
+  const Vec2 position = (event.position - screen / 2.0f) / screen * canvasRectTransform->Size();
   Owner().SetLocalPosition({position, 0});
 }
 
@@ -65,4 +94,4 @@ void CameraForceAspectRatio::HandleCreated() {
   if (const Handle<Camera> camera = Owner().GetComponent<Camera>()) camera->SetAspect(aspectRatio);
 }
 
-}  // namespace Orvane::Solitaire
+}  // namespace Orvane::Solitaire::DebugTools

@@ -1,6 +1,7 @@
 // Small helpers for testers' panels: InstantiateIfDebug adds the panels to a scene in a development build only;
-// FindAndToggleObject shows and hides an object by its name; DragableUIElement lets the tester move a panel out of the
-// way; CameraForceAspectRatio shows a scene as a screen of another shape would.
+// FindAndToggleObject shows and hides an object by its name, and ObjectToggleList lists several of them;
+// DragableUIElement lets the tester move a panel out of the way; CameraForceAspectRatio shows a scene as a screen of
+// another shape would.
 #pragma once
 
 #include <memory>
@@ -12,10 +13,11 @@
 
 namespace Orvane {
 class Container;
+class RectTransform;
 class Template;
 }  // namespace Orvane
 
-namespace Orvane::Solitaire {
+namespace Orvane::Solitaire::DebugTools {
 
 class InstantiateIfDebug final : public Component {
  public:
@@ -37,6 +39,7 @@ class FindAndToggleObject final : public Component {
 
   // Nothing when no active object had the name when this was last enabled.
   void ToggleObject();
+  bool HasFoundObject() const { return bool(foundObject); }
 
   std::string objectName;
 
@@ -45,6 +48,26 @@ class FindAndToggleObject final : public Component {
 
  private:
   Handle<SceneObject> foundObject;
+};
+
+// Lists the objects that a tester may hide and show again, in the SelectionList on its own object: one for each
+// FindAndToggleObject on a child of `toggles` that found its object, by its name. A double click on one shows or hides
+// that object. The finders look their objects up when they are enabled, so `toggles` comes before the list, and both
+// belong on a part of the panel that opens after the scene has been made.
+class ObjectToggleList final : public Component {
+ public:
+  static void Describe(Type<ObjectToggleList>& type);
+
+ protected:
+  void HandleEnabled() override;
+  void HandleDisabled() override;
+
+ private:
+  void Toggle(int index);
+
+  Handle<SceneObject> toggles;
+  // Those that are listed, in the list's order.
+  std::vector<Handle<FindAndToggleObject>> listed;
 };
 
 // Follows the finger across the canvas that it is on.
@@ -58,8 +81,9 @@ class DragableUIElement final : public Component, public IDragHandler {
   void HandleEnabled() override;
 
  private:
-  // The size of the enclosing canvas, in its layout pixels.
-  Vec2 canvasSize{0};
+  // Of the nearest canvas that scales to the screen. Its size is read at each step of a drag, so a window that changed
+  // its shape in the meantime is followed.
+  Handle<RectTransform> canvasRectTransform;
 };
 
 class CameraForceAspectRatio final : public Component {
@@ -73,4 +97,4 @@ class CameraForceAspectRatio final : public Component {
   void HandleCreated() override;
 };
 
-}  // namespace Orvane::Solitaire
+}  // namespace Orvane::Solitaire::DebugTools

@@ -2,8 +2,12 @@
 #include "engine/ui/controls/button.h"
 #include "engine/ui/controls/input_field.h"
 #include "engine/ui/controls/scroll_view.h"
+#include "engine/ui/controls/selection_list.h"
 #include "engine/ui/controls/slider.h"
 #include "engine/ui/events/event_system.h"
+#include "engine/ui/image.h"
+#include "engine/ui/layout/layout_groups.h"
+#include "engine/ui/text.h"
 #include "tests/engine/ui/canvas_fixture.h"
 
 namespace Orvane {
@@ -137,6 +141,106 @@ TEST_F(ControlsTest, AFieldEditsWholeCharactersWithinItsLimitAndKeepsAPasswordTo
   Step();
   EXPECT_EQ(field.GetText(), "x");
   EXPECT_FALSE(input.wantsText);
+}
+
+// Three rows of 56 in a column of their height: their centres lie at 56, 0 and -56.
+class SelectionListTest : public Testing::CanvasFixture {
+ protected:
+  SelectionListTest() {
+    SceneObject& object = canvas.AddChild("List");
+    RectTransform::Of(object).SetSize({400, 168});
+    Add<ColumnLayout>(object, R"({"stretch": true})");
+    list = &Add<SelectionList>(object, R"({"items": ["Lobby", "Top bar", "Hub"]})");
+    list->onSelectionChanged += [this](int index) { selections.push_back(index); };
+    Step();
+  }
+
+  static Vec2 Row(int index) { return {0, 56.f - 56.f * index}; }
+  void ListenToDoubleClicks() {
+    list->onDoubleClick += [this](int index) { doubleClicks.push_back(index); };
+  }
+
+  SelectionList* list = nullptr;
+  std::vector<int> selections;
+  std::vector<int> doubleClicks;
+};
+
+TEST_F(SelectionListTest, ATapSelectsTheItemUnderItAndAnnouncesOnlyAChange) {
+  EXPECT_EQ(list->Selected(), -1);
+  Tap(Row(1));
+  world.Step(1);
+  Tap(Row(1));
+  world.Step(1);
+  Tap(Row(2));
+  world.Step(1);
+  Tap({0, 120});
+  EXPECT_EQ(list->Selected(), 2);
+  EXPECT_THAT(selections, testing::ElementsAre(1, 2));
+
+  list->SetItems({"Lobby"});
+  EXPECT_EQ(list->Selected(), -1) << "the selected item is gone";
+  EXPECT_EQ(list->Owner().ChildCount(), 1 + 3) << "three rows go at the end of the frame";
+  Step();
+  EXPECT_EQ(list->Owner().ChildCount(), 1);
+}
+
+TEST_F(SelectionListTest, ADoubleClickCallsBackWithTheItemAndLeavesTheSelection) {
+  ListenToDoubleClicks();
+  Tap(Row(0));
+  Tap(Row(0));
+  EXPECT_THAT(doubleClicks, testing::ElementsAre(0));
+  EXPECT_THAT(selections, testing::ElementsAre(0));
+
+  // A third quick tap is neither; a tap that comes late, or on another item, starts afresh.
+  Tap(Row(0));
+  world.Step(SelectionList::kDoubleClickSeconds + 0.1);
+  Tap(Row(0));
+  Tap(Row(1));
+  EXPECT_THAT(doubleClicks, testing::ElementsAre(0));
+  EXPECT_THAT(selections, testing::ElementsAre(0, 1));
+  Tap(Row(1));
+  EXPECT_THAT(doubleClicks, testing::ElementsAre(0, 1));
+  EXPECT_EQ(list->Selected(), 1);
+}
+
+TEST_F(SelectionListTest, WithoutACallbackTheSecondTapDoesNothing) {
+  Tap(Row(2));
+  Tap(Row(2));
+  EXPECT_THAT(selections, testing::ElementsAre(2));
+  EXPECT_EQ(list->Selected(), 2);
+}
+
+TEST_F(SelectionListTest, EachItemWearsTheLookOfItsState) {
+  auto style = std::make_shared<ListItemStyle>();
+  style->normal.color = {0, 0, 0, 0};
+  style->hover.color = {0, 0, 1, 1};
+  style->on.color = {0, 1, 0, 1};
+  style->on.textColor = {1, 1, 0, 1};
+  list->elementStyle = style;
+  list->SetSelected(0);
+  Move(Row(1));
+  EXPECT_EQ(list->Hovered(), 1);
+  const auto look = [&](int index) { return list->Owner().Child(index).GetComponent<Image>()->color; };
+  const auto text = [&](int index) { return *list->Owner().Child(index).GetComponentInChildren<Text>()->fillColor; };
+  EXPECT_EQ(look(0), style->on.color);
+  EXPECT_EQ(text(0), style->on.textColor);
+  EXPECT_EQ(look(1), style->hover.color);
+  EXPECT_EQ(look(2), style->normal.color);
+
+  Move(Row(0));
+  EXPECT_EQ(look(0), style->on.color) << "the selected item stays on while hovered";
+  EXPECT_EQ(look(1), style->normal.color);
+  Move({300, 0});
+  EXPECT_EQ(list->Hovered(), -1);
+}
+
+TEST_F(SelectionListTest, AListThatIsOffTakesNoTap) {
+  ListenToDoubleClicks();
+  list->SetInteractable(false);
+  Tap(Row(0));
+  Tap(Row(0));
+  EXPECT_THAT(selections, testing::IsEmpty());
+  EXPECT_THAT(doubleClicks, testing::IsEmpty());
 }
 
 }  // namespace

@@ -117,9 +117,9 @@ TEST_F(MatchModelTest, ADecidedMatchSellsNothing) {
 
 TEST_F(MatchModelTest, TheAutomaticWinMakesEveryCardWild) {
   Deal({{9, {Mod("Bomb")}}, Mod("Keyed Lock"), {9, {Mod("Frost", 3)}}}, {4}, {{1, 0}});
-  driver->Raise(ModelAutoWinEvent());
+  driver->Raise(DebugTools::ModelAutoWinEvent());
   for (int i = 0; i < 3; ++i) Match().PlayCard(*Match().ValidNodes().at(0));
-  driver->Raise(CompleteAutoWinEvent());
+  driver->Raise(DebugTools::CompleteAutoWinEvent());
   EXPECT_TRUE(Won());
 }
 

@@ -1,16 +1,21 @@
 #include <stdexcept>
 
 #include <gmock/gmock.h>
+#include <nlohmann/json.hpp>
 
 #include "backend/foundation/events/event_service.h"
 #include "backend/services/local/local_storage.h"
 #include "backend/services/storage/storage_service.h"
+#include "engine/ui/controls/button.h"
+#include "engine/ui/text.h"
 #include "game/shell/advertising/ad_mediator.h"
 #include "game/shell/advertising/rewarded_video_controller.h"
+#include "game/shell/config/game_features.h"
 #include "game/shell/events/economy_events.h"
 #include "game/shell/sound/sound_settings.h"
 #include "tests/backend_support/scene_fixture.h"
 #include "tests/backend_support/services_test.h"
+#include "tests/game/shell/shell_test.h"
 
 namespace Orvane::Solitaire::Advertising {
 namespace {
@@ -180,6 +185,84 @@ TEST_F(ToggleMusicTest, MusicThatWasOffStaysOffAndAVideoCutShortByTheSceneGivesI
   world.FindComponents<ToggleMusicForAds>().front()->Owner().Destroy();
   device.Run(0.1);
   EXPECT_TRUE(settings.enableMusic.Value());
+}
+
+// An SDK that never says that it is ready leaves the mediator with nothing to request.
+struct NotReadyMediator : Object, IAdMediator {
+  std::shared_ptr<IAdvertisementRequest> RequestAdvertisement() override { return nullptr; }
+};
+
+class NoVideoTest : public ShellTest {
+ protected:
+  NoVideoTest() {
+    features->enableRewardedAds = true;
+    device.GetWorld().RootContainer().BindInstance(features);
+  }
+
+  // The offer's parts, and its controller injected with that mediator.
+  RewardedVideoController& MakeOffer(std::shared_ptr<IAdMediator> mediator) {
+    World& world = device.GetWorld();
+    for (const char* label : {"Offer/Popup/Count", "Offer/Popup/Amount", "Offer/Error/Message"}) {
+      Testing::AddComponent<Text>(world, label);
+    }
+    watch = &Testing::AddComponent<Button>(world, "Offer/Popup/Watch");
+    loading = &Testing::ObjectAt(world, "Offer/Popup/Loading");
+    error = &Testing::ObjectAt(world, "Offer/Error");
+    error->SetActive(false);
+    Testing::ObjectAt(world, "Offer/Corner");
+
+    mediators = std::make_unique<Container>(&world.RootContainer());
+    mediators->Bind<IAdMediator>().FromInstance(std::move(mediator));
+    const auto controller = std::make_shared<RewardedVideoController>();
+    Testing::ReadFields(world, ValueOf(*controller), R"({
+      "advertsParentObject": "Offer/Corner", "watchButton": "Offer/Popup/Watch", "loadingText": "Offer/Popup/Loading",
+      "errorPopup": "Offer/Error", "adCount": {"target": "Offer/Popup/Count", "format": "{0}"},
+      "reward": {"target": "Offer/Popup/Amount", "format": "{0}"},
+      "errorField": {"target": "Offer/Error/Message", "format": "{0}"}})");
+    Testing::ObjectAt(world, "Offer").Attach(controller, mediators.get());
+    return *controller;
+  }
+
+  std::shared_ptr<GameFeatures> features = CreateAsset<GameFeatures>();
+  std::unique_ptr<Container> mediators;
+  Button* watch = nullptr;
+  SceneObject* loading = nullptr;
+  SceneObject* error = nullptr;
+};
+
+TEST_F(NoVideoTest, WithoutAMediatorTheOfferWaitsPaysNothingAndCanBeOpenedAgain) {
+  const std::shared_ptr<IAdMediator> mediators[] = {std::make_shared<NullAdMediator>(),
+                                                    std::make_shared<NotReadyMediator>()};
+  for (const auto& mediator : mediators) {
+    const std::string kind = InstanceOf(*mediator).type->Name();
+    RewardedVideoController& offer = MakeOffer(mediator);
+    offer.Initialize();
+    device.RunUntil([&] { return watch->Interactable(); });
+    const nlohmann::json coins = Stored("PlayerData/c");
+    const nlohmann::json adsLeft = Stored("FacebookData/ar");
+    ASSERT_GT(adsLeft.get<int>(), 0) << kind;
+    const auto& started = Heard<AdStartedEvent>();
+    const auto& completed = Heard<AdCompletedEvent>();
+    const auto& skipped = Heard<AdSkippedEvent>();
+
+    offer.WatchVideo();
+    device.Run(10);
+    EXPECT_TRUE(loading->ActiveSelf()) << kind << ": the offer still says that it looks for a video";
+    EXPECT_FALSE(watch->Interactable()) << kind;
+    EXPECT_FALSE(error->ActiveSelf()) << kind;
+    EXPECT_TRUE(started.empty() && completed.empty() && skipped.empty()) << kind << ": no video played";
+    EXPECT_EQ(Stored("PlayerData/c"), coins) << kind << ": nothing paid";
+    EXPECT_EQ(Stored("FacebookData/ar"), adsLeft) << kind << ": no video counted";
+    EXPECT_FALSE(InputBlocked()) << kind;
+
+    // Opened again, the offer can be tried again; and it goes without a word.
+    offer.Initialize();
+    device.RunUntil([&] { return watch->Interactable(); });
+    EXPECT_FALSE(loading->ActiveSelf()) << kind;
+    Testing::ObjectAt(device.GetWorld(), "Offer").Destroy();
+    device.Run(0.1);
+    EXPECT_TRUE(started.empty() && completed.empty() && skipped.empty()) << kind;
+  }
 }
 
 }  // namespace

@@ -9,7 +9,7 @@
 #include "tests/backend_support/scene_fixture.h"
 #include "tests/game/shell/shell_test.h"
 
-namespace Orvane::Solitaire {
+namespace Orvane::Solitaire::DebugTools {
 namespace {
 
 class ResetToolsTest : public ShellTest {
@@ -53,4 +53,4 @@ TEST_F(ResetToolsTest, WithoutAHotOfferSeenNothingIsListed) {
 }
 
 }  // namespace
-}  // namespace Orvane::Solitaire
+}  // namespace Orvane::Solitaire::DebugTools
