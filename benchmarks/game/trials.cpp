@@ -48,7 +48,10 @@ class Guest : public Object {
     GetWorld().Get<AudioSystem>().SetOutput(std::move(output));
   }
 
-  void Do(std::string_view line) { Playtest::RunLine(play, Playtest::ScriptLine(line)); }
+  void Do(std::string_view line) {
+    if (line == "restart") return Restart();
+    Playtest::RunLine(play, Playtest::ScriptLine(line));
+  }
   // With a team of the tournament, unless it is only to be asked for.
   void Arrive(bool choosing = true) {
     Do(R"(set-data ~/PlayerData/l {"w": 0, "c": 0, "l": 0})");
@@ -82,6 +85,17 @@ class Guest : public Object {
     };
   }
   void Quit() { play.Quit(); }
+  // The window belongs to the world that a restart replaces, so it opens again on the new one.
+  void Restart() {
+    const bool shown = window.has_value();
+    const bool heard = std::exchange(hearing, nullptr) != nullptr;
+    const Callback<> usual = std::exchange(play.runFrame, {});
+    window.reset();
+    play.Restart();
+    if (shown) OpenWindow();
+    if (heard) HearFrameByFrame();
+    play.runFrame = usual;
+  }
 
  private:
   TemporaryFolder temporary;
@@ -242,13 +256,25 @@ Figures FindStalls() {
   return {{"frames", frames}, {"stalls", stalls}};
 }
 
+namespace {
+
+// The player's record that the lobby looks at as it opens, changed, and the lobby opened again.
+std::vector<std::string> ArrivingWith(std::string_view record, std::vector<std::string> then) {
+  std::vector<std::string> lines{fmt::format("set-data ~/PlayerData/{}", record), "restart",
+                                 "wait-scene WorldSelection", "wait-gone Splash"};
+  lines.insert(lines.end(), then.begin(), then.end());
+  return lines;
+}
+
+}  // namespace
+
 const std::vector<RestingPlace>& RestingPlaces() {
   static const std::vector<RestingPlace> places{
       {"tutorial", {"wait-scene FTUE", "wait-gone Splash"}},
       {"world selection", {}},
       {"settings", {"tap SettingsButton", "wait SettingsMenu/*/Panel"}},
       {"friends", {"tap Corner/Friends", "wait FriendsPopup"}},
-      {"hub", {"tap Hub/Button", "wait Popup/Panel"}},
+      {"hub, events", {"tap Hub/Button", "wait Popup/Panel"}},
       {"track", {"tap Carousel/Play", "wait-scene World", "wait-gone Splash"}},
       {"level", {"enter-level 0 0 7", "play-level 1"}},
       {"pause", {"enter-level 0 0 7", "play-level 1", "tap PauseButton", "wait Menu/Panel/GiveUp"}},
@@ -260,6 +286,27 @@ const std::vector<RestingPlace>& RestingPlaces() {
        {R"(set-data ~/InboxData/i/tournament-bonus {"k": "tournament-bonus", "a": "bonus#screens/hub/inbox/tournament_bonus", "t": 1800000600, "i": [{"n": "coins", "q": 2500}]})",
         "wait Hub/Button/Badge", "tap Hub/Button", "wait Popup/Panel/List/*/Wait/Time"}},
       {"tournament teams", {}},
+      {"quest log", {"tap Quests/Corner/Button", "wait Quests/First/Prize"}},
+      // With no reward in it, the hub opens on its events.
+      {"hub, rewards", {"tap Hub/Button", "wait Popup/Panel/Tabs/Rewards", "tap Popup/Panel/Tabs/Rewards"}},
+      {"video offer", {"tap Corner/Videos", "wait VideoPopup/Panel/Offer/Watch"}},
+      {"pick'em",
+       {"tap Notification/Card/Close", "wait-gone Notification", "give-reward pickem 1",
+        "wait Visible/Panel/Board/*/Slots/A1/*/Back"}},
+      // Offered on arrival in the lobby to a player with so many stars.
+      {"daily wheel", ArrivingWith("se 3", {"tap Notification/Card/Close", "wait DailyWheel/*/Spin"})},
+      {"returning bonus", ArrivingWith("se 6", {"tap Notification/Card/Close", "wait Page/Panel/Days/D0/Quantity"})},
+      {"timed offer", ArrivingWith("se 12", {"wait Timed/Popup/Panel/Offer/Buy"})},
+      {"cat jar",
+       ArrivingWith(R"(m {"w": 0, "c": 0, "l": 2})", {"tap Notification/Card/Close", "wait-gone Notification",
+                                                      "tap CatJar/Side/*/Jar", "wait Game/Panel/Jars/JarBlue/Body"})},
+      // The first win of a level with a prize on the track.
+      {"lucky wheel", ArrivingWith(R"(m {"w": 0, "c": 0, "l": 4})",
+                                   {"enter-level 0 0 5", "tap KeyAndLock/*/Okay", "play-level", "wait Onward/Collect",
+                                    "tap Buttons/Onward", "wait Lucky/*/Spin"})},
+      {"prize cards", ArrivingWith(R"(m {"w": 0, "c": 0, "l": 1})",
+                                   {"enter-level 0 0 2", "tap WildCard/*/Okay", "play-level", "wait Onward/Collect",
+                                    "tap Buttons/Onward", "wait Cards/Middle/Back"})},
       {"tournament standings",
        {"tap Notification/Card/Close", "wait-gone Notification", "tap Tournament/Corner/Indicator",
         "wait Status/Panel/Both/Players/List/Viewport/Content"}},

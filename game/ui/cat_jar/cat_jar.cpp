@@ -227,6 +227,8 @@ void CatJarMinigameView::Clear() {
 void CatJarMinigameView::Prepare() { overlay->SetActive(true); }
 
 void CatJarMinigameView::StartGame() {
+  // The wait is over: its spinner would turn on behind the game, and the blur over it be made again each frame.
+  overlay->SetActive(false);
   container->SetActive(true);
   closeButton->SetActive(true);
 }
