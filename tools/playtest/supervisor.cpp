@@ -7,6 +7,7 @@
 #include <system_error>
 
 #include <nlohmann/json.hpp>
+#include <sys/prctl.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -91,9 +92,13 @@ int Supervisor::PlayKillable(const std::filesystem::path& script) {
     if (::pipe(ends) != 0) throw std::system_error(errno, std::generic_category(), "Cannot make a pipe");
     // Or the child would print it once more.
     std::fflush(stdout);
+    const pid_t supervisor = ::getpid();
     const pid_t child = ::fork();
     if (child < 0) throw std::system_error(errno, std::generic_category(), "Cannot start the game");
     if (child == 0) {
+      // A game whose supervisor has been stopped, by a test's timeout say, must not play on by itself.
+      ::prctl(PR_SET_PDEATHSIG, SIGKILL);
+      if (::getppid() != supervisor) std::_Exit(EXIT_FAILURE);
       ::close(ends[0]);
       reportDescriptor = ends[1];
       std::exit(PlayFrom(script, killed));
