@@ -8,6 +8,7 @@
 #include "game/features/gifts/new_player_gift_trigger.h"
 #include "game/features/hub/event_hub_model.h"
 #include "game/features/hub/inbox_data.h"
+#include "game/features/quests/quest_claims.h"
 #include "game/features/quests/quest_criteria.h"
 #include "game/features/quests/quest_criteria_dispatcher.h"
 #include "game/match/cameras/camera_manager.h"
@@ -137,6 +138,8 @@ void ServiceInstaller::InstallBindings(Container& container) {
   InstantiateAndBind(container, questCriteria);
   // These only listen, so nothing else would ask for them.
   InstantiateAndBind(container, questCriteriaDispatcher).Eager();
+  // Eager, to give the rewards of a quest claimed in the last run.
+  container.Bind<QuestClaims>().Eager();
   InstantiateAndBind(container, newPlayerGiftTrigger).Eager();
   InstallMatchRules(container);
 }

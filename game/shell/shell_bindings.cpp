@@ -6,6 +6,7 @@
 #include "game/shell/feedback/rate_us_data.h"
 #include "game/shell/player/local_persistent_data.h"
 #include "game/shell/player/player_service.h"
+#include "game/shell/rewards/reward_claims.h"
 #include "game/shell/rewards/unpaid_winnings.h"
 #include "game/shell/scenes/level_selection_service.h"
 #include "game/shell/scenes/scene_service.h"
@@ -26,6 +27,8 @@ void InstallShell(Container& container, const std::shared_ptr<PlayerData>& playe
   container.Bind<IScoreService>().To<ScoreService>().Eager();
   // Eager, to pay the winnings that the last run left unpaid.
   container.Bind<UnpaidWinnings>().Eager();
+  // Eager, to give the rewards of the claims that the last run left unanswered.
+  container.Bind<RewardClaims>().Eager();
   container.Bind<SocialAppEventTracker>().Eager();
 
   container.BindAll<PlayerData>().FromMethod([playerData](Container& source) {

@@ -32,7 +32,6 @@ void UpdateQuests::SetResults(const std::vector<QuestUpdateData>& results) {
 void UpdateQuests::AddArguments(CallArguments& arguments) const { arguments.Set("u", ToJsonText(updates)); }
 
 void QuestCompletion::Describe(Type<QuestCompletion>& type) {
-  type.Base<AsyncCall>();
   type.Field("rewards", &QuestCompletion::rewards).Key("r");
   type.Field("completed", &QuestCompletion::completed).Key("c");
   type.Field("newQuest", &QuestCompletion::newQuest).Key("n");

@@ -47,13 +47,10 @@ class UpdateQuests : public AsyncCall<UpdateQuests> {
   std::vector<QuestUpdateData> updates;
 };
 
-struct QuestCompletion : AsyncCall<QuestCompletion> {
+// The answer to a quest's claim, "quests/complete/<position>"; see game/features/quests/quest_claims.h.
+struct QuestCompletion {
   static void Describe(Type<QuestCompletion>& type);
 
-  explicit QuestCompletion(int questID = 0) : questID(questID) {}
-  std::string GetCallURL() const override { return "quests/complete/" + std::to_string(questID); }
-
-  int questID;
   // For the caller to give.
   std::vector<Reward> rewards;
   bool completed = false;

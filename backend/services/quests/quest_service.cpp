@@ -25,10 +25,6 @@ IQuestService::Reply<UpdateQuests> QuestService::UpdateQuests(const std::vector<
   return call->Execute()->Result();
 }
 
-IQuestService::Reply<QuestCompletion> QuestService::Complete(int questID) {
-  return callFactory->Create<QuestCompletion>(questID)->Execute()->Result();
-}
-
 void QuestService::Initialize() {
   playerQuestData->WhenConnected({this, [this] { futureUser->WithValue({this, &QuestService::Start}); }});
 }

@@ -27,7 +27,6 @@ class IQuestService {
   virtual std::vector<Objective> GetAllActiveObjectives() const = 0;
 
   virtual Reply<Backend::UpdateQuests> UpdateQuests(const std::vector<QuestUpdateData>& results) = 0;
-  virtual Reply<QuestCompletion> Complete(int questID) = 0;
 
   // PlayerQuestData has changed.
   Event<> updated;
@@ -54,7 +53,6 @@ class QuestService final : public AbstractService<QuestServiceConfig>, public IQ
   std::vector<Objective> GetAllActiveObjectives() const override { return playerQuestData->GetObjectives(); }
 
   Reply<Backend::UpdateQuests> UpdateQuests(const std::vector<QuestUpdateData>& results) override;
-  Reply<QuestCompletion> Complete(int questID) override;
 
  private:
   void Initialize();

@@ -17,6 +17,7 @@
 #include "engine/ui/controls/slider.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
+#include "game/features/quests/quest_claims.h"
 #include "game/features/quests/quest_criteria.h"
 #include "game/features/quests/quest_events.h"
 #include "game/shell/rewards/reward_source.h"
@@ -115,7 +116,7 @@ void QuestLogItem::Describe(Type<QuestLogItem>& type) {
       .Inject(&QuestLogItem::rewardService)
       .Inject(&QuestLogItem::criteriaConfig)
       .Inject(&QuestLogItem::playerQuestData)
-      .Inject(&QuestLogItem::questService)
+      .Inject(&QuestLogItem::questClaims)
       .Inject(&QuestLogItem::eventService)
       .Inject(&QuestLogItem::aspects)
       .Field("animator", &QuestLogItem::animator)
@@ -253,21 +254,13 @@ void QuestLogItem::OnClaimButtonClick() {
   Follow(false);
   if (claimButton) claimButton->SetInteractable(false);
   if (buttonText) buttonText->SetText("Sending...");
-  const auto reply = questService->Complete(index);
-  // The server has taken the quest once it answers, so its rewards are paid even when this item is gone by then.
+  // The claim gives the rewards, even when this item is gone by then, since the server has taken the quest.
   const Handle<QuestLogItem> self(this);
-  reply->WithValue([self, events = eventService, aspects = aspects](const auto& completion) {
-    if (!completion || !completion->completed) return;
-    if (!completion->rewards.empty()) {
+  questClaims->Claim(index).Then([self, events = eventService](const Backend::QuestCompletion& completion) {
+    if (!completion.completed) return;
+    if (!completion.rewards.empty()) {
       if (self) self->onCollect();
-      if (events) {
-        events->Raise<QuestCompletedEvent>();
-        for (const Backend::Reward& reward : completion->rewards) {
-          const Backend::Reward prepared = PrepareQuestLogItemReward.Execute(
-              aspects, [](Backend::Reward unchanged) { return unchanged; }, reward);
-          events->Raise(Backend::GiveRewardEvent(prepared, RewardSource::Quest));
-        }
-      }
+      if (events) events->Raise<QuestCompletedEvent>();
     }
     if (!self) return;
     self->Stop();

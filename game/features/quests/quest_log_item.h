@@ -1,12 +1,11 @@
 // One line of the quest log: the quest at one position of PlayerQuestData, with its objectives' bars, its time left,
-// its rewards and the claim button. A claim asks the server to complete the quest and pays what the server returns,
-// even when the log has gone by then, since the server has already taken the quest. Each reward passes through the
-// join point PrepareQuestLogItemReward, where it is shown and again where it is paid, so that a live event can change
-// both alike.
+// its rewards and the claim button. A claim asks the server to complete the quest, and QuestClaims gives what the
+// server returns, even when the log has gone by then or the game dies first. Each reward passes through the join point
+// PrepareQuestLogItemReward, where it is shown and again where it is given, so that a live event can change both alike.
 //
 // A position without a quest shows nothing claimable; a missing progress counts as 0; a reward of a kind that this
 // game does not know gets no line. A claim that fails leaves the button on "Sending..." until the item is enabled or
-// initialised again.
+// initialised again; the claim itself is asked again, and its rewards given, by itself.
 #pragma once
 
 #include <cstdint>
@@ -32,7 +31,6 @@ class Text;
 namespace Orvane::Backend {
 class Aspects;
 class IEventService;
-class IQuestService;
 class IRewardService;
 class PlayerQuestData;
 struct Quest;
@@ -43,6 +41,7 @@ class JoinPoint;
 
 namespace Orvane::Solitaire {
 
+class QuestClaims;
 class QuestCriteriaConfig;
 class TimerDisplay;
 
@@ -128,7 +127,7 @@ class QuestLogItem final : public Component {
   Handle<Backend::IRewardService> rewardService;
   Handle<QuestCriteriaConfig> criteriaConfig;
   Handle<Backend::PlayerQuestData> playerQuestData;
-  Handle<Backend::IQuestService> questService;
+  Handle<QuestClaims> questClaims;
   Handle<Backend::IEventService> eventService;
   Handle<Backend::Aspects> aspects;
 

@@ -60,7 +60,7 @@ TEST_F(QuestServiceTest, AsksForTheListOnceEnabledAndForEachNewUser) {
   EXPECT_EQ(lists, 2);
 }
 
-TEST_F(QuestServiceTest, ReportsProgressAndClaimsAQuest) {
+TEST_F(QuestServiceTest, ReportsProgress) {
   Enable();
   const Quest quest = data.GetQuest(0);
   const Objective& first = quest.objectives.front();
@@ -70,18 +70,6 @@ TEST_F(QuestServiceTest, ReportsProgressAndClaimsAQuest) {
   quests.UpdateQuests({{first.criteriaType, first.criteriaSubType, 1}, {first.criteriaType, first.criteriaSubType, 2}});
   device.RunUntil([&] { return updates > 0; });
   EXPECT_EQ(data.GetState(0).GetProgress(0), 1);
-  EXPECT_FALSE(Await(quests.Complete(0)).completed);
-
-  std::vector<QuestUpdateData> everything;
-  for (const Objective& each : quest.objectives)
-    everything.push_back({each.criteriaType, each.criteriaSubType, each.goal});
-  Await(quests.UpdateQuests(everything));
-  const auto reply = quests.Complete(0);
-  const QuestCompletion& claim = Await(reply);
-  EXPECT_TRUE(claim.completed);
-  EXPECT_EQ(claim.rewards, quest.rewards);
-  device.RunUntil([&] { return data.GetQuest(0).objectives == claim.newQuest.value().objectives; });
-  EXPECT_EQ(data.GetState(0).GetProgress(0), 0);
 }
 
 TEST_F(QuestServiceTest, AHandlerMakesTheCallsThatFitTheSettingAtItsCreation) {

@@ -10,6 +10,7 @@
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
 #include "game/features/live_events/live_event_advice.h"
+#include "game/features/quests/quest_claims.h"
 #include "game/features/quests/quest_criteria.h"
 #include "game/features/quests/quest_events.h"
 #include "game/features/quests/quest_log_item.h"
@@ -25,6 +26,7 @@ void InstallQuests(Container& container) {
   config->SetLazyInstantiation(false);
   Backend::InstallService(container, config);
   container.BindAll<Backend::Aspects>();
+  container.Bind<QuestClaims>().Eager();
   container.BindAll<QuestCriteriaConfig>().FromMethod([](Container& source) {
     auto levels = CreateAsset<CompleteLevelCriteria>();
     Populate(*levels, {{"criteriaType", "CompleteLevel"},

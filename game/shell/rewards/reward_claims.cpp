@@ -1,0 +1,180 @@
+#include "game/shell/rewards/reward_claims.h"
+
+#include <nlohmann/json.hpp>
+
+#include "backend/services/database/database_stream.h"
+#include "backend/services/functions/functions_service.h"
+#include "backend/services/local/checked_json_file.h"
+#include "backend/services/local/local_directory.h"
+#include "backend/services/reward/reward_service.h"
+#include "backend/services/storage/storage_service.h"
+#include "engine/core/digest.h"
+#include "engine/core/log.h"
+#include "game/shell/player/player_data.h"
+#include "sdk/secrets.h"
+
+namespace Orvane::Solitaire {
+namespace {
+
+// 24 letters and digits, as the server expects of an id.
+constexpr std::size_t kClaimIdBytes = 12;
+
+std::string AwardOf(const RewardClaim& claim) { return "claim " + claim.id; }
+
+}  // namespace
+
+ORVANE_TYPE(RewardClaims);
+void RewardClaims::Describe(Type<RewardClaims>& type) {
+  type.Inject(&RewardClaims::functions)
+      .Inject(&RewardClaims::storage)
+      .Inject(&RewardClaims::rewardService)
+      .Inject(&RewardClaims::files, Backend::kPersistentDirectory)
+      .Inject(&RewardClaims::futureUser)
+      .Inject(&RewardClaims::player)
+      .Inject(&RewardClaims::routines)
+      .Inject(&RewardClaims::Initialize);
+}
+
+RewardClaims::RewardClaims() : account(std::make_unique<Object>()) {}
+
+RewardClaims::~RewardClaims() = default;
+
+void RewardClaims::Register(const std::string& kind, std::any source, Reader reader) {
+  kinds[kind] = {std::move(source), std::move(reader)};
+}
+
+void RewardClaims::Initialize() {
+  futureUser->Subscribe({this, &RewardClaims::OnUserChanged});
+  if (futureUser->HasValue()) OnUserChanged();
+}
+
+void RewardClaims::OnUserChanged() {
+  const Backend::IUser& user = *futureUser->Value();
+  const std::string id = user.IsSignedIn() ? user.ID() : std::string();
+  // The future is set again for a link, and at times twice in a row.
+  if (id == userId) return;
+  userId = id;
+  // What was under way for the last account stays in its file, for its next sign-in.
+  account = std::make_unique<Object>();
+  askingLater = {};
+  sent.clear();
+  failures = 0;
+  Read();
+  if (!waiting.empty()) player->WhenConnected({account.get(), [this] { AskAgain(); }});
+}
+
+Backend::IPromise<Json> RewardClaims::Claim(const std::string& kind, const std::string& function) {
+  if (userId.empty()) return Backend::Promise<Json>::Rejected(std::runtime_error("Nobody is signed in."));
+  const RewardClaim claim{ToHex(Sdk::RandomBytes(kClaimIdBytes)), kind, function};
+  waiting.push_back(claim);
+  Write();
+  return Send(claim);
+}
+
+Backend::IPromise<Json> RewardClaims::Send(const RewardClaim& claim) {
+  sent.insert(claim.id);
+  Backend::CallArguments arguments;
+  arguments.Set("claim", claim.id);
+  return functions->Invoke(storage->GameNamespace() + '/' + claim.function, arguments)
+      .Then(
+          account.get(),
+          [this, claim](const std::optional<std::string>& text) {
+            sent.erase(claim.id);
+            failures = 0;
+            const Json answer = text ? ParseJson(*text) : Json::object();
+            Give(claim, answer);
+            return answer;
+          },
+          [this, id = claim.id](const std::exception_ptr&) {
+            sent.erase(id);
+            AskLater();
+          });
+}
+
+void RewardClaims::Give(const RewardClaim& claim, const Json& answer) {
+  const auto kind = kinds.find(claim.kind);
+  if (kind == kinds.end()) {
+    Log::Warning("A claim of {} was answered, but this game gives nothing of that kind; it is kept", claim.kind);
+    return;
+  }
+  const std::string award = AwardOf(claim);
+  std::string holder;
+  if (storage->HoldsAward({}, award).value_or(false)) {
+    Log::Info("The rewards of a claim of {} have been given already", claim.kind);
+  } else {
+    std::vector<Backend::Reward> rewards;
+    Log::Guard("Reading what a claim of " + claim.kind + " hands out", [&] { rewards = kind->second.reader(answer); });
+    holder = storage->Award(award, [&] {
+      for (const Backend::Reward& reward : rewards) {
+        Log::Guard("Giving a claimed reward", [&] { rewardService->Apply(reward, kind->second.source); });
+      }
+    });
+  }
+  Forget(claim.id);
+  storage->ForgetAward(holder, award);
+}
+
+void RewardClaims::Forget(const std::string& id) {
+  std::erase_if(waiting, [&](const RewardClaim& claim) { return claim.id == id; });
+  Write();
+}
+
+void RewardClaims::AskAgain() {
+  // Giving one changes the list.
+  const std::vector<RewardClaim> left = waiting;
+  for (const RewardClaim& claim : left) {
+    if (sent.contains(claim.id)) continue;
+    Log::Info("Asking again for the rewards of a claim of {} that was left unanswered", claim.kind);
+    Send(claim);
+  }
+}
+
+// As the saves do, until the server answers.
+void RewardClaims::AskLater() {
+  if (!askingLater) askingLater = routines->Start(*account, WaitAndAskAgain(++failures));
+}
+
+Routine RewardClaims::WaitAndAskAgain(int failuresSoFar) {
+  co_yield WaitForRealSeconds{Backend::RetrySeconds(failuresSoFar)};
+  // Its failure starts the next wait.
+  askingLater = {};
+  AskAgain();
+}
+
+// The id comes from the backend, so it is not trusted to make a file name.
+std::filesystem::path RewardClaims::File() const {
+  return std::filesystem::path("Backend") / "Claims" / (ToHex(Sha256(userId)).substr(0, 32) + ".json");
+}
+
+void RewardClaims::Read() {
+  waiting.clear();
+  if (userId.empty()) return;
+  // Throws for a file that cannot be used.
+  const auto from = [this](const Json& file) {
+    if (file.at("user") != userId) throw std::runtime_error("It belongs to another account.");
+    std::vector<RewardClaim> claims;
+    for (const Json& each : file.at("claims")) {
+      RewardClaim claim{each.at("id").get<std::string>(), each.at("kind").get<std::string>(),
+                        each.at("function").get<std::string>()};
+      if (claim.id.empty() || claim.function.empty()) throw std::runtime_error("It names no call.");
+      claims.push_back(std::move(claim));
+    }
+    return claims;
+  };
+  const auto file = Backend::CheckedJsonFile(*files, File()).Read([&](const Json& copy) { from(copy); });
+  if (file) waiting = from(*file);
+}
+
+void RewardClaims::Write() {
+  Backend::CheckedJsonFile file(*files, File());
+  Log::Guard("Keeping the reward claims in " + file.Path().string(), [&] {
+    if (waiting.empty()) return file.Delete();
+    Json claims = Json::array();
+    for (const RewardClaim& claim : waiting) {
+      claims.push_back({{"id", claim.id}, {"kind", claim.kind}, {"function", claim.function}});
+    }
+    file.Write({{"user", userId}, {"claims", std::move(claims)}});
+  });
+}
+
+}  // namespace Orvane::Solitaire

@@ -1,0 +1,105 @@
+// The rewards that the server decides and this device gives, such as a finished quest's: each is given once, whatever
+// moment the game dies at and however often an answer is lost.
+//
+// Before such a call leaves, its claim (a new id and the call) is kept in a file of the account's, in Backend/Claims/,
+// in two checked copies as the entry fees are. The server carries out a claimed call once and answers a repeat as it
+// did the first time. What the answer hands out is given through IStorageService::Award under the claim, in one write
+// with the saves, and only then is the claim forgotten. A claim whose call failed, or that an earlier run left, is
+// asked again once the player's record is connected, and after each failure a little later, until the server answers.
+//
+// The root container owns it. While nobody is signed in, nothing can be claimed.
+#pragma once
+
+#include <any>
+#include <functional>
+#include <map>
+#include <memory>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "backend/foundation/async/promise.h"
+#include "backend/services/authentication/user.h"
+#include "backend/services/reward/reward.h"
+#include "engine/core/json.h"
+#include "engine/core/routine_runner.h"
+
+namespace Orvane::Backend {
+class IFunctionsService;
+class ILocalDirectory;
+class IRewardService;
+class IStorageService;
+}  // namespace Orvane::Backend
+
+namespace Orvane::Solitaire {
+
+class PlayerData;
+
+struct RewardClaim {
+  std::string id;
+  // As registered.
+  std::string kind;
+  // Below the game's namespace: "quests/complete/2".
+  std::string function;
+};
+
+class RewardClaims final : public Object {
+ public:
+  // What an answer of one kind of call hands out. Throws std::exception for an answer that is not one of that kind.
+  using Reader = std::function<std::vector<Backend::Reward>(const Json& answer)>;
+
+  static void Describe(Type<RewardClaims>& type);
+
+  RewardClaims();
+  ~RewardClaims() override;
+
+  // At the start, before anything of the kind is claimed: a claim that an earlier run left may be of any kind. The
+  // source goes with each reward given.
+  void Register(const std::string& kind, std::any source, Reader reader);
+
+  // Sends the function under a new claim, and gives what the answer hands out. The promise then holds the answer. It
+  // is rejected when the call fails, or nobody is signed in; a claim that was kept is asked again later by itself.
+  Backend::IPromise<Json> Claim(const std::string& kind, const std::string& function);
+
+  // The claims that wait for an answer.
+  const std::vector<RewardClaim>& Waiting() const { return waiting; }
+
+ private:
+  struct Kind {
+    std::any source;
+    Reader reader;
+  };
+
+  void Initialize();
+  void OnUserChanged();
+  Backend::IPromise<Json> Send(const RewardClaim& claim);
+  void Give(const RewardClaim& claim, const Json& answer);
+  void Forget(const std::string& id);
+  void AskAgain();
+  void AskLater();
+  Routine WaitAndAskAgain(int failures);
+
+  std::filesystem::path File() const;
+  void Read();
+  void Write();
+
+  Handle<Backend::IFunctionsService> functions;
+  Handle<Backend::IStorageService> storage;
+  Handle<Backend::IRewardService> rewardService;
+  Handle<Backend::ILocalDirectory> files;
+  Handle<Backend::UserFuture> futureUser;
+  Handle<PlayerData> player;
+  Handle<RoutineRunner> routines;
+
+  std::map<std::string, Kind> kinds;
+  std::string userId;
+  std::vector<RewardClaim> waiting;
+  // The ids of the claims whose calls are under way.
+  std::set<std::string> sent;
+  int failures = 0;
+  RoutineHandle askingLater;
+  // Owns the callbacks that belong to the signed-in account.
+  std::unique_ptr<Object> account;
+};
+
+}  // namespace Orvane::Solitaire
