@@ -49,7 +49,7 @@ void MediationAdvertisementRequest::RequestRewardedVideo() {
 
 void MediationAdvertisementRequest::ShowRewardedVideo() {
   if (state != AdvertisementRequestState::Loaded) {
-    throw std::logic_error(fmt::format("Cannot show a rewarded video advertisement in state '{}'.", EnumName(state)));
+    throw std::logic_error(fmt::format("Cannot show a rewarded video advertisement in state '{0}'.", EnumName(state)));
   }
   Listen();
   mediation.ShowRewardedVideo(adUnitId);
