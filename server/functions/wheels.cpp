@@ -54,17 +54,23 @@ std::int64_t Day(std::int64_t unixSeconds) { return unixSeconds / kSecondsPerDay
 
 Path Collected(const Call& call) { return call.player.Private("dailyWheelCollected"); }
 
-// On a server for testers, the name of a prize that the player's daily wheel lands on until it is collected, so that
-// a prize that is seldom drawn can be played.
+// On a server for testers, the name of the prizes that the player's daily wheel lands on, drawn among those of that
+// name by their weights, so that a script can play a prize that is seldom drawn, or stay clear of it.
 Path PinnedPrize(const Call& call) { return call.player.Private("dailyWheelPrize"); }
 
 std::optional<std::size_t> Pinned(Call& call, const Json& entries) {
   if (!call.developmentMode) return {};
   const Json pinned = call.data.Read(PinnedPrize(call));
+  Json named = Json::array();
+  std::vector<std::size_t> places;
   for (std::size_t i = 0; i < entries.size(); ++i) {
-    if (entries[i].at("n") == pinned) return i;
+    if (entries[i].at("n") != pinned) continue;
+    named.push_back(entries[i]);
+    places.push_back(i);
   }
-  return {};
+  if (places.empty()) return {};
+  const bool weighed = std::ranges::any_of(named, [](const Json& entry) { return entry.value("w", 0.0) > 0; });
+  return places[weighed ? Draw(named) : 0];
 }
 
 bool IsWheelAvailable(Call& call) {
@@ -84,7 +90,6 @@ Json WheelValues(Call& call) {
 Json WheelCollect(Call& call) {
   const bool available = IsWheelAvailable(call);
   if (available) call.data.Put(Collected(call), call.now);
-  if (call.developmentMode) call.data.Put(PinnedPrize(call), nullptr);
   return {{"c", available}};
 }
 

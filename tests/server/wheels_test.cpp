@@ -72,7 +72,7 @@ TEST_F(WheelsTest, TheTrackGamesGetFullFacesAndPayNothingThemselves) {
   EXPECT_EQ(ann.Get("~/PlayerData"), nullptr);
 }
 
-// A pinned prize, too, is for testers only: it lands every spin until it is collected.
+// A pinned prize, too, is for testers only: while it is set, every spin lands on a prize of that name.
 TEST_F(WheelsTest, OnlyAServerForTestersPutsTheDailyWheelBackOrPinsItsPrize) {
   const std::string pin = "server/players/" + ann.uid + "/dailyWheelPrize";
   const auto prizes = [this] {
@@ -96,8 +96,11 @@ TEST_F(WheelsTest, OnlyAServerForTestersPutsTheDailyWheelBackOrPinsItsPrize) {
   server->Write(pin, "pickem");
   EXPECT_EQ(prizes(), std::set<std::string>{"pickem"});
   ExpectRewards(ann.Call("wheel/values").at("r"), 8, {"coins", "pickem"});
-  ann.Call("wheel/collect");
-  EXPECT_EQ(server->Read(pin), nullptr);
+  server->Write(pin, "coins");
+  EXPECT_EQ(prizes(), std::set<std::string>{"coins"});
+  std::set<int> amounts;
+  for (int i = 0; i < 40; ++i) amounts.insert(ann.Call("wheel/values").at("r").at(0).at("q").get<int>());
+  EXPECT_GT(amounts.size(), 1u);
   EXPECT_EQ(ann.Get("~/PlayerData"), nullptr);
 }
 
