@@ -9,6 +9,7 @@
 #include "tools/playtest/endurance/ledger.h"
 #include "tools/playtest/endurance/monkey.h"
 #include "tools/playtest/endurance/outages.h"
+#include "tools/playtest/endurance/prize_games.h"
 #include "tools/playtest/endurance/receipts.h"
 #include "tools/playtest/hand.h"
 #include "tools/playtest/object_path.h"
@@ -88,6 +89,7 @@ const CommandTable kCommands{
     {"tap-if-there PATH", TapIfThere},
     {"outages on|off", SwitchOutages},
     {"open-ledger", [](Playthrough& play, ScriptLine&) { play.Get<Ledger>().Open(); }},
+    {"count-prizes", [](Playthrough& play, ScriptLine&) { play.Get<PrizeGames>(); }},
     {"expect-ledger", ExpectLedger},
     {"receipts FILE", [](Playthrough& play, ScriptLine& line) { play.Get<Receipts>().ContinueFrom(line.Word()); }},
     {"tally", PrintTally},

@@ -52,15 +52,12 @@ void Ledger::AfterFrame() {
     const std::string scene = play.IsRunning() ? play.GetWorld().SceneName() : "a game that was quitting";
     ++entries[fmt::format("matches {} in {}", event.failed ? "lost" : "won", scene)];
   });
-  // Their coins count among the rewards; the tally tells how many of those the wheels, the prize games, the quests,
-  // the gifts and the periodic bonuses gave.
+  // Their coins count among the rewards; the tally tells how many of those the quests, the gifts and the periodic
+  // bonuses gave. PrizeGames names what the wheels and the minigames gave.
   events->AddListener<Backend::RewardGivenEvent>(this, [this](const Backend::RewardGivenEvent& event) {
     const auto* source = std::any_cast<RewardSource>(&event.source);
     if (!source) return;
-    if (*source != RewardSource::BonusWheel && *source != RewardSource::Pickem && *source != RewardSource::Quest &&
-        *source != RewardSource::Gift && *source != RewardSource::Bonus) {
-      return;
-    }
+    if (*source != RewardSource::Quest && *source != RewardSource::Gift && *source != RewardSource::Bonus) return;
     ++entries[fmt::format("{} prizes of {}", EnumName(*source), event.reward.name)];
   });
   // The tally tells how often the offer was taken, and how many videos ended unpaid.
