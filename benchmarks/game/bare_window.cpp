@@ -83,8 +83,12 @@ double MedianFrame(SDL_Renderer* renderer, const std::filesystem::path& folder) 
 
 int main(int argc, char** argv) try {
   using namespace Orvane::Bench;
+  // As the game does: SDL's software renderer draws on the window's own pixels, with no OpenGL beneath.
+  SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+  const char* driver = SDL_GetHint(SDL_HINT_RENDER_DRIVER);
+  const bool software = driver && std::string_view(driver) == "software";
   SDL_Init(SDL_INIT_VIDEO);
-  SDL_Window* window = Checked(SDL_CreateWindow("Bare", 0, 0, 1280, 720, SDL_WINDOW_OPENGL));
+  SDL_Window* window = Checked(SDL_CreateWindow("Bare", 0, 0, 1280, 720, software ? 0 : SDL_WINDOW_OPENGL));
   SDL_Renderer* renderer = Checked(SDL_CreateRenderer(window, -1, 0));
   SDL_Texture* square = LoadTexture(renderer, {{"width", 64}, {"height", 64}});
   SDL_RenderClear(renderer);

@@ -126,29 +126,50 @@ std::vector<Rect> DrawList::Damage(const DrawList& before) const {
   }
   const std::size_t ownEnd = batches.size() - suffix, theirEnd = before.batches.size() - suffix;
 
+  // With the batch whose change each holds, for the blurs over it.
   std::vector<Rect> rects;
-  const auto add = [&](const Rect& rect) {
-    if (!rect.Empty()) rects.push_back(rect);
+  std::vector<std::size_t> changedBatches;
+  const auto add = [&](const Rect& rect, std::size_t batch) {
+    if (rect.Empty()) return;
+    rects.push_back(rect);
+    changedBatches.push_back(batch);
   };
-  if (ownEnd - prefix == theirEnd - prefix) {
+  const bool alike = ownEnd == theirEnd;
+  if (alike) {
     // The same number changed: most often the same things, moved or faded.
     for (std::size_t i = prefix; i < ownEnd; ++i) {
       if (SameBatch(*this, batches[i], before, before.batches[i])) continue;
-      if (!ChangedTriangles(*this, before, before.batches[i], batches[i], rects)) {
-        add(Reach(batches[i]));
-        add(before.Reach(before.batches[i]));
+      if (ChangedTriangles(*this, before, before.batches[i], batches[i], rects)) {
+        changedBatches.resize(rects.size(), i);
+      } else {
+        add(Reach(batches[i]), i);
+        add(before.Reach(before.batches[i]), i);
       }
     }
   } else {
-    for (std::size_t i = prefix; i < ownEnd; ++i) add(Reach(batches[i]));
-    for (std::size_t i = prefix; i < theirEnd; ++i) add(before.Reach(before.batches[i]));
+    for (std::size_t i = prefix; i < ownEnd; ++i) add(Reach(batches[i]), i);
+    for (std::size_t i = prefix; i < theirEnd; ++i) add(before.Reach(before.batches[i]), i);
   }
-  // What a blur shows is all that is behind it, so it changes as a whole. The one that is itself new was added above.
+  // What a blur shows is all that is behind it: a change there spreads as far as the blur reaches. A blur that has
+  // itself changed, or whose list changed in length before it, changes as a whole.
+  const float spread = size.y * kBlurSpread;
   for (std::size_t i = prefix + 1; i < batches.size(); ++i) {
-    if (batches[i].source == DrawBatch::Source::Blur) add(Reach(batches[i]));
+    if (batches[i].source != DrawBatch::Source::Blur) continue;
+    const Rect reach = Reach(batches[i]);
+    if (!alike || !SameBatch(*this, batches[i], before, before.batches[i])) {
+      add(reach, i);
+      continue;
+    }
+    for (std::size_t k = 0, count = rects.size(); k < count; ++k) {
+      if (changedBatches[k] >= i) continue;
+      const Rect spreading{glm::floor(rects[k].min - spread), glm::ceil(rects[k].max + spread)};
+      add(spreading.Intersection(reach), i);
+    }
   }
-  for (std::size_t i = prefix + 1; i < before.batches.size(); ++i) {
-    if (before.batches[i].source == DrawBatch::Source::Blur) add(before.Reach(before.batches[i]));
+  if (!alike) {
+    for (std::size_t i = prefix + 1; i < before.batches.size(); ++i) {
+      if (before.batches[i].source == DrawBatch::Source::Blur) add(before.Reach(before.batches[i]), i);
+    }
   }
   return Merged(std::move(rects), kMostDamage);
 }

@@ -45,6 +45,10 @@ struct DrawBatch {
 struct DrawList {
   // A few rectangles cover what changes, so that drawing each costs no more than the area it redraws.
   static constexpr std::size_t kMostDamage = 6;
+  // How far a change behind a blur can show through it, as a share of the screen's height. The rasterizer blurs by
+  // shrinking to a quarter of 288 rows and back, and a change showed up to an 80th of the height beyond itself when
+  // tried: this is three times as far.
+  static constexpr float kBlurSpread = 1.f / 24;
 
   // How many batches, from the first on, would draw the same in both lists.
   std::size_t CommonBatches(const DrawList& other) const;
@@ -52,7 +56,7 @@ struct DrawList {
 
   // Where the picture of this list can differ from that of one drawn before: rectangles in whole screen pixels, y
   // down, that do not overlap and cover every pixel that may change. None when both look the same; the whole screen
-  // when nothing of the old picture can be kept. A blur changes all over once anything behind it does.
+  // when nothing of the old picture can be kept. A change behind a blur damages it as far as it spreads.
   std::vector<Rect> Damage(const DrawList& before) const;
   // All that a batch can touch, in screen pixels with y down.
   Rect Reach(const DrawBatch& batch) const;

@@ -1,5 +1,7 @@
 #include "engine/graphics/device/display.h"
 
+#include <string_view>
+
 #include <SDL.h>
 #include <SDL_image.h>
 
@@ -15,12 +17,18 @@ namespace {
 constexpr int kSmallestWidth = 480;
 constexpr int kSmallestHeight = 270;
 
+bool WantsSoftware() {
+  const char* driver = SDL_GetHint(SDL_HINT_RENDER_DRIVER);
+  return driver && std::string_view(driver) == "software";
+}
+
 SdlPtr<SDL_Window> OpenWindow(Display::Kind kind, const std::string& title, glm::ivec2 size) {
   const bool visible = kind == Display::Kind::Visible;
   if (!visible) size = {kSmallestWidth, kSmallestHeight};
-  // Asking for OpenGL now saves SDL from making the window a second time for the renderer.
-  const Uint32 flags =
-      SDL_WINDOW_OPENGL | (visible ? SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI : SDL_WINDOW_HIDDEN);
+  // Asking for OpenGL now saves SDL from making the window a second time for the renderer. The software renderer
+  // needs none, and would otherwise have it loaded all the same.
+  const Uint32 flags = (WantsSoftware() ? 0 : SDL_WINDOW_OPENGL) |
+                       (visible ? SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI : SDL_WINDOW_HIDDEN);
   SDL_Window* made =
       SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x, size.y, flags);
   // Without OpenGL, the software renderer draws into the window's own pixels.
@@ -57,6 +65,9 @@ Display::Device::Video::Video(Kind kind) {
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
   }
   SDL_SetHint(SDL_HINT_RENDER_BATCHING, "1");
+  // The software renderer draws on the window's own pixels, which then go to the screen as they are, by the rectangle.
+  // SDL would rather show them through a texture of another renderer, whole, with OpenGL loaded for it.
+  SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
   SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
   SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
   SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
@@ -120,7 +131,6 @@ bool Display::Present() {
   if (!shown.batches.empty()) damage = next.Damage(shown);
   rasterizer.Draw(next, world.Get<GlyphAtlas>(), next.CommonBatches(shown), damage);
   rasterizer.Show();
-  SDL_RenderPresent(device.renderer.get());
   std::swap(shown, next);
   hasShown = true;
   return true;

@@ -6,6 +6,7 @@
 #include <limits>
 #include <ranges>
 #include <span>
+#include <string_view>
 
 #include <SDL.h>
 
@@ -100,6 +101,9 @@ Rasterizer::Rasterizer(SDL_Renderer& renderer, SpriteTextures::Loading loading)
   const Uint32 pixel = 0xFFFFFFFF;
   SDL_UpdateTexture(white.get(), nullptr, &pixel, sizeof pixel);
   premultiplied = BlendsPremultiplied(*white);
+  SDL_RendererInfo info{};
+  SDL_GetRendererInfo(&renderer, &info);
+  drawsOnWindow = info.name && std::string_view(info.name) == "software" && SDL_RenderGetWindow(&renderer);
   SDL_SetRenderDrawColor(&renderer, kEmptiness.r, kEmptiness.g, kEmptiness.b, kEmptiness.a);
 }
 
@@ -107,33 +111,68 @@ void Rasterizer::Draw(const DrawList& list, const GlyphAtlas& atlas, std::size_t
                       const std::optional<std::vector<Rect>>& damage) {
   textureChanges = 0;
   CopyNewGlyphs(atlas);
-  const SDL_Texture* old = canvas.get();
-  Resize(renderer, canvas, glm::ivec2(list.size));
-  const bool whole = !damage || canvas.get() != old;
+  const glm::ivec2 size(list.size);
+  glm::ivec2 window(0);
+  SDL_GetRendererOutputSize(&renderer, &window.x, &window.y);
+  if (drawsOnWindow && window == size) {
+    canvas.reset();
+  } else {
+    Resize(renderer, canvas, size);
+  }
+  const bool resized = std::exchange(drawnSize, size) != size;
+  const bool whole = !damage || resized;
+  drawnArea = whole ? std::vector<Rect>{list.Whole()} : *damage;
   UpdateBackdrops(list, whole ? 0 : unchanged);
   SDL_SetRenderTarget(&renderer, canvas.get());
   const std::vector<Drawn> order = DrawingOrder(list, list.batches.size());
-  for (const Rect& area : whole ? std::vector<Rect>{list.Whole()} : *damage) DrawBatches(list, order, area);
+  for (const Rect& area : drawnArea) DrawBatches(list, order, area);
   sprites.Drawn(list);
 }
 
 void Rasterizer::Show() {
   SDL_SetRenderTarget(&renderer, nullptr);
-  SDL_RenderClear(&renderer);
-  if (!canvas) return;
-  SDL_SetTextureBlendMode(canvas.get(), SDL_BLENDMODE_NONE);
-  SDL_RenderCopy(&renderer, canvas.get(), nullptr, nullptr);
+  if (drawsOnWindow && !canvas) {
+    // Only the pixels drawn go to the screen.
+    std::vector<SDL_Rect> areas(drawnArea.size());
+    std::ranges::transform(drawnArea, areas.begin(), ToSdl);
+    SDL_RenderFlush(&renderer);
+    SDL_UpdateWindowSurfaceRects(SDL_RenderGetWindow(&renderer), areas.data(), static_cast<int>(areas.size()));
+    return;
+  }
+  if (canvas) {
+    // It covers the window, so nothing needs clearing beneath it.
+    SDL_SetTextureBlendMode(canvas.get(), SDL_BLENDMODE_NONE);
+    SDL_RenderCopy(&renderer, canvas.get(), nullptr, nullptr);
+  } else {
+    SDL_RenderClear(&renderer);
+  }
+  SDL_RenderPresent(&renderer);
 }
 
 std::optional<glm::ivec2> Rasterizer::Read(std::vector<std::uint32_t>& pixels) {
-  if (!canvas) return std::nullopt;
-  glm::ivec2 size(0);
-  SDL_QueryTexture(canvas.get(), nullptr, nullptr, &size.x, &size.y);
+  if (!canvas && !drawsOnWindow) return std::nullopt;
+  glm::ivec2 size = drawnSize;
+  if (canvas) SDL_QueryTexture(canvas.get(), nullptr, nullptr, &size.x, &size.y);
+  if (size.x <= 0 || size.y <= 0) return std::nullopt;
+  if (!canvas) return ReadWindow(pixels, size);
   pixels.resize(static_cast<std::size_t>(size.x) * size.y);
   SDL_SetRenderTarget(&renderer, canvas.get());
   const bool read = SDL_RenderReadPixels(&renderer, nullptr, SDL_PIXELFORMAT_ARGB8888, pixels.data(), size.x * 4) == 0;
   SDL_SetRenderTarget(&renderer, nullptr);
   if (!read) return std::nullopt;
+  return size;
+}
+
+// SDL's software renderer cannot read the window back itself, but its pixels are at hand.
+std::optional<glm::ivec2> Rasterizer::ReadWindow(std::vector<std::uint32_t>& pixels, glm::ivec2 size) {
+  SDL_RenderFlush(&renderer);
+  const SDL_Surface* surface = SDL_GetWindowSurface(SDL_RenderGetWindow(&renderer));
+  if (!surface || surface->w < size.x || surface->h < size.y) return std::nullopt;
+  pixels.resize(static_cast<std::size_t>(size.x) * size.y);
+  if (SDL_ConvertPixels(size.x, size.y, surface->format->format, surface->pixels, surface->pitch,
+                        SDL_PIXELFORMAT_ARGB8888, pixels.data(), size.x * 4) != 0) {
+    return std::nullopt;
+  }
   return size;
 }
 

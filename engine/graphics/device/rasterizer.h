@@ -1,5 +1,6 @@
-// Draws draw lists with an SDL renderer, which must outlive it. The picture is kept on a canvas of its own, so that a
-// frame redraws only the rectangles that changed; what a blur shows is kept until what lies behind it changes.
+// Draws draw lists with an SDL renderer, which must outlive it. The picture is kept, so that a frame redraws only the
+// rectangles that changed: on a canvas of its own, or for SDL's software renderer on the window's own pixels, which it
+// keeps and which are shown by the rectangle. What a blur shows is kept until what lies behind it changes.
 #pragma once
 
 #include <cstdint>
@@ -22,9 +23,9 @@ class Rasterizer {
   // kept.
   void Draw(const DrawList& list, const GlyphAtlas& atlas, std::size_t unchanged,
             const std::optional<std::vector<Rect>>& damage);
-  // Copies the canvas onto the window.
+  // Puts what the last call of Draw drew on the screen.
   void Show();
-  // The canvas as ARGB, row by row from the top, and its size; none if the renderer could not read it.
+  // The picture as ARGB, row by row from the top, and its size; none if the renderer could not read it.
   std::optional<glm::ivec2> Read(std::vector<std::uint32_t>& pixels);
 
   SpriteTextures& Sprites() { return sprites; }
@@ -50,6 +51,7 @@ class Rasterizer {
     SdlPtr<SDL_Texture> texture;
   };
 
+  std::optional<glm::ivec2> ReadWindow(std::vector<std::uint32_t>& pixels, glm::ivec2 size);
   void CopyNewGlyphs(const GlyphAtlas& atlas);
   // For a renderer that blends by straight alpha: the batch's triangles with their colours straightened, in runs that
   // blend alike, additive light apart.
@@ -71,9 +73,13 @@ class Rasterizer {
   std::vector<Backdrop> backdrops;
   // The steps of a blur: half and a quarter of a backdrop's size.
   SdlPtr<SDL_Texture> half, quarter;
+  // None where the picture is drawn on the window, as it is when that can keep it and has the picture's size.
   SdlPtr<SDL_Texture> canvas;
+  glm::ivec2 drawnSize{0};
+  std::vector<Rect> drawnArea;
   std::size_t textureChanges = 0;
   bool premultiplied = true;
+  bool drawsOnWindow = false;
 };
 
 }  // namespace Orvane

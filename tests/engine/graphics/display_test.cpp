@@ -303,7 +303,19 @@ TEST_F(DisplayTest, AChangeDamagesOnlyItsOwnAreaUnlessABlurShowsIt) {
   before = Paint();
   AddGraphic(popup, "More", R"({"at": [100, 0], "size": [40, 40]})");
   EXPECT_LT(area(Paint().Damage(before)), screen / 50);
+  // Behind the blur a change shows round itself, as far as the blur spreads it, and the blur's going everywhere.
   dot.color = kGreen;
+  const std::vector<Rect> behind = Paint().Damage(before);
+  // The dot covers 85 to 95 across and 55 to 65 down; the other square is far from it.
+  const Rect dotArea{{85, 55}, {95, 65}};
+  const float spread = 270 * DrawList::kBlurSpread;
+  const auto reaches = [&](const Vec2& point) {
+    return std::ranges::any_of(behind, [&](const Rect& rect) { return rect.Union({point, point}) == rect; });
+  };
+  EXPECT_TRUE(reaches(dotArea.min - spread + 1.f) && reaches(dotArea.max + spread - 1.f));
+  EXPECT_FALSE(reaches({390, 210}));
+  EXPECT_LT(area(behind), screen / 10);
+  popup.SetActive(false);
   EXPECT_EQ(area(Paint().Damage(before)), screen);
 }
 
