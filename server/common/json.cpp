@@ -47,6 +47,16 @@ std::optional<std::int64_t> AsInteger(const Json& value) {
   return value.get<std::int64_t>();
 }
 
+std::optional<std::int64_t> AsIndex(std::string_view text) {
+  constexpr std::size_t kMostDigits = 18;
+  if (text.empty() || text.size() > kMostDigits ||
+      !std::ranges::all_of(text, [](char c) { return c >= '0' && c <= '9'; }))
+    return std::nullopt;
+  std::int64_t index = 0;
+  for (const char digit : text) index = index * 10 + (digit - '0');
+  return index;
+}
+
 std::int64_t RequireInteger(const Json& object, std::string_view key) {
   if (const auto number = AsInteger(Member(object, key))) return *number;
   throw BadRequest(fmt::format("\"{}\" must be an integer.", key));

@@ -23,6 +23,10 @@ const Json& Member(const Json& object, std::string_view key);
 // Nothing for any other type, a fraction, or a number beyond 64 signed bits.
 std::optional<std::int64_t> AsInteger(const Json& value);
 
+// A count or position as a player types it into a path: only decimal digits, without a sign or blanks. Nothing for
+// any other text, or for more than 18 digits.
+std::optional<std::int64_t> AsIndex(std::string_view text);
+
 // Both throw a Refusal when the member is missing or of another type.
 std::int64_t RequireInteger(const Json& object, std::string_view key);
 std::string RequireText(const Json& object, std::string_view key);

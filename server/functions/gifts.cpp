@@ -61,8 +61,8 @@ Json Redeem(Call& call) {
 Json ConsumeGift(Call& call) {
   DeliverDueGifts(call);
   Json gifts = Gifts(call);
-  const auto index = AsInteger(ParseJson(call.parameter));
-  if (!index || *index < 0 || std::cmp_greater_equal(*index, gifts.size())) {
+  const auto index = AsIndex(call.parameter);
+  if (!index || std::cmp_greater_equal(*index, gifts.size())) {
     return Refuse("There is no gift to claim.");
   }
   Json gift = std::move(gifts[*index]);

@@ -99,9 +99,9 @@ Json UpdateQuests(Call& call) {
 }
 
 Json CompleteQuest(Call& call) {
-  const auto slot = AsInteger(ParseJson(call.parameter));
+  const auto slot = AsIndex(call.parameter);
   QuestLog log(call);
-  if (!slot || *slot < 0 || std::cmp_greater_equal(*slot, log.Size())) throw BadRequest("There is no such quest.");
+  if (!slot || std::cmp_greater_equal(*slot, log.Size())) throw BadRequest("There is no such quest.");
 
   const bool finished = log.IsFinished(*slot);
   if (!finished && log.Quest(*slot).at("e") > call.now) return {{"c", false}, {"r", Json::array()}};

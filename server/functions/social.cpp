@@ -1,6 +1,7 @@
 // Friends on the level map, the bonus for having them, the reward for linking the social network and the daily
 // allowance of rewarded videos. The client pays none of them: the coins arrive through its stream.
 
+#include <algorithm>
 #include <set>
 
 #include <nlohmann/json.hpp>
@@ -86,16 +87,29 @@ Json RewardLink(Call& call) {
   return {};
 }
 
-// The allowance of rewarded videos is kept in the player's record, which the client only reads; the day of the last
-// refill is the server's own.
-Path AdsAllowance(Call& call) { return call.player.Record("FacebookData") / "ar"; }
+// The allowance of rewarded videos is the server's own: the player's record FacebookData/ar only shows it, since a
+// client may write its record. The day of the last refill is the server's too.
+Path AdsShown(Call& call) { return call.player.Record("FacebookData") / "ar"; }
+Path AdsLeft(Call& call) { return call.player.Private("rewardedAdsLeft"); }
+
+void SetAdsLeft(Call& call, std::int64_t left) {
+  call.data.Put(AdsLeft(call), left);
+  call.data.Put(AdsShown(call), left);
+}
+
+// A player from before the server kept its own count has the one of their record, but never more than a day's.
+std::int64_t AdsLeftOf(Call& call) {
+  if (const auto left = AsInteger(call.data.Read(AdsLeft(call)))) return *left;
+  const std::int64_t shown = AsInteger(call.data.Read(AdsShown(call))).value_or(0);
+  return std::clamp<std::int64_t>(shown, 0, Setting("rewardedAdsPerDay"));
+}
 
 Json InitializeRewardedAds(Call& call) {
   const Path refilled = call.player.Private("rewardedAdsRefilled");
   std::int64_t last = AsInteger(call.data.Read(refilled)).value_or(0);
   if (call.now - last >= Setting("rewardedAdsPeriodSeconds")) {
     last = call.now;
-    call.data.Put(AdsAllowance(call), Setting("rewardedAdsPerDay"));
+    SetAdsLeft(call, Setting("rewardedAdsPerDay"));
     call.data.Put(refilled, last);
   }
   return {{"m", Setting("rewardedAdsPerDay")}, {"r", Setting("rewardedAdsReward")}, {"l", last}};
@@ -103,9 +117,9 @@ Json InitializeRewardedAds(Call& call) {
 
 // The client gives nothing for a video: the reward is paid here, and only while the allowance lasts.
 Json CollectRewardedAds(Call& call) {
-  const std::int64_t left = AsInteger(call.data.Read(AdsAllowance(call))).value_or(0);
+  const std::int64_t left = AdsLeftOf(call);
   if (left > 0) {
-    call.data.Put(AdsAllowance(call), left - 1);
+    SetAdsLeft(call, left - 1);
     call.player.AddCoins(Setting("rewardedAdsReward"));
   }
   return {};

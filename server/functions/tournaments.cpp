@@ -272,7 +272,7 @@ std::vector<std::string> RequireIds(const Json& arguments, std::string_view key)
 }
 
 Json Enroll(Call& call) {
-  const auto id = AsInteger(ParseJson(call.parameter));
+  const auto id = AsIndex(call.parameter);
   const Json config = ReadRemoteConfig(call.data);
   const Json* tournament = id ? FindTournament(*id) : nullptr;
   if (!tournament || Member(config, "TournamentServiceConfig__enabled") != true ||

@@ -10,11 +10,9 @@ constexpr int kSkipped = 77;
 
 int main(int argc, char** argv) {
   using namespace Orvane::Fuzz;
-  const std::map<std::string, std::unique_ptr<Target> (*)()> targets{{"stream", MakeStreamTarget},
-                                                                     {"conditions", MakeConditionTarget},
-                                                                     {"mapper", MakeMapperTarget},
-                                                                     {"server", MakeServerTarget},
-                                                                     {"server-postgresql", MakeSharedServerTarget}};
+  const std::map<std::string, std::unique_ptr<Target> (*)()> targets{
+      {"stream", MakeStreamTarget}, {"conditions", MakeConditionTarget},           {"mapper", MakeMapperTarget},
+      {"server", MakeServerTarget}, {"server-postgresql", MakeSharedServerTarget}, {"replies", MakeReplyTarget}};
   std::string name;
   Campaign campaign;
   std::filesystem::path replay;

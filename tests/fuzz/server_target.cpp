@@ -1,9 +1,10 @@
 // A signed-in player does their worst to a server that also holds somebody else's account: on SQLite, or on a
 // PostgreSQL store in a schema of its own on the server that SOLITAIRE_TEST_POSTGRESQL names.
 //
-// Each line of an input is a request for the Api, "METHOD PATH BODY", where the method WATCH asks for a stream. An
-// input that holds " HTTP/" is instead sent down a socket as it is. $ME, $OTHER, $TOKEN and $REFRESH stand for what the
-// player knows.
+// Each line of an input is a request for the Api, "METHOD PATH BODY", where the method WATCH asks for a stream and
+// "CLOCK SECONDS" moves the server's clock on or back. An input that holds " HTTP/" is instead sent down a socket as
+// it is. $ME, $OTHER, $TOKEN and $REFRESH stand for what the player knows. Each input starts an hour into the first
+// tournament of the seed, which the other player has joined and scored in.
 
 #include <cctype>
 #include <thread>
@@ -17,6 +18,7 @@
 #include "engine/core/text.h"
 #include "server/common/crypto.h"
 #include "server/common/descriptor.h"
+#include "server/common/seed.h"
 #include "server/database/sql.h"
 #include "server/functions/content.h"
 #include "server/http/api.h"
@@ -28,16 +30,23 @@ namespace {
 
 using Fuzz::Require;
 
+// So far that the tournament ends, and not so far that the tokens do.
+constexpr std::int64_t kFarthestMove = 60 * 86'400;
+
+std::int64_t FirstTournamentsHour() {
+  return Seed("tournaments").at("tournaments").at(0).at("start").get<std::int64_t>() + 3600;
+}
+
 std::string TakeWord(std::string_view& line) {
   const std::string_view word = line.substr(0, line.find(' '));
   line.remove_prefix(std::min(word.size() + 1, line.size()));
   return std::string(word);
 }
 
-// How a body begins, without the ids and times that differ from one run to the next.
-std::string Outline(std::string body) {
-  std::erase_if(body, [](unsigned char c) { return std::isxdigit(c); });
-  return body.substr(0, 6);
+// How a text begins, without the ids and times that differ from one run to the next.
+std::string Outline(std::string text, std::size_t size = 6) {
+  std::erase_if(text, [](unsigned char c) { return std::isxdigit(c); });
+  return text.substr(0, size);
 }
 
 // Everything that the server writes in answer to the bytes.
@@ -97,8 +106,21 @@ class Schema {
 class ServerTarget : public Fuzz::Target {
  public:
   explicit ServerTarget(bool postgresql) : schema(postgresql) {
+    clock.Set(FirstTournamentsHour());
     database.Transact([&](Transaction& data) {
       PublishSeeds(data, clock.Now());
+      OverrideRemoteConfig(data, "TournamentServiceConfig__enabled", true);
+    });
+    const std::string othersToken = RequireText(othersSession, "idToken");
+    for (const auto& [function, arguments] : {std::pair{"tournament/1/enroll", "{}"},
+                                              {"tournament/team/Hearts/join", "{}"},
+                                              {"tournament/update", R"({"s":40})"}}) {
+      const Reply reply = api.Handle({"POST", "/functions/solitaire/" + std::string(function), othersToken, arguments});
+      if (reply.status != 200 || reply.body.find(R"("s":true)") == std::string::npos) {
+        throw std::runtime_error("The other player cannot take part in the tournament: " + reply.body);
+      }
+    }
+    database.Transact([&](Transaction& data) {
       data.Put(UserPath(other) / "PlayerData", {{"c", 777}, {"n", secret}});
       data.Put(UserPath(other) / "mail", {{"m", {"theirs"}}});
       data.Put("mail/theirs", {{"s", "nobody"}, {"r", other}, {"text", secret}});
@@ -160,6 +182,62 @@ POST /solitaire/feedback/$ME.json {"text":"Hello"})",
             "PUT /solitaire/users/$ME/big.json?auth=$TOKEN HTTP/1.1\r\nContent-Length: 5000\r\nExpect: 100-continue"
             "\r\n\r\n\"" +
                 std::string(4998, 'x') + "\"GET /health HTTP/1.1\r\n\r\n",
+            R"(POST /functions/solitaire/tournament/1/enroll {}
+POST /functions/solitaire/tournament/team/Clubs/join {}
+POST /functions/solitaire/tournament/update {"s":5}
+POST /functions/solitaire/tournament/scores {}
+POST /functions/solitaire/tournament/details {}
+POST /functions/solitaire/tournament/teams {"teams":["Clubs","$OTHER","$ME"]}
+POST /functions/solitaire/tournament/users {"users":["$OTHER","$ME","rival-1-Clubs-0"]}
+CLOCK 3100000
+POST /functions/solitaire/tournament/complete {}
+PATCH /solitaire/users/$ME/TournamentData.json {"/i":1,"/t":"Hearts"}
+POST /functions/solitaire/tournament/complete {})",
+            R"(POST /functions/solitaire/tournament/2/enroll {}
+POST /functions/solitaire/tournament/team/$OTHER/join {}
+PUT /solitaire/users/$ME/TournamentData.json {"i":1,"t":"Hearts","s":99}
+POST /functions/solitaire/tournament/update {"s":-5}
+POST /functions/solitaire/tournament/team/Jokers/join {}
+CLOCK -86400
+POST /functions/solitaire/tournament/update {"s":1000000})",
+            R"(POST /functions/solitaire/redeem {"c":"WELCOME"}
+POST /functions/solitaire/redeem {"c":"../WELCOME"}
+PUT /solitaire/users/$ME/GiftData/g.json [{"r":"coins","q":5,"s":"","m":"","t":0}]
+POST /functions/solitaire/gift/consume/0 {}
+POST /functions/solitaire/gift/consume/1 {}
+PATCH /solitaire/users/$ME/PlayerData.json {"/i":1}
+POST /functions/solitaire/placements {}
+POST /functions/solitaire/quests/list {}
+POST /functions/solitaire/quests/complete/2 {})",
+            R"(POST /functions/solitaire/retentionbonus/query {"t":0}
+POST /functions/solitaire/retentionbonus/collect {}
+POST /functions/solitaire/retentionbonus/resetLastCollect {}
+POST /functions/solitaire/retentionbonus/setLastCollectYesterday {}
+CLOCK 86400
+POST /functions/solitaire/retentionbonus/collect {}
+POST /functions/solitaire/wheel/available {}
+POST /functions/solitaire/wheel/values {}
+POST /functions/solitaire/wheel/collect {}
+POST /functions/solitaire/wheel/reset {})",
+            R"(POST /functions/solitaire/minigame/luckyWheel/values {}
+POST /functions/solitaire/minigame/catJar/values {}
+POST /functions/solitaire/minigame/prizeCards/values {}
+POST /functions/solitaire/pickem {}
+POST /functions/solitaire/facebook/initialize_rewarded_ads {}
+PUT /solitaire/users/$ME/FacebookData/ar.json 1000
+POST /functions/solitaire/facebook/collect_rewarded_ads {}
+POST /functions/solitaire/events/get {"ts":0}
+PUT /solitaire/users/$ME/PurchaseData/po.json ["hot_offer_1"]
+POST /functions/solitaire/store/offer {}
+POST /functions/solitaire/game/config {})",
+            R"(GET /solitaire/stores/default.json
+PUT /solitaire/stores/default.json {}
+POST /solitaire/purchases/daily/2026/12/29.json {"uid":"$ME","p":"coins_1"}
+GET /solitaire/purchases/daily/2026/12/29.json
+POST /solitaire/purchases/succeeded/$ME.json {"p":"coins_1","t":1}
+POST /solitaire/purchases/succeeded/$OTHER.json {"p":"coins_1","t":1}
+GET /solitaire/purchases/succeeded/$OTHER.json
+PUT /solitaire/users/$ME/InboxData.json {"i":[{"r":"coins","q":1}]})",
             R"(POST /auth/sign-in {"provider":"password","id":"ann@example.org","secret":"wrong"}
 POST /auth/sign-in {"provider":"password","id":"nobody@example.org","secret":"s"}
 POST /auth/guest {}
@@ -172,11 +250,18 @@ POST /functions/solitaire/unlock/classic {"id":"klondike","cost":3})"};
     return Split(
         "GET|PUT|POST|PATCH|DELETE|WATCH|HEAD|$ME|$OTHER|../$OTHER|users|mail|theirs|bea|stores|server|feedback|"
         "purchases|succeeded|PlayerData|PlayerQuestData|UnlockableData|scores|placements|guest|user|c|i|m|s|r|"
-        "ql|se|ss|%00|%0A|%2F|%FF|%u20AC|\\u0000|Content-Length|Content-Type|multipart/form-data|gzip",
+        "ql|se|ss|%00|%0A|%2F|%FF|%u20AC|\\u0000|Content-Length|Content-Type|multipart/form-data|gzip|CLOCK|"
+        "functions/solitaire|tournament|team|enroll|join|update|complete|scores|details|teams|users|Clubs|Hearts|"
+        "Jokers|rival-1-Clubs-0|TournamentData|GiftData|FacebookData|PurchaseData|InboxData|ar|po|g|q|t|quests|"
+        "complete/0|gift/consume|redeem|WELCOME|LUCKY7|retentionbonus|query|collect|resetLastCollect|"
+        "setLastCollectYesterday|wheel|available|values|reset|minigame|luckyWheel|catJar|prizeCards|pickem|"
+        "events/get|store/offer|game/config|initialize_rewarded_ads|collect_rewarded_ads|stores|default|daily|-1|"
+        "99999999999999999999|86400|3100000",
         '|');
   }
 
   std::string Run(const std::string& input) override {
+    clock.Set(FirstTournamentsHour());
     std::string text = ReplaceAll(ReplaceAll(input, "$ME", me), "$OTHER", other);
     text = ReplaceAll(ReplaceAll(text, "$TOKEN", token), "$REFRESH", RequireText(session, "refreshToken"));
     const std::set<std::string> outcomes = text.find(" HTTP/") != std::string::npos ? SendBytes(text) : SendLines(text);
@@ -210,6 +295,9 @@ POST /functions/solitaire/unlock/classic {"id":"klondike","cost":3})"};
     for (const char* list : {"server/players", "feedback", "purchases/succeeded", "purchases/failed"}) {
       all.push_back(data.Read(Path(list) / other));
     }
+    for (const Json& tournament : Seed("tournaments").at("tournaments")) {
+      all.push_back(data.Read(Path("server/tournaments") / tournament.at("id").dump() / "players" / other));
+    }
     return all;
   }
 
@@ -222,6 +310,11 @@ POST /functions/solitaire/unlock/classic {"id":"klondike","cost":3})"};
     for (std::string_view line : Split(text, '\n')) {
       const std::string method = TakeWord(line);
       const std::string path = TakeWord(line);
+      if (method == "CLOCK") {
+        const auto seconds = AsInteger(Json::parse(path, nullptr, false));
+        if (seconds) clock.Advance(std::chrono::seconds(std::clamp(*seconds, -kFarthestMove, kFarthestMove)));
+        continue;
+      }
       const bool watch = method == "WATCH";
       const Reply reply = api.Handle({watch ? "GET" : method, path, token, std::string(line), watch});
       if (reply.stream) {
@@ -230,7 +323,11 @@ POST /functions/solitaire/unlock/classic {"id":"klondike","cost":3})"};
       }
       Require(reply.status < 500, "no request is answered with a 5xx. " + failure);
       CheckDiscretion(reply.body);
-      outcomes.insert(reply.status == 200 ? method + Outline(reply.body) : reply.body);
+      // A function's answer says by its first members whether it gave or refused.
+      const bool function = path.starts_with("/functions/");
+      outcomes.insert(reply.status != 200 ? reply.body
+                      : function          ? Outline(path, 48) + Outline(reply.body, 24)
+                                          : method + Outline(reply.body));
     }
     return outcomes;
   }

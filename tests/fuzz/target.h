@@ -32,6 +32,7 @@ std::unique_ptr<Target> MakeConditionTarget();
 std::unique_ptr<Target> MakeMapperTarget();
 std::unique_ptr<Target> MakeServerTarget();
 std::unique_ptr<Target> MakeSharedServerTarget();
+std::unique_ptr<Target> MakeReplyTarget();
 
 // What a target needs is missing here: the run is skipped, except under CI=true.
 class Unavailable : public std::runtime_error {

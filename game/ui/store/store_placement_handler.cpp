@@ -21,6 +21,8 @@ struct GetHotOffer : Backend::AsyncCall<GetHotOffer> {
 
 }  // namespace
 
+ORVANE_TYPE(GetHotOffer);
+
 Backend::AssetReference TemplateOverride(const std::string& asset) {
   if (asset.empty()) return {};
   Backend::AssetReference reference;
