@@ -114,7 +114,7 @@ class ServerTarget : public Fuzz::Target {
     const std::string othersToken = RequireText(othersSession, "idToken");
     for (const auto& [function, arguments] : {std::pair{"tournament/1/enroll", "{}"},
                                               {"tournament/team/Hearts/join", "{}"},
-                                              {"tournament/update", R"({"s":40})"}}) {
+                                              {"tournament/update", R"({"s":40,"claim":"theirs-0123456789"})"}}) {
       const Reply reply = api.Handle({"POST", "/functions/solitaire/" + std::string(function), othersToken, arguments});
       if (reply.status != 200 || reply.body.find(R"("s":true)") == std::string::npos) {
         throw std::runtime_error("The other player cannot take part in the tournament: " + reply.body);
@@ -210,7 +210,10 @@ POST /functions/solitaire/placements {}
 POST /functions/solitaire/quests/list {}
 POST /functions/solitaire/quests/complete/2 {})",
             R"(POST /functions/solitaire/retentionbonus/query {"t":0}
-POST /functions/solitaire/retentionbonus/collect {}
+POST /functions/solitaire/retentionbonus/collect {"claim":"mine-0123456789ab"}
+POST /functions/solitaire/retentionbonus/collect {"claim":"mine-0123456789ab"}
+POST /functions/solitaire/gift/consume/0 {"claim":"mine-0123456789ab"}
+POST /functions/solitaire/tournament/update {"s":5,"claim":"theirs-0123456789"}
 POST /functions/solitaire/retentionbonus/resetLastCollect {}
 POST /functions/solitaire/retentionbonus/setLastCollectYesterday {}
 CLOCK 86400
@@ -256,7 +259,7 @@ POST /functions/solitaire/unlock/classic {"id":"klondike","cost":3})"};
         "complete/0|gift/consume|redeem|WELCOME|LUCKY7|retentionbonus|query|collect|resetLastCollect|"
         "setLastCollectYesterday|wheel|available|values|reset|minigame|luckyWheel|catJar|prizeCards|pickem|"
         "events/get|store/offer|game/config|initialize_rewarded_ads|collect_rewarded_ads|stores|default|daily|-1|"
-        "99999999999999999999|86400|3100000",
+        "99999999999999999999|86400|3100000|claim|theirs-0123456789|mine-0123456789ab",
         '|');
   }
 
@@ -294,6 +297,9 @@ POST /functions/solitaire/unlock/classic {"id":"klondike","cost":3})"};
     for (const char* path : {"mail/theirs", "server/socialIds/bea", "stores"}) all.push_back(data.Read(path));
     for (const char* list : {"server/players", "feedback", "purchases/succeeded", "purchases/failed"}) {
       all.push_back(data.Read(Path(list) / other));
+    }
+    for (const Sql::Row& row : data.Sql()("SELECT id, function, answer FROM claims WHERE uid = ?", other)) {
+      all.push_back({row.Text(0), row.Text(1), row.Text(2)});
     }
     for (const Json& tournament : Seed("tournaments").at("tournaments")) {
       all.push_back(data.Read(Path("server/tournaments") / tournament.at("id").dump() / "players" / other));

@@ -30,12 +30,15 @@ class ForgeryTest : public ServerFixture {
     }
     ann.Call("quests/list");
     EXPECT_TRUE(ann.Call("redeem", {{"c", "WELCOME"}})["s"]);
-    ann.Call("retentionbonus/collect");
+    ann.Call("retentionbonus/collect", {{"claim", kAnnsClaim}});
     EXPECT_TRUE(ann.Call("wheel/collect")["c"]);
     ann.Call("facebook/initialize_rewarded_ads");
   }
 
   std::int64_t Coins() { return ann.Get("~/PlayerData/c").get<std::int64_t>(); }
+
+  // The id under which Ann's device collected today's bonus.
+  static constexpr const char* kAnnsClaim = "ann-bonus-0123456789";
 
   TestClient bob = Guest();
 };
@@ -100,6 +103,11 @@ TEST_F(ForgeryTest, ForgedCallsAreRefusedAndChangeNothing) {
       {"retentionbonus/resetLastCollect", {}, 403},
       {"retentionbonus/setLastCollectYesterday", {}, 403},
       {"events/get", {{"ts", "now"}}, 400},
+      // Claims that are no claim's id, or that another call made.
+      {"retentionbonus/collect", {{"claim", "short"}}, 400},
+      {"retentionbonus/collect", {{"claim", 1234567890123456789}}, 400},
+      {"retentionbonus/collect", {{"claim", std::string(129, 'c')}}, 400},
+      {"gift/consume/0", {{"claim", kAnnsClaim}}, 400},
   };
   const Json before = server->Read("");
   for (const Case& forged : cases) {
@@ -174,8 +182,15 @@ TEST_F(ForgeryTest, EachCollectionIsMadeOnce) {
   EXPECT_EQ(ann.Call("quests/complete/0")["r"], quest["r"]);
   EXPECT_EQ(ann.Call("quests/complete/0"), (Json{{"c", false}, {"r", Json::array()}}));
 
-  // Today's bonus and spin are gone until tomorrow.
+  // Today's bonus and spin are gone until tomorrow. Asked again under its claim, the bonus is only told again; and
+  // under Ann's claim, Bob's device collects his own.
+  const Json told = ann.Call("retentionbonus/collect", {{"claim", kAnnsClaim}});
+  EXPECT_EQ(told["r"], Seed("retention_bonus")["rewards"][0]);
+  EXPECT_EQ(ann.TryCall("retentionbonus/collect", Json{{"claim", "ann-bonus-another-one"}}.dump()).status, 409);
   EXPECT_EQ(ann.TryCall("retentionbonus/collect").status, 409);
+  const Json bobsDay = server->Read("server/players/" + bob.uid + "/retentionBonus");
+  EXPECT_EQ(bob.Call("retentionbonus/collect", {{"claim", kAnnsClaim}})["r"], told["r"]);
+  EXPECT_NE(server->Read("server/players/" + bob.uid + "/retentionBonus"), bobsDay) << "carried out for Bob";
   EXPECT_EQ(ann.Call("wheel/collect")["c"], false);
   server->AdvanceClock(24h);
   EXPECT_EQ(ann.TryCall("retentionbonus/collect").status, 200);
