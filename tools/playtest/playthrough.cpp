@@ -27,8 +27,9 @@ Playthrough::Playthrough(Solitaire::GameOptions options, Vec2 screenSize, std::v
 Playthrough::~Playthrough() = default;
 
 Server::BackendServer& Playthrough::OwnServer() {
-  if (!game->OwnServer()) throw Failure("this needs the game's own server");
-  return *game->OwnServer();
+  if (game->OwnServer()) return *game->OwnServer();
+  if (sharedServer) return *sharedServer;
+  throw Failure("this needs the game's own server");
 }
 
 std::string Playthrough::DatabasePath(const std::string& path) {

@@ -53,7 +53,9 @@ class Playthrough {
   // False after a restart that failed.
   bool IsRunning() const { return game != nullptr; }
   World& GetWorld() { return game->GetWorld(); }
+  // The game's own server, or for a second device the server of the first.
   Server::BackendServer& OwnServer();
+  void ShareServer(Server::BackendServer& server) { sharedServer = &server; }
   // Apart from the game's, so that a script's choices do not change the deals.
   Random& Chance() { return chance; }
 
@@ -122,6 +124,7 @@ class Playthrough {
   std::map<std::type_index, std::unique_ptr<Companion>> companions;
   std::unique_ptr<Solitaire::Game> game;
   std::unique_ptr<OffscreenCamera> camera;
+  Server::BackendServer* sharedServer = nullptr;
 };
 
 }  // namespace Orvane::Playtest

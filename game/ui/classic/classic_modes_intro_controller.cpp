@@ -6,6 +6,7 @@
 #include "engine/scene/instantiate.h"
 #include "engine/ui/controls/button.h"
 #include "game/shell/config/classic_modes_config.h"
+#include "game/shell/player/player_records.h"
 #include "game/shell/player/player_service.h"
 #include "game/shell/scenes/level_selection_service.h"
 
@@ -21,12 +22,15 @@ void ClassicModesIntroController::Describe(Type<ClassicModesIntroController>& ty
       .Inject(&Self::playerService)
       .Inject(&Self::assetService)
       .Inject(&Self::flags)
+      .Inject(&Self::deviceFlags)
       .Field("popupTemplate", &Self::popupTemplate);
 }
 
 void ClassicModesIntroController::HandleCreated() {
   const int level = levelSelectionService->GetLevelNumber(playerService->GetPlayerData().MaxPlayed());
-  if (level < config->minimumLevel || flags->Value().Get<bool>(kFlagName)) return;
+  if (level < config->minimumLevel) return;
+  if (flags->GetFlag(kFlagName)) return RememberOnDevice();
+  if (deviceFlags->Value().Get<bool>(kFlagName)) return;
   assetService->Load<Template>(popupTemplate,
                                {this, [this](const std::shared_ptr<Template>& loaded) { Show(loaded->Root()); }});
 }
@@ -37,9 +41,15 @@ void ClassicModesIntroController::Show(const SceneObject& source) {
 }
 
 void ClassicModesIntroController::Dismiss() {
-  flags->Value().Set(kFlagName, true);
-  flags->Save();
+  flags->SetFlag(kFlagName, true);
+  RememberOnDevice();
   popup->Destroy();
+}
+
+void ClassicModesIntroController::RememberOnDevice() {
+  if (deviceFlags->Value().Get<bool>(kFlagName)) return;
+  deviceFlags->Value().Set(kFlagName, true);
+  deviceFlags->Save();
 }
 
 }  // namespace Orvane::Solitaire

@@ -1,4 +1,6 @@
-// Announces the classic games to a player who has come far enough, until that player has once answered.
+// Announces the classic games to a player who has come far enough, until that player has once answered, on any device.
+// The answer follows the account. The device keeps it too, for the top bar's button to the classic games, and one that
+// a device kept for itself before the answer followed the account still counts there.
 #pragma once
 
 #include "backend/services/asset/asset_reference.h"
@@ -17,6 +19,7 @@ class IAssetService;
 namespace Orvane::Solitaire {
 
 class ClassicModesConfig;
+class FlagData;
 class ILevelSelectionService;
 class IPlayerService;
 
@@ -30,13 +33,15 @@ class ClassicModesIntroController final : public Component {
   void HandleCreated() override;
   void Show(const SceneObject& source);
   void Dismiss();
+  void RememberOnDevice();
 
   Handle<Container> container;
   Handle<ClassicModesConfig> config;
   Handle<ILevelSelectionService> levelSelectionService;
   Handle<IPlayerService> playerService;
   Handle<Backend::IAssetService> assetService;
-  Handle<Backend::LocalStorage<LocalPersistentData>> flags;
+  Handle<FlagData> flags;
+  Handle<Backend::LocalStorage<LocalPersistentData>> deviceFlags;
   // Its first button dismisses it.
   Backend::AssetReference popupTemplate;
 

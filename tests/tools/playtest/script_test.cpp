@@ -4,6 +4,7 @@
 #include "engine/core/container.h"
 #include "engine/scene/world.h"
 #include "game/model/blockade_type.h"
+#include "tools/playtest/counts.h"
 #include "tools/playtest/hold_ups.h"
 #include "tools/playtest/object_path.h"
 #include "tools/playtest/script_line.h"
@@ -48,6 +49,17 @@ TEST(HoldUpsTest, OnlyThoseWhoStillHoldTheBlockadeAreNamed) {
 
   EXPECT_THAT(DescribeHoldUps(world), testing::HasSubstr("Input is blocked by Clock"));
   EXPECT_THAT(DescribeHoldUps(world), testing::Not(testing::HasSubstr("Random")));
+}
+
+TEST(ShownNumberTest, ReadsTheFirstNumberOutsideMarkup) {
+  const std::pair<const char*, std::optional<std::int64_t>> cases[] = {{"+1,000", 1000},
+                                                                       {"<sprite=0> 850", 850},
+                                                                       {"<color=#FF0>-2,500</color>", -2500},
+                                                                       {"Videos left today: 3", 3},
+                                                                       {"1,500 x2", 1500},
+                                                                       {"Collect", std::nullopt},
+                                                                       {"", std::nullopt}};
+  for (const auto& [text, number] : cases) EXPECT_EQ(ShownNumber(text), number) << text;
 }
 
 }  // namespace

@@ -17,6 +17,7 @@
 #include "sdk/simulation/logged_analytics.h"
 #include "sdk/simulation/simulated_notifications.h"
 #include "server/backend_server.h"
+#include "tools/playtest/counts.h"
 #include "tools/playtest/object_path.h"
 #include "tools/playtest/script.h"
 #include "tools/playtest/supervisor.h"
@@ -89,11 +90,14 @@ void SetData(Playthrough& play, ScriptLine& line) {
   play.Step();
 }
 
-// The second device is new, and gone again at the end of its script. The first stands still meanwhile.
+// The second device is new, and gone again at the end of its script. The first stands still meanwhile. The script's
+// counts go along.
 void PlayElsewhere(Playthrough& play, ScriptLine& line) {
   const TemporaryFolder data;
   const WorldSettings world{play.Chance().NextBits(), play.GetWorld().GetClock().UnixMilliseconds()};
   Playthrough other({data.Path(), play.OwnServer().Address(), world}, play.GetWorld().Get<Screen>().Size());
+  other.ShareServer(play.OwnServer());
+  other.Get<Counts>().TakeOver(play.Get<Counts>());
   other.Step();
   RunScript(other, play.scripts.back().file.parent_path() / line.Word());
   other.Quit();

@@ -61,6 +61,18 @@ void TapIfThere(Playthrough& play, ScriptLine& line) {
   if (const auto point = Reach(play.GetWorld(), path)) Hand(play).TapAt(*point);
 }
 
+// For a fork that a player would take by sight: whether the path names anything after half a game second; with !PATH,
+// whether it names nothing.
+void IfThere(Playthrough& play, ScriptLine& line) {
+  constexpr int kFramesToSettle = 30;
+  std::string path = line.Word();
+  const std::string command = line.Rest();
+  const bool negated = path.starts_with('!');
+  if (negated) path.erase(0, 1);
+  play.Step(kFramesToSettle);
+  if (ObjectsAt(play.GetWorld(), path).empty() == negated) RunLine(play, ScriptLine(command));
+}
+
 void SwitchOutages(Playthrough& play, ScriptLine& line) {
   const std::string state = line.Word();
   if (state != "on" && state != "off") throw Failure("outages are on or off");
@@ -87,6 +99,7 @@ const CommandTable kCommands{
     {"monkey-avoid PATH", [](Playthrough& play, ScriptLine& line) { play.Get<Monkey>().Avoid(line.Word()); }},
     {"tap-until GOAL PATH...", TapUntil},
     {"tap-if-there PATH", TapIfThere},
+    {"if-there PATH COMMAND...", IfThere},
     {"outages on|off", SwitchOutages},
     {"open-ledger", [](Playthrough& play, ScriptLine&) { play.Get<Ledger>().Open(); }},
     {"count-prizes", [](Playthrough& play, ScriptLine&) { play.Get<PrizeGames>(); }},

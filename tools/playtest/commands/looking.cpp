@@ -35,17 +35,46 @@ void ExpectText(Playthrough& play, ScriptLine& line) {
   });
 }
 
+std::shared_ptr<Sprite> SpriteShown(const SceneObject& object) {
+  const auto image = object.GetComponent<Image>();
+  return image ? image->sprite : object.GetComponent<SpriteRenderer>()->sprite;
+}
+
+// For a fork that a player would take by what a label reads, as expect-text matches it, but at once; with !TEXT, by
+// what it does not read.
+void IfText(Playthrough& play, ScriptLine& line) {
+  const std::string path = line.Word();
+  std::string wanted = line.Word();
+  const std::string command = line.Rest();
+  const bool negated = wanted.starts_with('!');
+  if (negated) wanted.erase(0, 1);
+  SceneObject* object = nullptr;
+  FindOne(play.GetWorld(), path, object);
+  if (!object) return;
+  const auto labels = object->GetComponentsInChildren<Text>();
+  const bool reads =
+      std::ranges::any_of(labels, [&](const auto& label) { return MatchesWildcards(label->GetText(), wanted); });
+  if (reads != negated) RunLine(play, ScriptLine(command));
+}
+
 void ExpectSprite(Playthrough& play, ScriptLine& line) {
   const std::string path = line.Word();
   const std::string id = line.Word();
   const bool negated = id.starts_with('!');
   const auto wanted = play.GetWorld().Get<ContentLibrary>().Load<Sprite>(id.substr(negated ? 1 : 0));
   play.WaitFor([&]() -> std::string {
-    const SceneObject& object = play.WaitForObject(path);
-    const auto image = object.GetComponent<Image>();
-    const std::shared_ptr<Sprite> shown = image ? image->sprite : object.GetComponent<SpriteRenderer>()->sprite;
+    const std::shared_ptr<Sprite> shown = SpriteShown(play.WaitForObject(path));
     return (shown == wanted) != negated ? "" : fmt::format("{} shows {}", path, shown ? shown->AssetName() : "nothing");
   });
+}
+
+// For a prize that is known by its picture, such as coins among other rewards. `*` in the id stands for any letters.
+void IfSprite(Playthrough& play, ScriptLine& line) {
+  const std::string path = line.Word();
+  const std::string pattern = line.Word();
+  const std::string command = line.Rest();
+  const std::shared_ptr<Sprite> shown = SpriteShown(play.WaitForObject(path));
+  if (shown && MatchesWildcards(shown->AssetName(), pattern)) RunLine(play, ScriptLine(command));
 }
 
 std::string HexOf(const Color& color) {
@@ -118,7 +147,9 @@ void PrintTree(Playthrough& play, ScriptLine& line) {
 
 const CommandTable kCommands{
     {"expect-text PATH TEXT", ExpectText},
+    {"if-text PATH TEXT COMMAND...", IfText},
     {"expect-sprite PATH ID", ExpectSprite},
+    {"if-sprite PATH ID COMMAND...", IfSprite},
     {"expect-color PATH #RRGGBB", ExpectColor},
     {"expect-unreachable PATH", ExpectUnreachable},
     {"expect-fanned UPPER LOWER PERCENT", ExpectFanned},
