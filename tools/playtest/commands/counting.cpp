@@ -8,6 +8,7 @@
 
 #include "engine/core/format.h"
 #include "engine/core/log.h"
+#include "engine/core/text.h"
 #include "engine/ui/text.h"
 #include "server/backend_server.h"
 #include "tools/playtest/counts.h"
@@ -40,10 +41,12 @@ std::int64_t ReadNumber(Playthrough& play, const std::string& path) {
   return *number;
 }
 
+// From a label, or from a number as it is written.
 void CountFrom(Playthrough& play, ScriptLine& line) {
   const std::string name = line.Word();
-  const std::string path = line.Word();
-  play.Get<Counts>().Open(name, ReadNumber(play, path), "at first");
+  const std::string from = line.Word();
+  const auto number = ParseNumber<std::int64_t>(from);
+  play.Get<Counts>().Open(name, number ? *number : ReadNumber(play, from), "at first");
 }
 
 void Count(Playthrough& play, ScriptLine& line) {
@@ -82,7 +85,7 @@ void ExpectCount(Playthrough& play, ScriptLine& line) {
 }
 
 const CommandTable kCommands{
-    {"count-from NAME PATH", CountFrom},
+    {"count-from NAME PATH|NUMBER", CountFrom},
     {"count NAME AMOUNT [WHY]", Count},
     {"count-shown NAME [-] PATH [WHY]", CountShown},
     {"expect-count NAME PATH [DATABASE_PATH]", ExpectCount},
