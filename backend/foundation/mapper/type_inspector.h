@@ -18,6 +18,10 @@ namespace Orvane::Backend {
 
 // For Type::Mark(): content still sets the member, but the mapper leaves it alone.
 inline constexpr std::string_view kJsonIgnore = "JsonIgnore";
+// For Type::Mark() on a number, or a dictionary of numbers, that only moves by amounts, as a balance does. A save of it
+// that reaches a record which another device has changed meanwhile moves it by as much again, rather than setting what
+// it held (see persistent_object_state.h).
+inline constexpr std::string_view kCounter = "Counter";
 // For Type::Mark() on a private field: it belongs to the record of its own class, not to those of derived classes.
 inline constexpr std::string_view kPrivate = "Private";
 

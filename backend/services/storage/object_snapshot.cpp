@@ -130,6 +130,40 @@ Json Pick(const Json& base, const Json& changes) {
   return picked;
 }
 
+Json Within(const Json& tree, const Json& changes) {
+  Json within;
+  if (!tree.is_object() || !changes.is_object()) return within;
+  for (const auto& [key, value] : changes.items()) {
+    const auto member = tree.find(key);
+    if (member == tree.end()) continue;
+    if (value.is_object() && member->is_object()) {
+      if (Json nested = Within(*member, value); !nested.is_null()) within[key] = std::move(nested);
+    } else if (!value.is_object() && !member->is_object()) {
+      within[key] = *member;
+    }
+  }
+  return within;
+}
+
+void Recount(Json& waiting, Json& base, const Json& record, const Json& inFlight) {
+  if (!waiting.is_object() || !base.is_object()) return;
+  for (auto from = base.begin(); from != base.end(); ++from) {
+    const auto target = waiting.find(from.key());
+    if (target == waiting.end()) continue;
+    const Json& onto = MemberOrNull(record, from.key());
+    const Json& carried = MemberOrNull(inFlight, from.key());
+    if (from->is_object()) {
+      Recount(*target, *from, onto, carried);
+      continue;
+    }
+    // A counter that nobody holds yet counts from 0.
+    const Json now = onto.is_null() ? Json(0) : onto;
+    if (!carried.is_null() || !target->is_number() || !now.is_number() || Same(now, *from)) continue;
+    *target = Rebase(*target, *from, now);
+    *from = now;
+  }
+}
+
 void DropConfirmed(Json& changes, const Json& stored) { DropLeavesIf(changes, stored, &Same); }
 
 void DropStored(Json& tree, const Json& stored) {

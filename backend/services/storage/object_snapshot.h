@@ -21,6 +21,13 @@ Json GenerateDelta(const Json& changes);
 Json Rebase(const Json& changes, const Json& base, const Json& onto);
 // The base's values at the leaves of the changes; null where it has none.
 Json Pick(const Json& base, const Json& changes);
+// The tree's leaves that lie at leaves of the changes; none where it has none.
+Json Within(const Json& tree, const Json& changes);
+
+// Makes each number that waits again on the record's value, by as much as it moved from its base, and takes that value
+// as its new base. Only the leaves that the base holds are counted, and none that the write in flight carries: that
+// write lands first.
+void Recount(Json& waiting, Json& base, const Json& record, const Json& inFlight);
 
 // Takes out the changes that the stored tree shows to have been made.
 void DropConfirmed(Json& changes, const Json& stored);

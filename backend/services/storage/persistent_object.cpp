@@ -10,6 +10,10 @@ void IPersistentObject::Save() {
   if (storageAdapter) storageAdapter->Save();
 }
 
+void IPersistentObject::SaveStored() {
+  if (storageAdapter) storageAdapter->SaveStored();
+}
+
 IPromise<> IPersistentObject::Flush() { return storageAdapter ? storageAdapter->Flush() : Promise<>::Resolved(); }
 
 void IPersistentObject::WhenConnected(Callback<> callback) {

@@ -13,7 +13,9 @@
 //
 // Change the fields, then call Save() and Notify(). The changes leave half a second later, and are sent again until the
 // backend has answered. Changes made elsewhere are written into the fields: over edits that were never saved, but not
-// over saves that are still on their way.
+// over saves that are still on their way; except that a field marked kCounter, a balance, keeps both: the save that
+// waits moves it from the other value by as much. A value that the backend has answered with is no change of the
+// player's: save it with SaveStored().
 //
 // At every sign-in, even of the same account, the object is disconnected, reset and filled again. Until it is
 // connected it holds its defaults, not the player's data, so do not count from them: use WhenConnected().
@@ -33,6 +35,7 @@ class IStorageAdapter {
  public:
   virtual ~IStorageAdapter() = default;
   virtual void Save() = 0;
+  virtual void SaveStored() = 0;
   virtual IPromise<> Flush() = 0;
 };
 
@@ -45,6 +48,9 @@ class IPersistentObject : public virtual IObservable {
 
   // Does nothing before the first sign-in.
   virtual void Save();
+  // For values that the backend has answered with, which its record holds already, such as the balance after a charge:
+  // they are saved as well, but a counter among them counts from them rather than moving by the difference.
+  void SaveStored();
   // Sends what has been saved without waiting out the delay. Resolves once the backend has stored it all, at once if
   // nothing waits. Rejects as soon as an attempt fails, though the write is still repeated if that can help.
   IPromise<> Flush();
@@ -87,6 +93,14 @@ class PersistentAsset : public ObservableAsset<T>, public IPersistentObject {
     if (field == newValue) return;
     field = std::move(newValue);
     this->Save();
+    this->Notify();
+  }
+  // The same for a value that the backend's record holds already (see SaveStored()).
+  template <class ValueType>
+  void AdoptAndNotify(std::type_identity_t<ValueType> storedValue, ValueType& field) {
+    if (field == storedValue) return;
+    field = std::move(storedValue);
+    this->SaveStored();
     this->Notify();
   }
 };

@@ -6,7 +6,9 @@
 #include "backend/services/database/database_request.h"
 #include "backend/services/storage/object_snapshot.h"
 #include "backend/services/storage/unanswered_writes.h"
+#include "engine/core/digest.h"
 #include "engine/core/log.h"
+#include "sdk/secrets.h"
 
 namespace Orvane::Backend {
 
@@ -19,6 +21,28 @@ void Settle(const std::vector<Promise<>>& waiters, const std::exception_ptr& fai
 }
 
 std::exception_ptr Failure(const char* message) { return std::make_exception_ptr(std::runtime_error(message)); }
+
+constexpr const char* kMarks = "_w";
+constexpr std::size_t kMarkBytes = 8;
+
+const Json& MarkIn(const Json& record, const std::string& device) {
+  static const Json none;
+  if (!record.is_object()) return none;
+  const auto marks = record.find(kMarks);
+  if (marks == record.end() || !marks->is_object()) return none;
+  const auto mark = marks->find(device);
+  return mark != marks->end() ? *mark : none;
+}
+
+Json NumbersIn(const Json& tree) {
+  if (tree.is_number()) return tree;
+  Json numbers;
+  if (!tree.is_object()) return numbers;
+  for (const auto& [key, value] : tree.items()) {
+    if (Json nested = NumbersIn(value); !nested.is_null()) numbers[key] = std::move(nested);
+  }
+  return numbers;
+}
 
 }  // namespace
 
@@ -36,6 +60,14 @@ struct PersistentObjectState::Trees {
   Json unconnected;
   // The unanswered changes as they were last handed over.
   Json kept;
+  // For each counter among the unanswered changes, the record's value that it counts from.
+  Json base;
+  // The last write that carried a mark and whose outcome is not known: {"device", "id", "writes"}.
+  Json sent;
+  // This device's mark in the record once every write whose answer came is in it.
+  Json lastMark;
+  // What the object holds where the record has nothing.
+  Json defaults;
 };
 
 PersistentObjectState::PersistentObjectState(IPersistentObject& target, TypeInspectorFactory& inspectors,
@@ -60,12 +92,14 @@ void PersistentObjectState::SetStream(std::shared_ptr<IDatabaseStream> newStream
   }
   stream = std::move(newStream);
   dropping = false;
+  markKnown = false;
 
   ChangeTarget([this] { target->Reset(); });
   // Defaults are not changes, even if Reset() goes through setters that save.
   saveDeferred = false;
   trees->upload = trees->lastKnownState = nullptr;
   TakeSnapshot();
+  trees->defaults = trees->lastKnownState;
   // Until the record comes, the object shows what is known of it: the defaults, and the saves still on their way.
   const bool unanswered = !trees->inFlight.is_null() || !trees->writeBuffer.is_null() || !trees->unconnected.is_null();
   Merge(trees->lastKnownState, trees->inFlight);
@@ -82,6 +116,7 @@ void PersistentObjectState::DropWrites() {
   held = overdue = false;
   failures = 0;
   trees->inFlight = trees->writeBuffer = trees->upload = trees->kept = nullptr;
+  trees->base = trees->sent = trees->lastMark = nullptr;
   trees->unconnected = trees->unconnectedBase = nullptr;
   writeQueue->Remove(Sender());
 
@@ -98,6 +133,9 @@ void PersistentObjectState::Restore(const Json& left) {
   Merge(trees->unconnectedBase, writes);
   Merge(trees->unconnectedBase, left.value("from", Json()));
   Merge(trees->unconnected, left.value("to", Json()));
+  // A file of a version that kept no bases sends its counters as they stand.
+  Merge(trees->base, left.value("base", Json()));
+  if (const Json sent = left.value("sent", Json()); sent.is_object()) trees->sent = sent;
   ShowUnanswered();
   target->Notify();
   held = true;
@@ -109,7 +147,7 @@ void PersistentObjectState::ShowUnanswered() {
   ApplySnapshot();
 }
 
-void PersistentObjectState::Save() {
+void PersistentObjectState::Save(bool stored) {
   if (dropping || !stream) return;
   if (changingTarget) {
     saveDeferred = true;
@@ -119,6 +157,8 @@ void PersistentObjectState::Save() {
   TakeSnapshot();
   const Json changes = Diff(trees->lastKnownState, before);
   if (target->Connected()) {
+    CountFrom(before, changes);
+    if (stored) Merge(trees->base, Counters(changes));
     Merge(trees->writeBuffer, changes);
     writeQueue->Enqueue(Sender());
   } else if (!changes.is_null()) {
@@ -138,9 +178,20 @@ IPromise<> PersistentObjectState::Flush() {
   return stored;
 }
 
-bool PersistentObjectState::IsWriting() const { return write || (!held && failures == 0 && !WaitingDelta().empty()); }
+bool PersistentObjectState::IsWriting() const {
+  return write || (!held && failures == 0 && !GenerateDelta(WaitingChanges()).empty());
+}
 
 void PersistentObjectState::OnValueChanged(const Json& value) {
+  const Json& sent = trees->sent;
+  if (sent.is_object() && MarkIn(value, sent.value("device", "")) == sent.at("id")) CarriedOut();
+  const Json& mark = MarkIn(value, unanswered->Device());
+  if (!std::exchange(markKnown, true)) trees->lastMark = mark;
+  if (mark == trees->lastMark) {
+    Json shown = trees->defaults;
+    Merge(shown, value);
+    Recount(trees->writeBuffer, trees->base, shown, write ? trees->inFlight : Json());
+  }
   // What has been echoed is the database's to change again, even while the answer is still on its way.
   DropConfirmed(trees->inFlight, value);
   DropStored(trees->upload, value);
@@ -148,7 +199,9 @@ void PersistentObjectState::OnValueChanged(const Json& value) {
     Json onto = value;
     Merge(onto, trees->inFlight);
     Merge(onto, trees->writeBuffer);
-    Merge(trees->writeBuffer, Rebase(trees->unconnected, trees->unconnectedBase, onto));
+    const Json rebased = Rebase(trees->unconnected, trees->unconnectedBase, onto);
+    CountFrom(onto, rebased);
+    Merge(trees->writeBuffer, rebased);
     trees->unconnected = trees->unconnectedBase = nullptr;
   }
   KeepUnanswered();
@@ -204,6 +257,10 @@ void PersistentObjectState::KeepUnanswered() {
     left["from"] = Pick(trees->unconnectedBase, trees->unconnected);
     left["to"] = trees->unconnected;
   }
+  if (left.contains("writes")) {
+    if (trees->base.is_object() && !trees->base.empty()) left["base"] = trees->base;
+    if (trees->sent.is_object()) left["sent"] = trees->sent;
+  }
   if (left == trees->kept) return;
   trees->kept = left;
   unanswered->Keep(target->StoredTypeName(), left);
@@ -217,10 +274,47 @@ void PersistentObjectState::ChangeTarget(FunctionRef<void()> change) {
   changingTarget = false;
 }
 
-Json PersistentObjectState::WaitingDelta() const {
+Json PersistentObjectState::WaitingChanges() const {
   Json changes = write && write->carriesUpload ? Json() : trees->upload;
   Merge(changes, trees->writeBuffer);
-  return GenerateDelta(changes);
+  return changes;
+}
+
+Json PersistentObjectState::Counters(const Json& changes) const {
+  Json counted;
+  if (!changes.is_object()) return counted;
+  for (const Member* member : inspector.Children()) {
+    const auto change = changes.find(member->key);
+    if (change == changes.end() || !member->HasMark(kCounter)) continue;
+    if (Json numbers = NumbersIn(*change); !numbers.is_null()) counted[member->key] = std::move(numbers);
+  }
+  return counted;
+}
+
+// A counter's base is the value that the state showed before its first change that waits.
+void PersistentObjectState::CountFrom(const Json& state, const Json& changes) {
+  const Json counted = Counters(changes);
+  if (counted.is_null()) return;
+  Json from = Pick(state, counted);
+  Merge(from, trees->base);
+  trees->base = std::move(from);
+}
+
+// The record holds the last marked write: what waits counts from what it left, and what it carried that has not
+// changed since need not go again, where it could undo what another device did after it.
+void PersistentObjectState::CarriedOut() {
+  const Json written = trees->sent.at("writes");
+  trees->lastMark = trees->sent.at("id");
+  trees->sent = nullptr;
+  DropConfirmed(trees->writeBuffer, written);
+  Merge(trees->base, Counters(written));
+  PruneBase();
+}
+
+void PersistentObjectState::PruneBase() {
+  Json waiting = trees->inFlight;
+  Merge(waiting, trees->writeBuffer);
+  trees->base = Within(trees->base, Counters(waiting));
 }
 
 void PersistentObjectState::Send() {
@@ -228,7 +322,8 @@ void PersistentObjectState::Send() {
   overdue = write != nullptr;
   if (write || held) return;
 
-  const Json delta = WaitingDelta();
+  const Json changes = WaitingChanges();
+  Json delta = GenerateDelta(changes);
   trees->inFlight = std::exchange(trees->writeBuffer, nullptr);
   if (delta.empty()) {
     failures = 0;
@@ -237,12 +332,22 @@ void PersistentObjectState::Send() {
   write = std::make_unique<Write>();
   write->waiters = std::exchange(waiters, {});
   write->carriesUpload = true;
+  if (!Counters(changes).is_null()) {
+    // Kept before it leaves: a crash a moment later must not leave a write that was carried out looking new.
+    write->mark = ToHex(Sdk::RandomBytes(kMarkBytes));
+    const std::string& device = unanswered->Device();
+    delta[fmt::format("/{}/{}", kMarks, device)] = write->mark;
+    trees->sent = {{"device", device}, {"id", write->mark}, {"writes", changes}};
+    KeepUnanswered();
+  }
   stream->Write(delta).Then(
       write.get(), [this] { OnWritten(); }, [this](const std::exception_ptr& failure) { OnWriteFailed(failure); });
 }
 
 void PersistentObjectState::OnWritten() {
+  if (!write->mark.empty() && trees->sent.is_object() && trees->sent.at("id") == write->mark) CarriedOut();
   const std::unique_ptr<Write> answered = EndWrite();
+  PruneBase();
   KeepUnanswered();
   if (overdue) Send();
   Settle(answered->waiters);
@@ -260,7 +365,10 @@ void PersistentObjectState::OnWriteFailed(const std::exception_ptr& failure) {
     writeQueue->Enqueue(Sender(), RetrySeconds(failures));
   } else {
     Log::Error("Could not save {}: {}", target->StoredTypeName(), Log::MessageOf(failure));
+    // Refused, so not carried out.
+    if (!write->mark.empty()) trees->sent = nullptr;
     failed = EndWrite();
+    PruneBase();
     KeepUnanswered();
     if (overdue) writeQueue->Enqueue(Sender(), 0);
   }

@@ -7,6 +7,13 @@
 //  - Saves made before the record has come count from the defaults, so they are made again on its values: a number
 //    moves by as much, a list that only grew gets the same elements. Nothing is written before the record is known.
 //  - An empty record is filled from the object, but only where nobody else has filled it meanwhile.
+//  - A counter (kCounter) that waits keeps the value that it counts from. When the record shows that another device
+//    moved it meanwhile, it is moved again from the record's value by as much, so neither change is lost: a save made
+//    offline, or left by a crash, adds its coins to those earned elsewhere rather than setting the old balance.
+//  - A write that carries a counter also leaves a mark of its own in the record, under this device's name in "_w". The
+//    mark is kept on this device before the write leaves, so whoever finds the write unanswered, after a lost answer
+//    or a crash, reads in the record whether it was carried out, and never counts it twice. A record that lacks the
+//    mark of this device's last answered write is older than that write, and nothing is counted from it.
 //
 // Unanswered changes belong to the account: DropWrites() ends them. They are also kept on this device, in case the game
 // ends before the backend answers, and Restore() brings them back at the next start.
@@ -41,7 +48,8 @@ class PersistentObjectState final : public Object, public IStorageAdapter {
   // UnansweredWrites. It leaves once the record has come.
   void Restore(const Json& left);
 
-  void Save() override;
+  void Save() override { Save(false); }
+  void SaveStored() override { Save(true); }
   IPromise<> Flush() override;
   // Whether there is an answer worth waiting for: false again once an attempt has failed.
   bool IsWriting() const;
@@ -54,8 +62,11 @@ class PersistentObjectState final : public Object, public IStorageAdapter {
   struct Write : Object {
     Waiters waiters;
     bool carriesUpload = false;
+    // Its mark in the record; empty when it carries no counter.
+    std::string mark;
   };
 
+  void Save(bool stored);
   void OnValueChanged(const Json& value);
   void ApplySnapshot();
   void TakeSnapshot();
@@ -63,7 +74,12 @@ class PersistentObjectState final : public Object, public IStorageAdapter {
   void KeepUnanswered();
   void ShowUnanswered();
 
-  Json WaitingDelta() const;
+  Json Counters(const Json& changes) const;
+  void CountFrom(const Json& state, const Json& changes);
+  void CarriedOut();
+  void PruneBase();
+
+  Json WaitingChanges() const;
   Callback<> Sender() { return {this, &PersistentObjectState::Send}; }
   void Send();
   void OnWritten();
@@ -87,6 +103,8 @@ class PersistentObjectState final : public Object, public IStorageAdapter {
   // Changes were saved before the record was known, and wait for it.
   bool held = false;
   bool dropping = false;
+  // The record has come since the stream was set, and the last mark is the one that it held.
+  bool markKnown = false;
   // The fields are half written, so a Save() from one of their observers has to wait.
   bool changingTarget = false;
   bool saveDeferred = false;

@@ -7,12 +7,14 @@
 #include "backend/services/local/checked_json_file.h"
 #include "engine/core/digest.h"
 #include "engine/core/log.h"
+#include "sdk/secrets.h"
 
 namespace Orvane::Backend {
 namespace {
 
 // Only an award that is never forgotten stays longer: one whose giver died between finishing it and forgetting it.
 constexpr std::size_t kMaxAwards = 32;
+constexpr std::size_t kDeviceBytes = 8;
 
 }  // namespace
 
@@ -82,6 +84,24 @@ void UnansweredWrites::ForgetAward(const std::string& whose, const std::string& 
   }
   Kept other = Read(account);
   if (std::erase(other.awards, id) > 0) Write(account, other);
+}
+
+const std::string& UnansweredWrites::Device() {
+  if (!device.empty()) return device;
+  CheckedJsonFile file(*files, std::filesystem::path("Backend") / "device.json");
+  const auto accept = [](const Json& record) {
+    if (!record.at("device").is_string() || record.at("device").get<std::string>().empty()) {
+      throw std::runtime_error("It names no device.");
+    }
+  };
+  if (const auto record = file.Read(accept)) {
+    device = record->at("device").get<std::string>();
+  } else {
+    // Another name costs only a mark more in each record.
+    device = ToHex(Sdk::RandomBytes(kDeviceBytes));
+    Log::Guard("Keeping the device's name in " + file.Path().string(), [&] { file.Write({{"device", device}}); });
+  }
+  return device;
 }
 
 // The id comes from the backend, so it is not trusted to make a file name.

@@ -38,6 +38,10 @@ class UnansweredWrites final : public Object {
   // Runs `apply`, and writes what it saves and the award's id at once. Returns the account that holds the award, or
   // an empty id when nobody is signed in, and then nothing is kept. An empty award id keeps only the saves.
   std::string Award(const std::string& id, FunctionRef<void()> apply);
+  // This device's name in the marks that its writes leave in the records (see persistent_object_state.h), the same for
+  // every account. Made at its first use, and kept in a file of its own.
+  const std::string& Device();
+
   // None when the account is not the bound one; an empty id stands for that.
   std::optional<bool> HoldsAward(const std::string& account, const std::string& id) const;
   // Also of an account that is not bound now; an empty id stands for the bound one.
@@ -52,6 +56,7 @@ class UnansweredWrites final : public Object {
 
   Handle<ILocalDirectory> files;
   std::string userId;
+  std::string device;
   std::unique_ptr<Kept> kept;
   // Within Award(), which writes once at its end.
   bool awarding = false;

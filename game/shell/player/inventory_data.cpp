@@ -1,6 +1,7 @@
 #include "game/shell/player/inventory_data.h"
 
 #include "backend/foundation/events/event_service.h"
+#include "backend/foundation/mapper/type_inspector.h"
 #include "backend/foundation/utility/extensions.h"
 #include "game/shell/events/economy_events.h"
 
@@ -9,7 +10,7 @@ namespace Orvane::Solitaire {
 ORVANE_TYPE(InventoryData);
 void InventoryData::Describe(Type<InventoryData>& type) {
   type.Base<AbstractPersistentObject>().Inject(&InventoryData::eventService);
-  type.Field("items", &InventoryData::items).Key("i");
+  type.Field("items", &InventoryData::items).Key("i").Mark(Backend::kCounter);
 }
 
 int InventoryData::GetItemQuantity(InventoryItemType type) const { return Backend::GetOrDefault(items, type); }

@@ -1,5 +1,7 @@
 #include "game/shell/player/player_data.h"
 
+#include "backend/foundation/mapper/type_inspector.h"
+
 namespace Orvane::Solitaire {
 
 ORVANE_TYPE(PlayerData);
@@ -7,14 +9,15 @@ void PlayerData::Describe(Type<PlayerData>& type) {
   type.Base<PersistentAsset>().Implements<Backend::IPlacementDataSource>().Inject(&PlayerData::clock);
   type.Field("playerName", &PlayerData::playerName).Key("n");
   type.Field("sessionToken", &PlayerData::sessionToken).Key("s");
-  type.Field("freePlays", &PlayerData::freePlays).Key("f");
-  type.Field("coins", &PlayerData::coins).Key("c");
+  // Earned and spent on any of the player's devices, so that each one's saves add up.
+  type.Field("freePlays", &PlayerData::freePlays).Key("f").Mark(Backend::kCounter);
+  type.Field("coins", &PlayerData::coins).Key("c").Mark(Backend::kCounter);
   type.Field("unpaidWinnings", &PlayerData::unpaidWinnings).Key("u");
   type.Field("lastPlayed", &PlayerData::lastPlayed).Key("l");
   type.Field("maxPlayed", &PlayerData::maxPlayed).Key("m");
   type.Field("starsEarned", &PlayerData::starsEarned).Key("se");
   type.Field("starsSpent", &PlayerData::starsSpent).Key("ss");
-  type.Field("lifetimeValue", &PlayerData::lifetimeValue).Key("ltv");
+  type.Field("lifetimeValue", &PlayerData::lifetimeValue).Key("ltv").Mark(Backend::kCounter);
   type.Field("installDate", &PlayerData::installDate).Key("i");
   type.Field("lastLoginTime", &PlayerData::lastLoginTime).Key("t");
 

@@ -26,12 +26,15 @@ class PlayerData final : public Backend::PersistentAsset<PlayerData>, public Bac
 
   std::int64_t Coins() const { return coins; }
   void SetCoins(std::int64_t value) { SetAndNotify(value, coins); }
+  // The balance that the backend has answered with.
+  void AdoptCoins(std::int64_t stored) { AdoptAndNotify(stored, coins); }
   // The coins of a won level that its results have not paid yet; see unpaid_winnings.h.
   int UnpaidWinnings() const { return unpaidWinnings; }
   void SetUnpaidWinnings(int value) { SetAndNotify(value, unpaidWinnings); }
   // Each starts one game without its fee.
   int FreePlays() const { return freePlays; }
   void SetFreePlays(int value) { SetAndNotify(value, freePlays); }
+  void AdoptFreePlays(int stored) { AdoptAndNotify(stored, freePlays); }
 
   // Negative while it is not known.
   int StarsEarned() const { return starsEarned; }

@@ -210,8 +210,8 @@ void LevelSelectionService::OnReply(const Attempt& attempt, const PlayLevel& rep
   }
   pendingFee->Forget(attempt->paymentId);
   PlayerData& player = playerService->GetPlayerData();
-  player.SetCoins(reply.coins);
-  player.SetFreePlays(reply.freePlays);
+  player.AdoptCoins(reply.coins);
+  player.AdoptFreePlays(reply.freePlays);
   // The fee is paid, so a listener's fault must not keep the player from the game.
   Log::Guard("Paying an entry fee",
              [&] { eventService->Raise(SpendSoftCurrencyEvent(kCoins, attempt->entryFee, reply.coins)); });
@@ -287,7 +287,7 @@ void LevelSelectionService::GiveBack(const EntryFeeCharge& paid, std::int64_t co
       PlayerData& player = playerService->GetPlayerData();
       // The database may not have told of the charge yet. Coins that already hold the refund would then not be saved,
       // and the news of the charge would take it away.
-      player.SetCoins(coinsAfterIt);
+      player.AdoptCoins(coinsAfterIt);
       player.SetCoins(coinsAfterIt + paid.fee);
     });
   }

@@ -5,6 +5,7 @@
 #include "backend/services/database/web_database_stream.h"
 #include "backend/services/storage/storage_service.h"
 #include "engine/application/application.h"
+#include "engine/core/files.h"
 #include "tests/backend/services/storage/wallet.h"
 #include "tests/backend_support/services_test.h"
 #include "tests/support/expected_log.h"
@@ -23,7 +24,13 @@ struct WriteTap : Object, IWebService {
   static void Describe(Type<WriteTap>& type) { type.Inject(&WriteTap::web); }
 
   IPromise<HttpResponse> Send(WebRequest request) override {
-    deltas.push_back(Tree::parse(*request.payload));
+    // Without the write's mark, which is new each time.
+    Tree delta = Tree::parse(*request.payload);
+    bodies.push_back(delta);
+    for (auto member = delta.begin(); member != delta.end();) {
+      member = member.key().starts_with("/_w/") ? delta.erase(member) : std::next(member);
+    }
+    deltas.push_back(std::move(delta));
     return departure.Then(this, [=, this, status = std::exchange(nextStatus, 0)] {
       if (status != 0) return Promise<HttpResponse>::Resolved({status, ""});
       return web->Send(request).Then(
@@ -34,6 +41,7 @@ struct WriteTap : Object, IWebService {
 
   Handle<IWebService> web;
   std::vector<Tree> deltas;
+  std::vector<Tree> bodies;
   // Answers the next write in the server's place.
   int nextStatus = 0;
   // A request leaves, and its answer arrives, when these allow.
@@ -56,6 +64,12 @@ class PersistentObjectTest : public ServicesTest {
   WriteTap& Tap() { return device.Get<WriteTap>(); }
   std::string Path(const std::string& below = "") const { return "users/" + userId + "/Wallet" + below; }
   Tree Stored(const std::string& member) const { return server.Read(Path("/" + member)); }
+  // Without the marks of the writes.
+  Tree StoredRecord() const {
+    Tree record = server.Read(Path());
+    record.erase("_w");
+    return record;
+  }
 
   // The files in which the unanswered saves are kept, by account.
   // Each is kept with a copy, which this leaves out.
@@ -73,7 +87,7 @@ class PersistentObjectTest : public ServicesTest {
 };
 
 TEST_F(PersistentObjectTest, UploadsItsDefaultsAndFindsItsDataAfterARestart) {
-  EXPECT_EQ(server.Read(Path()), (Tree{{"coins", Wallet::kFirstCoins}, {"gems", 0}}));
+  EXPECT_EQ(StoredRecord(), (Tree{{"coins", Wallet::kFirstCoins}, {"gems", 0}}));
   Local().items = {{"wild", 2}};
   Local().history = {1, 2};
   Local().SetCoins(500);
@@ -297,7 +311,7 @@ TEST_F(PersistentObjectTest, ADeletedRecordIsUploadedAgainButNotOverNewerData) {
   device.Run(0.2);
   server.Write(Path("/coins"), 5000);
   device.Run(1);
-  EXPECT_EQ(server.Read(Path()), (Tree{{"coins", 5000}, {"gems", 3}}));
+  EXPECT_EQ(StoredRecord(), (Tree{{"coins", 5000}, {"gems", 3}}));
   EXPECT_EQ(Local().coins, 5000);
 }
 
@@ -359,7 +373,7 @@ TEST_F(PersistentObjectTest, SavesThatWereNeverAnsweredOutliveACrashAndLeaveAtTh
   Local().Save();
   server.Start();
   Synchronize(device);
-  EXPECT_EQ(server.Read(Path()), (Tree{{"coins", 70}, {"gems", 0}, {"history", {7}}, {"items", {{"wild", 4}}}}));
+  EXPECT_EQ(StoredRecord(), (Tree{{"coins", 70}, {"gems", 0}, {"history", {7}}, {"items", {{"wild", 4}}}}));
   EXPECT_EQ(Local().coins, 70);
   EXPECT_TRUE(UnansweredFiles().empty());
 }
@@ -445,9 +459,123 @@ TEST_F(PersistentObjectTest, ASaveBeforeTheRecordHasComeIsMadeAgainOnItsValues) 
   server.Start();
   Synchronize(device);
   const Tree expected{{"coins", 804}, {"gems", 0}, {"history", {1, 2, 9}}, {"items", {{"undo", 2}, {"wild", 4}}}};
-  EXPECT_EQ(server.Read(Path()), expected);
+  EXPECT_EQ(StoredRecord(), expected);
   EXPECT_EQ(Local().coins, 804);
   EXPECT_TRUE(UnansweredFiles().empty());
+}
+
+// A function has taken 300 of the 1,000 coins, and the device saves the balance that it answered with before it hears
+// of the change.
+TEST_F(PersistentObjectTest, ABalanceThatTheServerAnsweredWithIsNotCountedAgain) {
+  Local().SetCoins(1000);
+  Synchronize(device);
+  server.Write(Path("/coins"), 700);
+  Local().coins = 700;
+  Local().SaveStored();
+  Synchronize(device);
+  EXPECT_EQ(Stored("coins"), 700);
+  EXPECT_EQ(Local().coins, 700);
+}
+
+// A phone and a tablet of one player, who holds 1,000 coins. The phone spends 300, and its write is left unanswered.
+class TwoDevicesTest : public PersistentObjectTest {
+ protected:
+  TwoDevicesTest() {
+    userId = SignIn(SignInMethod::Email, "ann@example.org", "a password");
+    Testing::SignIn(tablet, SignInMethod::Email, "ann@example.org", "a password");
+    Local().SetCoins(1000);
+    Synchronize(device);
+    tablet.RunUntil([&] { return Tablet().coins == 1000; });
+  }
+
+  Wallet& Tablet() { return tablet.Get<Wallet>(); }
+  void EarnOnTheTablet(int coins) {
+    tablet.RunUntil([&] { return Tablet().coins == Stored("coins"); });
+    Tablet().SetCoins(Tablet().coins + coins);
+    Synchronize(tablet);
+  }
+  // The write never leaves, and the game dies; or it is carried out unheard.
+  void SpendOnThePhoneAndDie(bool carriedOut = false) {
+    Tap().departure = Promise<>();
+    Local().SetCoins(Local().coins - 300);
+    device.Run(1);
+    if (carriedOut) return DieWithTheLastWrite();
+    device.Kill();
+  }
+  // Its body reaches the server, which carries it out after the game has died: neither its answer nor its echo is
+  // heard.
+  void DieWithTheLastWrite() {
+    const Tree body = Tap().bodies.back();
+    device.Kill();
+    for (const auto& [path, value] : body.items()) server.Write(Path(path), value);
+  }
+  // What both devices show once the phone has started again and is done.
+  int CoinsAfterRestart() {
+    device.Restart();
+    Synchronize(device);
+    tablet.RunUntil([&] { return Tablet().coins == Stored("coins"); });
+    EXPECT_EQ(Local().coins, Stored("coins"));
+    EXPECT_TRUE(UnansweredFiles().empty());
+    return Stored("coins").get<int>();
+  }
+
+  TestDevice tablet{server.Address(), WithServices(InstallWallet)};
+};
+
+TEST_F(TwoDevicesTest, ASaveLeftByACrashAddsToWhatAnotherDeviceEarnedMeanwhile) {
+  SpendOnThePhoneAndDie();
+  EarnOnTheTablet(200);
+  EXPECT_EQ(CoinsAfterRestart(), 900);
+}
+
+// The spending's write is carried out unheard, once when it is first sent, and once when a restart sends it again.
+TEST_F(TwoDevicesTest, AWriteCarriedOutUnheardCountsOnce) {
+  SpendOnThePhoneAndDie(true);
+  EXPECT_EQ(Stored("coins"), 700);
+  EarnOnTheTablet(200);
+  EXPECT_EQ(CoinsAfterRestart(), 900);
+
+  SpendOnThePhoneAndDie();
+  EarnOnTheTablet(50);
+  device.Restart();
+  Tap().departure = Promise<>();
+  device.RunUntil([&] { return !Tap().bodies.empty(); });
+  DieWithTheLastWrite();
+  EXPECT_EQ(Stored("coins"), 650);
+  EarnOnTheTablet(50);
+  EXPECT_EQ(CoinsAfterRestart(), 700);
+}
+
+TEST_F(TwoDevicesTest, ASaveMadeWhileTheServerWasAwayAddsToWhatWasEarnedMeanwhile) {
+  const ExpectedLog lost(kStreamLost), retry(kWillRetry);
+  server.Stop();
+  Local().SetCoins(700);
+  device.Run(3);
+  // The tablet reached it through another way in.
+  server.Write(Path("/coins"), 1200);
+  server.Start();
+  device.RunUntil([&] { return Stored("coins") == 900 && Local().coins == 900; });
+  device.Run(2);
+  EXPECT_EQ(Stored("coins"), 900);
+}
+
+// The phone dies at one write to its files after another, from the start that finds the unanswered save on.
+struct DeathWhileReplayingTest : TwoDevicesTest, testing::WithParamInterface<int> {};
+INSTANTIATE_TEST_SUITE_P(AtEachWrite, DeathWhileReplayingTest, testing::Range(0, 9));
+
+TEST_P(DeathWhileReplayingTest, TheSaveCountsOnce) {
+  SpendOnThePhoneAndDie();
+  EarnOnTheTablet(200);
+  LimitFileWrites(GetParam());
+  device.Restart();
+  const bool died = device.RunUntilFilesStop(5);
+  LimitFileWrites(std::nullopt);
+  // Otherwise the moments tried end before the replay does.
+  if (GetParam() == 8) {
+    EXPECT_FALSE(died);
+  }
+  EarnOnTheTablet(50);
+  EXPECT_EQ(CoinsAfterRestart(), 950);
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "backend/foundation/mapper/type_inspector.h"
 #include "backend/services/storage/persistent_object.h"
 
 namespace Orvane::Testing {
@@ -16,7 +17,9 @@ struct Wallet : Backend::AbstractPersistentObject<Wallet> {
     type.Base<AbstractPersistentObject>()
         .Field("gems", &Wallet::gems)
         .Field("items", &Wallet::items)
+        .Mark(Backend::kCounter)
         .Field("coins", &Wallet::coins)
+        .Mark(Backend::kCounter)
         .Field("history", &Wallet::history);
   }
 

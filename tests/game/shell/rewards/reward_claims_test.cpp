@@ -89,7 +89,7 @@ TEST_F(RewardClaimsTest, AFailedClaimIsAskedAgainOnceTheServerIsBack) {
 
 // The game dies at one write to this device after another, from the claim's answer on.
 struct DeathWhileGivingTest : RewardClaimsTest, testing::WithParamInterface<int> {};
-constexpr int kWritesOfAClaim = 8;
+constexpr int kWritesOfAClaim = 10;
 INSTANTIATE_TEST_SUITE_P(AtEachWrite, DeathWhileGivingTest, testing::Range(0, kWritesOfAClaim + 1));
 
 TEST_P(DeathWhileGivingTest, TheRewardComesOnce) {

@@ -129,7 +129,7 @@ TEST_F(ResultsTest, TheResultsPayOnceAlsoAfterACrash) {
 // The game dies at one write to this device after another, from the win on. The next start has the win whole, its
 // star with its coins, or none of it, however the writes of the win and of its payment fall.
 struct DeathAfterAWinTest : ResultsTest, testing::WithParamInterface<int> {};
-INSTANTIATE_TEST_SUITE_P(AtEachWrite, DeathAfterAWinTest, testing::Range(0, 7));
+INSTANTIATE_TEST_SUITE_P(AtEachWrite, DeathAfterAWinTest, testing::Range(0, 9));
 
 TEST_P(DeathAfterAWinTest, TheNextStartPaysTheWinOnceOrNotAtAll) {
   const auto scores = device.Get<IScoreService>().GetScoresForWorld(0);
@@ -140,7 +140,7 @@ TEST_P(DeathAfterAWinTest, TheNextStartPaysTheWinOnceOrNotAtAll) {
   results.SetActive(true);
   const bool died = device.RunUntilFilesStop(3);
   LimitFileWrites(std::nullopt);
-  if (GetParam() == 6) {
+  if (GetParam() == 8) {
     EXPECT_FALSE(died);
   }
 
