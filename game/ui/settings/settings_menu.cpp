@@ -62,6 +62,7 @@ void SettingsMenu::Describe(Type<SettingsMenu>& type) {
       .Field("signOutNote", &SettingsMenu::signOutNote)
       .Field("socialSignOutNote", &SettingsMenu::socialSignOutNote)
       .Field("guestSignInQuestion", &SettingsMenu::guestSignInQuestion)
+      .Field("unsavedGuestQuestion", &SettingsMenu::unsavedGuestQuestion)
       .Field("signIn", &SettingsMenu::signIn)
       .Field("actionHandlers", &SettingsMenu::actionHandlers)
       .Field("onShow", &SettingsMenu::onShow)
@@ -75,6 +76,8 @@ void SettingsMenu::Describe(Type<SettingsMenu>& type) {
       .Method("CopyUserID", &SettingsMenu::CopyUserID)
       .Method("AskSignOut", &SettingsMenu::AskSignOut)
       .Method("SignInByEmail", &SettingsMenu::SignInByEmail)
+      .Method("LeaveGuest", &SettingsMenu::LeaveGuest)
+      .Method("SignInAnyway", &SettingsMenu::SignInAnyway)
       .Method("SignOut", &SettingsMenu::SignOut)
       .Method("CloseAndReturnToStart", &SettingsMenu::CloseAndReturnToStart);
 }
@@ -125,6 +128,28 @@ void SettingsMenu::AskSignOut() {
 void SettingsMenu::SignInByEmail() {
   const bool guest = futureUser->HasValue() && futureUser->Value()->IsAnonymous();
   if (guest && guestSignInQuestion) return guestSignInQuestion->SetActive(true);
+  signIn();
+}
+
+void SettingsMenu::LeaveGuest() {
+  if (guestSignInQuestion) guestSignInQuestion->SetActive(false);
+  if (signingOut) return;
+  signingOut = blockade->Block(this, BlockadeType::Input);
+  const auto askAgain = [this](const std::exception_ptr&) {
+    EndSignOut();
+    if (unsavedGuestQuestion) unsavedGuestQuestion->SetActive(true);
+  };
+  storage->Flush().Then(
+      this,
+      [this] {
+        EndSignOut();
+        signIn();
+      },
+      askAgain);
+}
+
+void SettingsMenu::SignInAnyway() {
+  if (unsavedGuestQuestion) unsavedGuestQuestion->SetActive(false);
   signIn();
 }
 

@@ -56,6 +56,10 @@ class SettingsMenu final : public Backend::OVBehaviour {
   void AskSignOut();
   // A guest who signs in to another account leaves the guest's progress behind for good, so is asked first.
   void SignInByEmail();
+  // Once the guest has said yes: stores the guest's progress first, so that none of it stays behind on this device
+  // alone, where nothing could ever send it. When it cannot be stored, the player is told so and asked again.
+  void LeaveGuest();
+  void SignInAnyway();
   // Starts the game afresh as a new guest, once the backend has all of the player's progress. While that cannot be
   // stored, the player is told so and stays signed in.
   void SignOut();
@@ -105,6 +109,7 @@ class SettingsMenu final : public Backend::OVBehaviour {
   FormattedText signOutNote;
   std::string socialSignOutNote;
   Handle<SceneObject> guestSignInQuestion;
+  Handle<SceneObject> unsavedGuestQuestion;
   CallList<> signIn;
   std::vector<ActionHandler> actionHandlers;
   CallList<> onShow;
