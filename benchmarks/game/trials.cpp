@@ -286,7 +286,6 @@ const std::vector<RestingPlace>& RestingPlaces() {
        {R"(set-data ~/InboxData/i/tournament-bonus {"k": "tournament-bonus", "a": "bonus#screens/hub/inbox/tournament_bonus", "t": 1800000600, "i": [{"n": "coins", "q": 2500}]})",
         "wait Hub/Button/Badge", "tap Hub/Button", "wait Popup/Panel/List/*/Wait/Time"}},
       {"tournament teams", {}},
-      {"quest log", {"tap Quests/Corner/Button", "wait Quests/First/Prize"}},
       // With no reward in it, the hub opens on its events.
       {"hub, rewards", {"tap Hub/Button", "wait Popup/Panel/Tabs/Rewards", "tap Popup/Panel/Tabs/Rewards"}},
       {"video offer", {"tap Corner/Videos", "wait VideoPopup/Panel/Offer/Watch"}},
@@ -296,6 +295,9 @@ const std::vector<RestingPlace>& RestingPlaces() {
       // Offered on arrival in the lobby to a player with so many stars.
       {"daily wheel", ArrivingWith("se 3", {"tap Notification/Card/Close", "wait DailyWheel/*/Spin"})},
       {"returning bonus", ArrivingWith("se 6", {"tap Notification/Card/Close", "wait Page/Panel/Days/D0/Quantity"})},
+      // From a few levels on.
+      {"quest log",
+       ArrivingWith(R"(m {"w": 0, "c": 0, "l": 3})", {"tap Quests/Corner/Button", "wait Quests/First/Prize"})},
       {"timed offer", ArrivingWith("se 12", {"wait Timed/Popup/Panel/Offer/Buy"})},
       {"cat jar",
        ArrivingWith(R"(m {"w": 0, "c": 0, "l": 2})", {"tap Notification/Card/Close", "wait-gone Notification",
