@@ -148,6 +148,8 @@ void PlacementsService::DispatchNextPlacement() {
       const Callback<> continuation(this, [this, shown = std::weak_ptr(placement)] { CompletePlacement(shown); });
       // Data that a handler cannot read must not hold up every later placement.
       const auto invoke = [&] { handler->Invoke(placement->data, continuation); };
+      // The log tells a watcher of the real program which popup came, and when it has gone.
+      Log::Info("The placement {} begins", placement->name);
       if (!Log::Guard("Placement " + placement->name, invoke)) continuation();
       return;
     }
@@ -157,6 +159,7 @@ void PlacementsService::DispatchNextPlacement() {
 // A continuation that is called a second time finds that its placement has left the head.
 void PlacementsService::CompletePlacement(const std::weak_ptr<const PlacementInfo>& placement) {
   if (placementQueue.empty() || placementQueue.front() != placement.lock()) return;
+  Log::Info("The placement {} has ended", placementQueue.front()->name);
   placementQueue.pop_front();
   DispatchNextPlacement();
 }

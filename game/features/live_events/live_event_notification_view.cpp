@@ -6,8 +6,11 @@
 #include "engine/core/log.h"
 #include "engine/core/types/type.h"
 #include "engine/scene/instantiate.h"
+#include "engine/scene/world.h"
 #include "game/features/hub/event_hub_model.h"
+#include "game/features/live_events/live_event_inbox_button_view.h"
 #include "game/widgets/popups/load_template.h"
+#include "game/widgets/text/countdown_text.h"
 
 namespace Orvane::Solitaire {
 
@@ -16,15 +19,23 @@ ORVANE_TYPE(LiveEventNotificationClosedEvent);
 
 ORVANE_TYPE(LiveEventNotificationView);
 void LiveEventNotificationView::Describe(Type<LiveEventNotificationView>& type) {
-  type.Base<OVBehaviour>().Method("Close", &LiveEventNotificationView::Close);
+  type.Base<OVBehaviour>()
+      .Field("countdown", &LiveEventNotificationView::countdown)
+      .Field("endsFormat", &LiveEventNotificationView::endsFormat)
+      .Field("startsFormat", &LiveEventNotificationView::startsFormat)
+      .Method("Close", &LiveEventNotificationView::Close);
 }
 
 void LiveEventNotificationView::Initialize(LiveEventPointer event, Callback<> onClose) {
   data = std::move(event);
   continuation = std::move(onClose);
+  if (!countdown || !data) return;
+  countdown->Owner().SetActive(true);
+  ShowLiveEventCountdown(*countdown, *data, GetWorld().GetClock().UnixSeconds(), endsFormat, startsFormat);
 }
 
 void LiveEventNotificationView::Close() {
+  if (data) Log::Info("Closed the notification of {}", data->Name());
   // Taken first: the continuation may show the next notification, or close this one again.
   const Callback<> then = std::exchange(continuation, {});
   then();

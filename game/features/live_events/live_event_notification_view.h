@@ -6,6 +6,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 
 #include "backend/foundation/bridge/ov_behaviour.h"
 #include "game/features/live_events/live_event_data.h"
@@ -16,10 +17,13 @@ class IAssetService;
 
 namespace Orvane::Solitaire {
 
+class CountdownText;
+
 struct LiveEventNotificationShownEvent : Backend::IGameEvent {};
 struct LiveEventNotificationClosedEvent : Backend::IGameEvent {};
 
-// On the root of a notification template.
+// On the root of a notification template. Its optional countdown, to the event's end (or start), is shown only once
+// the popup knows its event.
 class LiveEventNotificationView : public Backend::OVBehaviour {
  public:
   static void Describe(Type<LiveEventNotificationView>& type);
@@ -35,6 +39,9 @@ class LiveEventNotificationView : public Backend::OVBehaviour {
   void HandleDestroyed() override;
 
  private:
+  Handle<CountdownText> countdown;
+  std::string endsFormat = "Ends in {0}";
+  std::string startsFormat = "Starts in {0}";
   LiveEventPointer data;
   Callback<> continuation;
 };
