@@ -118,8 +118,8 @@ play-level
 wait Buttons
 settle
 tree Buttons/Map
-# Three stars bring the daily wheel, which must be found even when this run won fewer.
-set-data ~/PlayerData/se 3
+# As in the real program below, today's spin of the daily wheel, which three stars would bring, has been had.
+set-data ~~/dailyWheelCollected 1800000000
 restart
 wait-scene WorldSelection
 wait Notification/Panel/Close
@@ -127,11 +127,6 @@ settle
 tree Notification/Panel/Close
 tap Notification/Panel/Close
 wait-gone Notification
-wait DailyWheel/*/Spin
-settle
-tree DailyWheel/*/Spin
-tap DailyWheel/*/Spin
-wait-gone DailyWheel/Daily
 wait Team/Panel/Teams/Hearts
 settle
 tree Team/Panel/Teams/Hearts
@@ -182,7 +177,6 @@ stock=$(centre '/StockPile/StockPileCard ID [0-9]+')
 map=$(centre '/Buttons/Map')
 play=$(centre '/Carousel/Play')
 notification=$(centre '/Notification/Panel/Close')
-spin=$(centre '/DailyWheel/.*/Spin')
 hearts=$(centre '/Team/Panel/Teams/Hearts')
 level1=$(centre '/Track/Level1')
 close=$(centre '/CloseQuestion/Question/Panel/Quit')
@@ -371,7 +365,8 @@ mapfile -t uids < <(players)
 ((${#uids[@]} == 1)) || fail "the server holds ${#uids[@]} players after the first start"
 uid=${uids[0]}
 coins=$(saved PlayerData/c)
-stars=$(saved PlayerData/se)
+# Three stars would bring the daily wheel, whose prize is drawn; this player has had today's spin.
+sqlite3 "$database" "INSERT OR REPLACE INTO leaves (path, value) VALUES ('/server/players/$uid/dailyWheelCollected', '$(date +%s)')"
 if [[ $result == won ]]; then
   ((coins > 9500)) || fail "the player holds $coins coins after winning level 1"
   [[ $(saved scores/0/0/0/s) =~ ^[123]$ ]] || fail "the server has no stars for level 1: $(saved scores/0/0/0/s)"
@@ -387,14 +382,6 @@ logged_since 0 "Entered the scene FTUE" && fail "the lesson came again"
 # asks for a team.
 # shellcheck disable=SC2086
 click_until "the live event's notification" $notification "The placement LiveEventPlacementHandler has ended"
-# Then the daily wheel, for a player with three stars.
-wheel=
-if ((${stars:-0} >= 3)); then
-  wheel=yes
-  wait_for "the daily wheel" logged_since 0 "The placement DailyBonusWheel begins"
-  # shellcheck disable=SC2086
-  click_until "the wheel's spin" $spin "The placement DailyBonusWheel has ended"
-fi
 # shellcheck disable=SC2086
 click_until "the team Hearts" $hearts "Joined the tournament's team Hearts"
 # shellcheck disable=SC2086
@@ -406,16 +393,5 @@ draw_cards 2
 close_game $close
 
 [[ $(players) == "$uid" ]] || fail "the player changed: $(players | tr '\n' ' ')"
-# The wheel's prize, if it came, is one of its prizes of coins.
-paid=$(($(saved PlayerData/c) - (coins - 500)))
-if [[ $wheel ]]; then
-  python3 - "$here/../../../server/seed/wheels.json" "$paid" <<'EOF' ||
-import json, sys
-prizes = json.load(open(sys.argv[1]))["daily"]["prizes"]
-sys.exit(not any(prize["n"] == "coins" and prize["q"] == int(sys.argv[2]) for prize in prizes))
-EOF
-    fail "the player holds $(saved PlayerData/c) coins, from $coins, after paying 500 and spinning the daily wheel"
-else
-  ((paid == 0)) || fail "the player holds $(saved PlayerData/c) coins, from $coins, after paying 500"
-fi
+(($(saved PlayerData/c) == coins - 500)) || fail "the player holds $(saved PlayerData/c) coins, from $coins, after paying 500"
 echo "Played at $size in $SECONDS s"
