@@ -43,6 +43,10 @@ void LuckyWheel::WedgeSegment::Describe(Type<WedgeSegment>& type) {
   type.Field("rewardIcon", &WedgeSegment::rewardIcon).Field("rewardText", &WedgeSegment::rewardText);
 }
 
+void LuckyWheel::PrizeMark::Describe(Type<PrizeMark>& type) {
+  type.Field("reward", &PrizeMark::reward).Field("mark", &PrizeMark::mark);
+}
+
 ORVANE_TYPE(LuckyWheel);
 void LuckyWheel::Describe(Type<LuckyWheel>& type) {
   type.Base<OVBehaviour>()
@@ -57,6 +61,7 @@ void LuckyWheel::Describe(Type<LuckyWheel>& type) {
       .Field("wedgeRewards", &LuckyWheel::wedgeRewards)
       .Field("luckyWheelSpinUtility", &LuckyWheel::luckyWheelSpinUtility)
       .Field("rewardPopups", &LuckyWheel::rewardPopups)
+      .Field("prizeMarks", &LuckyWheel::prizeMarks)
       .Field("buyButtonText", &LuckyWheel::buyButtonText)
       .Field("sku", &LuckyWheel::sku)
       .Field("onStartSpin", &LuckyWheel::onStartSpin)
@@ -112,7 +117,9 @@ int LuckyWheel::DealRing(std::vector<Backend::Reward> rewards, int popup) {
 
 std::string LuckyWheel::PrizeText(const Backend::Reward& reward) const {
   const auto provider = rewardService->GetProvider(reward);
-  return provider ? Format(provider->FormatString(), reward.quantity) : std::to_string(reward.quantity);
+  const auto marked = std::ranges::find(prizeMarks, reward.name, &PrizeMark::reward);
+  return (marked == prizeMarks.end() ? "" : marked->mark) +
+         (provider ? Format(provider->FormatString(), reward.quantity) : std::to_string(reward.quantity));
 }
 
 void LuckyWheel::Show() {

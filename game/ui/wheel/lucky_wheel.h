@@ -70,6 +70,15 @@ class LuckyWheel final : public Backend::OVBehaviour {
     FormattedText rewardText;
   };
 
+  // What goes before a prize's number in the popup that announces it, by the reward's name: the inline sprite that
+  // says what was won, since coins and stars alike show a bare number.
+  struct PrizeMark {
+    static void Describe(Type<PrizeMark>& type);
+
+    std::string reward;
+    std::string mark;
+  };
+
   static constexpr int kWedges = 8;
 
   static void Describe(Type<LuckyWheel>& type);
@@ -112,6 +121,7 @@ class LuckyWheel final : public Backend::OVBehaviour {
   std::vector<WedgeSegment> wedgeRewards;
   LuckyWheelSpinUtility luckyWheelSpinUtility;
   std::vector<FormattedText> rewardPopups;
+  std::vector<PrizeMark> prizeMarks;
   FormattedText buyButtonText;
   Backend::AssetReference sku;
   CallList<> onStartSpin;

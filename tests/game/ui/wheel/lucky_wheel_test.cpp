@@ -46,6 +46,7 @@ class LuckyWheelTest : public ShellTest {
       "luckyWheelSpinUtility": {"spinDuration": [2, 2], "spinCurve": [[0, 0], [1, 1, "OutCubic"]],
                                 "spinner": "Wheel/Popup/Pointer", "warmupSpins": 3, "segmentContainer": "Wheel/Popup/Ring"},
       "rewardPopups": [{"target": "Wheel/Popup/First", "format": "{0}"}, {"target": "Wheel/Popup/Second", "format": "{0}"}],
+      "prizeMarks": [{"reward": "gems", "mark": "<sprite=3>"}],
       "wedgeRewards": [)" + wedges + "]}");
     device.Run(0.1);
   }
@@ -96,10 +97,10 @@ TEST_F(LuckyWheelTest, ARingThatTheReplyCannotFillClosesTheWheel) {
 TEST_F(LuckyWheelTest, EachPrizeIsPaidOnceAndTheSecondOnlyAfterItsPurchase) {
   auto& given = Heard<Backend::GiveRewardEvent>();
   // Twelve in a list: only the first eight go on the ring, so the prize cannot be shuffled off it. No provider knows
-  // gems, so they show their number alone.
+  // gems, so they show their number alone, and the popup puts their mark before it.
   Open(Values({List("gems", 12), List("gems", 8)}));
   ASSERT_TRUE(Shown());
-  EXPECT_EQ(TextAt("Wheel/Popup/First"), "10");
+  EXPECT_EQ(TextAt("Wheel/Popup/First"), "<sprite=3>10");
   int prizeWedges = 0;
   for (int i = 0; i < LuckyWheel::kWedges; ++i) {
     const std::string path = "Wheel/Popup/Ring/W" + std::to_string(i) + "/Value";
@@ -124,7 +125,7 @@ TEST_F(LuckyWheelTest, EachPrizeIsPaidOnceAndTheSecondOnlyAfterItsPurchase) {
   EXPECT_EQ(given[0].reward, (Reward{"gems", 10}));
   EXPECT_EQ(std::any_cast<RewardSource>(given[0].source), RewardSource::BonusWheel);
   EXPECT_EQ(Testing::ObjectAt(world, "Wheel/Popup/Pointer").LocalRotation(), kNoRotation);
-  EXPECT_EQ(TextAt("Wheel/Popup/Second"), "10");
+  EXPECT_EQ(TextAt("Wheel/Popup/Second"), "<sprite=3>10");
 
   wheel->Hide();
   wheel->Hide();
