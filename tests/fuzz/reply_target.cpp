@@ -3,7 +3,10 @@
 //   call NAME    the reply of a function into the call of that class, as CallFunctionOperation fills it;
 //   record NAME  an update of a player record from the database, through the mapper;
 //   file NAME    the contents of a device's file, as LocalStorage loads it. Whatever it loads must save and load again
-//                as the same, or the next start would find something else.
+//                as the same, or the next start would find something else;
+//   checked      the two copies of a file that must outlive a damaged disk, such as the reward claims or a pending
+//                entry fee, as CheckedJsonFile reads them; "-" for a copy that is missing. A second reading, after the
+//                first has mended or set aside what it found, must give the same.
 // Data of the wrong kind may be refused with a DataError, as the game does; anything else is a finding.
 
 #include <set>
@@ -13,8 +16,11 @@
 
 #include "backend/foundation/mapper/type_inspector.h"
 #include "backend/services/functions/async_call.h"
+#include "backend/services/local/checked_json_file.h"
+#include "backend/services/local/local_directory.h"
 #include "backend/services/quests/quest_calls.h"
 #include "backend/services/storage/persistent_object.h"
+#include "engine/core/files.h"
 #include "engine/core/text.h"
 #include "engine/core/types/serialization.h"
 #include "engine/core/types/type.h"
@@ -106,6 +112,24 @@ Outcome LoadFile(const std::vector<std::string>& texts) {
   return outcome;
 }
 
+constexpr const char* kChecked = "Checked.json";
+
+Outcome ReadChecked(Backend::LocalDirectory& folder, const std::vector<std::string>& texts) {
+  for (const char* suffix : {"", ".copy", ".corrupt", ".copy.corrupt"}) {
+    std::filesystem::remove(folder.GetAbsolutePath(std::string(kChecked) + suffix));
+  }
+  for (std::size_t copy = 0; copy < std::min<std::size_t>(texts.size(), 2); ++copy) {
+    if (texts[copy] != "-") folder.WriteAllText(copy == 0 ? "Checked.json" : "Checked.json.copy", texts[copy]);
+  }
+  Backend::CheckedJsonFile file(folder, kChecked);
+  const auto accept = [](const Json& record) {
+    if (!record.contains("user")) throw std::runtime_error("It belongs to nobody.");
+  };
+  const std::optional<Json> first = file.Read(accept);
+  Require(file.Read(accept) == first, "a checked file reads the same again");
+  return {first ? "whole" : "none", folder.Exists("Checked.json.corrupt") ? "set aside" : ""};
+}
+
 // A class is known by name once it is registered or used; these are used only when the game calls them.
 template <class... Calls>
 void Register() {
@@ -188,12 +212,29 @@ class ReplyTarget : public Target {
     tournament.endTime = 1801440000;
     seeds.push_back("file TournamentCache\n" + ToJsonText(tournament));
     seeds.push_back("file TimedOfferState\n" + ToJsonText(TimedOfferState{}));
+
+    // The reward claims' file as the game writes it, whole, with a copy lost, and with a copy damaged.
+    TemporaryFolder scratch;
+    Backend::LocalDirectory written(scratch.Path());
+    Backend::CheckedJsonFile(written, kChecked)
+        .Write(
+            {{"user", "a1"},
+             {"claims", {{{"id", "0123456789abcdef01234567"}, {"kind", "quest"}, {"function", "quests/complete/2"}}}}});
+    const std::string checked = written.ReadAllText(kChecked);
+    seeds.push_back("checked\n" + checked + "\n" + checked);
+    seeds.push_back("checked\n-\n" + checked);
+    seeds.push_back("checked\n" + checked.substr(0, checked.size() / 2) + "\n" + checked);
+    seeds.push_back(R"(checked
+{"user":"a1","fee":{"id":"0123456789abcdef01234567","cost":500}}
+-)");
     return seeds;
   }
 
   std::vector<std::string> Dictionary() const override {
     std::vector<std::string> words = Split(
-        "call |record |file |s|e|r|n|q|t|i|p|a|c|l|m|w|o|g|u|v|st|et|coins|freeplay|pickem|blocker|Clubs|int32|"
+        "call |record |file "
+        "|checked|-|check|user|claims|id|kind|function|s|e|r|n|q|t|i|p|a|c|l|m|w|o|g|u|v|st|et|coins|freeplay|pickem|"
+        "blocker|Clubs|int32|"
         "Orvane.Solitaire.|GetLevelRewardMultiplier|MultiplyIntegerReturnValueBy|#|-1|2147483648|1e400|null|[]|{}",
         '|');
     for (const auto* names : {&calls, &records}) {
@@ -214,6 +255,7 @@ class ReplyTarget : public Target {
     const auto summary = [&](const Outcome& outcome) {
       return kind + " " + name + "\n" + fmt::to_string(fmt::join(outcome, "\n"));
     };
+    if (kind == "checked") return summary(ReadChecked(folder, lines));
     if (kind == "file") {
       const auto found = files.find(name);
       return found == files.end() ? "no file" : summary(found->second(lines));
@@ -253,6 +295,8 @@ class ReplyTarget : public Target {
   std::map<std::string, const TypeInfo*> records;
   std::map<std::string, Outcome (*)(const std::vector<std::string>&)> files;
   Backend::TypeInspectorFactory mapper;
+  TemporaryFolder temporary;
+  Backend::LocalDirectory folder{temporary.Path()};
 };
 
 }  // namespace

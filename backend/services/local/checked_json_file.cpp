@@ -4,6 +4,7 @@
 
 #include "engine/core/digest.h"
 #include "engine/core/log.h"
+#include "engine/core/types/serialization.h"
 
 namespace Orvane::Backend {
 namespace {
@@ -13,7 +14,8 @@ constexpr const char* kCheck = "check";
 std::string ChecksumOf(const Json& record) { return ToHex(Sha256(record.dump())); }
 
 Json Parse(const std::string& text) {
-  Json record = Json::parse(text);
+  // Printing the record for its checksum recurses, so a damaged file must not nest without end.
+  Json record = ParseJson(text);
   if (!record.is_object()) throw std::runtime_error("It holds no record.");
   if (!record.contains(kCheck)) return record;
   const Json check = record[kCheck];
