@@ -45,7 +45,7 @@ void Store::OnPurchaseFail(const Backend::AsyncOperation<>& operation, const Sto
   ShowWaiting(false);
   ShowStoreMessage(*eventService, FailureMessage(operation, cancelledMessage, declinedMessage, failedMessage));
   // The player's refusal or the store's is no fault of the game's.
-  Log::Warning("Purchase failed: {}", operation.ErrorMessage());
+  Log::Warning("Purchase failed: {0}", operation.ErrorMessage());
   eventService->Raise(PurchaseCoinsEvent(PriceInCents(*sku.product), true));
 }
 

@@ -102,7 +102,7 @@ void StoreController::OnPurchaseFail(const Backend::AsyncOperation<>& operation,
   const std::string& reason = operation.ErrorMessage();
   ShowStoreMessage(*eventService, FailureMessage(operation, cancelledMessage, declinedMessage, failedMessage));
   // The player's refusal or the store's is no fault of the game's.
-  Log::Warning("Purchase failed: {}", reason);
+  Log::Warning("Purchase failed: {0}", reason);
   DispatchPurchaseCoinsEvent(sku, true);
   storeClosed();
 }

@@ -96,7 +96,7 @@ void StoreManager::OnShowStore(const ShowStoreEvent& event) {
   const StoreData data = event.data;
   const Callback<> callback = event.callback;
   const auto fail = [this, name, callback] {
-    Log::Error("Failed to load store template: {}", name);
+    Log::Error("Failed to load store template: {0}", name);
     ShowOverlay(false);
     if (callback) callback();
   };
