@@ -4,6 +4,7 @@
 #include "engine/scene/component.h"
 #include "engine/scene/instantiate.h"
 #include "engine/scene/world.h"
+#include "game/features/gifts/gift_claims.h"
 #include "game/features/gifts/gift_data.h"
 #include "game/features/gifts/new_player_gift_trigger.h"
 #include "game/features/hub/event_hub_model.h"
@@ -138,8 +139,9 @@ void ServiceInstaller::InstallBindings(Container& container) {
   InstantiateAndBind(container, questCriteria);
   // These only listen, so nothing else would ask for them.
   InstantiateAndBind(container, questCriteriaDispatcher).Eager();
-  // Eager, to give the rewards of a quest claimed in the last run.
+  // Eager, to give the rewards of a quest or a gift claimed in the last run.
   container.Bind<QuestClaims>().Eager();
+  container.Bind<GiftClaims>().Eager();
   InstantiateAndBind(container, newPlayerGiftTrigger).Eager();
   InstallMatchRules(container);
 }

@@ -6,6 +6,7 @@
 #include "backend/foundation/events/event_service.h"
 #include "backend/services/notifications/local_notification.h"
 #include "backend/services/notifications/push_messaging_service.h"
+#include "backend/services/storage/storage_service.h"
 #include "engine/core/clock.h"
 #include "game/features/bonuses/periodic_bonus_data.h"
 #include "game/features/hub/inbox_data.h"
@@ -30,10 +31,18 @@ void AbstractPeriodicBonus::Describe(Type<AbstractPeriodicBonus>& type) {
       .Inject(&AbstractPeriodicBonus::eventService)
       .Inject(&AbstractPeriodicBonus::data)
       .Inject(&AbstractPeriodicBonus::clock)
+      .Inject(&AbstractPeriodicBonus::storage)
       .Field("period", &AbstractPeriodicBonus::period);
 }
 
 std::int64_t AbstractPeriodicBonus::Now() const { return clock->UnixSeconds(); }
+
+void AbstractPeriodicBonus::GiveOnce(const Backend::Reward& reward, FunctionRef<void()> markCollected) {
+  storage->Award({}, [&] {
+    markCollected();
+    Events().Raise(Backend::GiveRewardEvent(reward, RewardSource::Bonus));
+  });
+}
 
 const Backend::JoinPoint<Backend::Reward> TimedBonus::GetTimedBonusReward("GetTimedBonusReward");
 const Backend::JoinPoint<std::int32_t> TimedBonus::GetTimedBonusPeriod("GetTimedBonusPeriod");
@@ -61,8 +70,7 @@ Backend::Reward TimedBonus::Reward() {
 
 bool TimedBonus::Collect() {
   if (!CanBeCollected()) return false;
-  Data().SetTimedBonusCollected();
-  Events().Raise(Backend::GiveRewardEvent(Reward(), RewardSource::Bonus));
+  GiveOnce(Reward(), [this] { Data().SetTimedBonusCollected(); });
   NotifyStateChanged();
   return true;
 }
@@ -130,9 +138,10 @@ const Backend::Reward& DelayedMeterBonus::GetReward() {
 
 bool DelayedMeterBonus::Collect() {
   if (!CanBeCollected()) return false;
-  SetCollected();
-  inbox->RemoveItem(InboxKey());
-  Events().Raise(Backend::GiveRewardEvent(GetReward(), RewardSource::Bonus));
+  GiveOnce(GetReward(), [this] {
+    SetCollected();
+    inbox->RemoveItem(InboxKey());
+  });
   NotifyStateChanged();
   return true;
 }

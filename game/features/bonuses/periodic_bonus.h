@@ -22,6 +22,7 @@
 #include "backend/services/asset/asset_reference.h"
 #include "backend/services/reward/reward.h"
 #include "engine/core/callback.h"
+#include "engine/core/function_ref.h"
 #include "engine/core/random.h"
 #include "game/features/bonuses/periodic_bonus_data.h"
 
@@ -32,6 +33,7 @@ class Clock;
 namespace Orvane::Backend {
 class IEventService;
 class INotificationService;
+class IStorageService;
 class LocalNotification;
 }  // namespace Orvane::Backend
 
@@ -79,6 +81,8 @@ class AbstractPeriodicBonus : public Backend::ObservableAsset<AbstractPeriodicBo
   std::int64_t Now() const;
   Backend::IEventService& Events() const { return *eventService; }
   PeriodicBonusData& Data() const { return *data; }
+  // Marks the bonus collected and gives its reward in one write, so that a crash keeps both or neither.
+  void GiveOnce(const Backend::Reward& reward, FunctionRef<void()> markCollected);
 
   // Seconds.
   std::int32_t period = 3600;
@@ -88,6 +92,7 @@ class AbstractPeriodicBonus : public Backend::ObservableAsset<AbstractPeriodicBo
   Handle<Backend::IEventService> eventService;
   Handle<PeriodicBonusData> data;
   Handle<Clock> clock;
+  Handle<Backend::IStorageService> storage;
 };
 
 class TimedBonus final : public AbstractPeriodicBonus {

@@ -10,7 +10,7 @@
 #include "engine/ui/controls/input_field.h"
 #include "engine/ui/text.h"
 #include "game/features/gifts/gift_calls.h"
-#include "game/shell/rewards/reward_source.h"
+#include "game/features/gifts/gift_claims.h"
 #include "game/widgets/layout/group_paginator.h"
 
 namespace Orvane::Solitaire {
@@ -21,6 +21,7 @@ void GiftRedemptionDialogController::Describe(Type<GiftRedemptionDialogControlle
       .Inject(&GiftRedemptionDialogController::rewardService)
       .Inject(&GiftRedemptionDialogController::giftData)
       .Inject(&GiftRedemptionDialogController::callFactory)
+      .Inject(&GiftRedemptionDialogController::giftClaims)
       .Field("animator", &GiftRedemptionDialogController::animator)
       .Field("paginator", &GiftRedemptionDialogController::paginator)
       .Field("tryAgainButton", &GiftRedemptionDialogController::tryAgainButton)
@@ -141,16 +142,15 @@ void GiftRedemptionDialogController::UpdateDisplay() {
 
 void GiftRedemptionDialogController::ClaimGift() {
   if (giftData->GiftCount() <= 0) return;
-  const auto call = callFactory->Create<ConsumeGift>();
+  // The claim gives the gift, even when the dialog has gone by then, since the server has taken it.
   const Handle<GiftRedemptionDialogController> self(this);
-  // The server has taken the gift once it answers, so it is paid even when the dialog has gone by then.
-  call->Execute([self, events = eventService](ConsumeGift& reply) {
-        if (reply.Consumed() && events) {
-          events->Raise(Backend::GiveRewardEvent(reply.gift->Reward(), RewardSource::Gift));
-        }
-        if (self) self->OnConsumed(reply);
-      })
-      ->OnFail({this, [this] { ShowMessage(kSomethingWentWrong); }});
+  giftClaims->Claim().Then(
+      [self](const std::shared_ptr<ConsumeGift>& reply) {
+        if (self) self->OnConsumed(*reply);
+      },
+      [self](const std::exception_ptr&) {
+        if (self) self->ShowMessage(kSomethingWentWrong);
+      });
   SetPage(RedeemingPage);
 }
 

@@ -30,6 +30,7 @@ class IRewardService;
 namespace Orvane::Solitaire {
 
 class ConsumeGift;
+class GiftClaims;
 class GroupPaginator;
 class RedeemCode;
 
@@ -74,6 +75,7 @@ class GiftRedemptionDialogController final : public Backend::OVBehaviour {
   Handle<Backend::IRewardService> rewardService;
   Handle<GiftData> giftData;
   Handle<Backend::AsyncCallFactory> callFactory;
+  Handle<GiftClaims> giftClaims;
 
   Handle<Animator> animator;
   Handle<GroupPaginator> paginator;

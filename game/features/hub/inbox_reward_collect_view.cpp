@@ -2,6 +2,7 @@
 
 #include "backend/foundation/events/event_service.h"
 #include "backend/services/reward/reward_service.h"
+#include "backend/services/storage/storage_service.h"
 #include "engine/animation/animator.h"
 #include "engine/core/format.h"
 #include "engine/core/types/type.h"
@@ -19,6 +20,7 @@ void InboxRewardCollectView::Describe(Type<InboxRewardCollectView>& type) {
   type.Base<OVBehaviour>()
       .Inject(&InboxRewardCollectView::rewardService)
       .Inject(&InboxRewardCollectView::inbox)
+      .Inject(&InboxRewardCollectView::storage)
       .Field("rewardSource", &InboxRewardCollectView::rewardSource)
       .Field("inboxEntryKey", &InboxRewardCollectView::inboxEntryKey)
       .Field("timer", &InboxRewardCollectView::timer)
@@ -68,11 +70,15 @@ void InboxRewardCollectView::Collect() {
 }
 
 void InboxRewardCollectView::CollectRewards() {
-  for (const Backend::Reward& reward : inbox->GetAttachedItems(inboxEntryKey)) {
+  const std::vector<Backend::Reward> rewards = inbox->GetAttachedItems(inboxEntryKey);
+  for (const Backend::Reward& reward : rewards) {
     if (prizeIcon) eventService->Raise(RewardFlightEvent(reward.name, prizeIcon->ScreenRect().Centre()));
-    eventService->Raise(Backend::GiveRewardEvent(reward, rewardSource));
   }
-  inbox->RemoveItem(inboxEntryKey);
+  // The rewards and the item's removal are kept in one write: a crash keeps both or neither.
+  storage->Award({}, [&] {
+    for (const Backend::Reward& reward : rewards) eventService->Raise(Backend::GiveRewardEvent(reward, rewardSource));
+    inbox->RemoveItem(inboxEntryKey);
+  });
 }
 
 void InboxRewardCollectView::DisplayAttachedItems() {

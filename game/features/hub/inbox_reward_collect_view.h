@@ -17,7 +17,8 @@ class Text;
 
 namespace Orvane::Backend {
 class IRewardService;
-}
+class IStorageService;
+}  // namespace Orvane::Backend
 
 namespace Orvane::Solitaire {
 
@@ -46,6 +47,7 @@ class InboxRewardCollectView : public Backend::OVBehaviour {
 
   Handle<Backend::IRewardService> rewardService;
   Handle<InboxData> inbox;
+  Handle<Backend::IStorageService> storage;
 
   RewardSource rewardSource = RewardSource::Unknown;
   std::string inboxEntryKey;

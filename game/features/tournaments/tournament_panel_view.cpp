@@ -130,20 +130,18 @@ void TournamentAwardPanelView::Initialize() {
 void TournamentAwardPanelView::Collect() {
   if (!tournamentService->CanComplete() || !query) return;
   collectButton->SetInteractable(false);
-  // The server has ended the tournament once it answers, so the prize is given even if the panel has gone.
+  // The claim gives the prize, even when the panel has gone by then, since the server has ended the tournament.
   const Handle<ITournamentService> service = tournamentService;
   const Handle<Backend::IEventService> events = eventService;
-  const std::optional<Backend::Reward> prize = reward;
-  query.Then([this, alive = Handle<TournamentAwardPanelView>(this), service, events,
-              prize](const std::shared_ptr<ITournamentQuery>& cursor) {
+  query.Then([this, alive = Handle<TournamentAwardPanelView>(this), service,
+              events](const std::shared_ptr<ITournamentQuery>& cursor) {
     const int standing =
         cursor->Find(service->TeamID().empty() ? service->UserID() : service->TeamID()) >= 0 ? cursor->Standing() : 0;
     service->Complete().Then(
-        [alive, events, prize, standing, this] {
+        [alive, events, standing, this](const std::optional<Backend::Reward>& prize) {
           if (!events) return;
           events->Raise<TournamentCompleteEvent>([&](TournamentCompleteEvent& event) { event.placing = standing; });
           if (prize && alive) FlyPrize(*events, prize->name);
-          if (prize) events->Raise(Backend::GiveRewardEvent(*prize, RewardSource::Tournament));
           if (alive) onCollect();
         },
         [alive, this](const std::exception_ptr& error) {

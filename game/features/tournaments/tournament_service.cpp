@@ -2,6 +2,9 @@
 
 #include <algorithm>
 
+#include <nlohmann/json.hpp>
+
+#include "backend/foundation/aspects/aspects.h"
 #include "backend/foundation/async/main_thread_dispatcher.h"
 #include "backend/foundation/events/event_service.h"
 #include "backend/services/asset/asset_service.h"
@@ -15,6 +18,7 @@
 #include "engine/scene/world.h"
 #include "game/features/hub/event_hub_model.h"
 #include "game/features/hub/inbox_data.h"
+#include "game/shell/rewards/reward_claims.h"
 
 namespace Orvane::Solitaire {
 namespace {
@@ -22,6 +26,16 @@ namespace {
 constexpr const char* kNoBody = "Something went wrong with your request.  Please try again later.";
 constexpr const char* kNoServer = "There was a problem communicating with the server.";
 constexpr const char* kBonusKey = "tournament-bonus";
+constexpr const char* kClaimKind = "tournament";
+
+// The answer of a completion: "s" whether the server accepted it, "e" why not, "r" the prize of the standing and "b"
+// the bonus of who took part.
+bool Accepted(const Json& answer) { return answer.is_object() && answer.value("s", false); }
+
+std::optional<Backend::Reward> RewardIn(const Json& answer, const char* key) {
+  if (!Accepted(answer) || !answer.contains(key) || answer.at(key).is_null()) return std::nullopt;
+  return FromJson<Backend::Reward>(answer.at(key));
+}
 constexpr std::int64_t kBatchDelayMilliseconds = 500;
 
 }  // namespace
@@ -68,6 +82,8 @@ void TournamentService::Describe(Type<TournamentService>& type) {
       .Inject(&TournamentService::dispatcher)
       .Inject(&TournamentService::eventService)
       .Inject(&TournamentService::inbox)
+      .Inject(&TournamentService::claims)
+      .Inject(&TournamentService::aspects)
       .Inject(&TournamentService::cache)
       .Inject(&TournamentService::user)
       .Inject(&TournamentService::data)
@@ -78,6 +94,21 @@ void TournamentService::Describe(Type<TournamentService>& type) {
 
 void TournamentService::Initialize() {
   state = container->Create<TournamentState>();
+  claims->Register(
+      kClaimKind, RewardSource::Tournament,
+      [aspects = aspects](const Json& answer) {
+        std::vector<Backend::Reward> rewards;
+        if (const auto prize = AbstractTournamentQuery::PrepareReward(aspects, RewardIn(answer, "r"))) {
+          rewards.push_back(*prize);
+        }
+        return rewards;
+      },
+      [this](const Json& answer) {
+        const auto bonus = RewardIn(answer, "b");
+        if (!bonus) return;
+        const std::vector<Backend::Reward> attached{*bonus};
+        inbox->AddItem(kBonusKey, Config().InboxTemplateAsset(), Now() + Config().BonusDelaySeconds(), attached);
+      });
   eventService->AddListener<Backend::RewardGivenEvent>(this, &TournamentService::OnRewardGiven);
   data->Connected().onChanged += {this, [this](bool) { OnConnectedChanged(); }};
   data->Subscribe({this, &TournamentService::OnRecordChanged});
@@ -263,16 +294,30 @@ Routine TournamentService::SendBatch() {
 }
 
 Backend::IPromise<std::optional<Backend::Reward>> TournamentService::Complete() {
-  return MakeCall<CompleteTournament, std::optional<Backend::Reward>>(
-      CallType::Complete, CanComplete(), nullptr, nullptr, [this](CompleteTournament& reply) {
-        cache->Value().Clear();
-        SaveCache();
-        if (reply.Bonus()) {
-          const std::vector<Backend::Reward> attached{*reply.Bonus()};
-          inbox->AddItem(kBonusKey, Config().InboxTemplateAsset(), Now() + Config().BonusDelaySeconds(), attached);
-        }
-        return reply.Reward();
-      });
+  if (!CanComplete()) {
+    return Backend::Promise<std::optional<Backend::Reward>>::Rejected(
+        std::logic_error("That tournament request is not allowed now."));
+  }
+  runningCalls.insert(CallType::Complete);
+  const Backend::Promise<std::optional<Backend::Reward>> promise;
+  claims->Claim(kClaimKind, "tournament/complete")
+      .Then(
+          this,
+          [this, promise](const Json& answer) {
+            runningCalls.erase(CallType::Complete);
+            if (!Accepted(answer)) {
+              const std::string error = answer.is_object() ? answer.value("e", std::string()) : std::string();
+              return promise.Reject(TournamentException(error.empty() ? kNoBody : error));
+            }
+            cache->Value().Clear();
+            SaveCache();
+            promise.Resolve(AbstractTournamentQuery::PrepareReward(aspects, RewardIn(answer, "r")));
+          },
+          [this, promise](const std::exception_ptr&) {
+            runningCalls.erase(CallType::Complete);
+            promise.Reject(TournamentException(kNoServer));
+          });
+  return promise;
 }
 
 std::shared_ptr<IconFuture> TournamentService::GetTeamIcon(const std::string& teamId, const std::string& photoUrl) {

@@ -38,6 +38,7 @@ class World;
 
 namespace Orvane::Backend {
 class AbstractRewardProvider;
+class Aspects;
 class AsyncCallFactory;
 class IAssetService;
 class IEventService;
@@ -47,6 +48,7 @@ class IMainThreadDispatcher;
 namespace Orvane::Solitaire {
 
 class InboxData;
+class RewardClaims;
 class TournamentService;
 
 // Fetches the photos that teams and players have on the web. Downloads run side by side; one that fails is logged
@@ -126,7 +128,9 @@ class ITournamentService {
   virtual Backend::IPromise<std::shared_ptr<TournamentState>> GetScores() = 0;
   // Joins the points to the batch that leaves half a second after the last of them.
   virtual Backend::IPromise<Handle<TournamentData>> Update(int score) = 0;
-  // The reward that the reply names; the bonus, if any, goes into the inbox.
+  // The reward that the reply names, once given; the bonus, if any, goes into the inbox in the same write. The server
+  // carries it out under a claim: when the answer is lost, or the game dies before giving it, the claim is asked
+  // again and given once by itself (see reward_claims.h), while this is rejected.
   virtual Backend::IPromise<std::optional<Backend::Reward>> Complete() = 0;
   // One future per id for the whole run, whatever photo later requests name. It stays empty when the icon cannot be
   // had.
@@ -183,6 +187,8 @@ class TournamentService final : public Backend::AbstractService<TournamentServic
   Handle<Backend::IMainThreadDispatcher> dispatcher;
   Handle<Backend::IEventService> eventService;
   Handle<InboxData> inbox;
+  Handle<RewardClaims> claims;
+  Handle<Backend::Aspects> aspects;
   Handle<Backend::LocalStorage<TournamentCache>> cache;
   Handle<Backend::UserFuture> user;
   Handle<TournamentData> data;

@@ -96,6 +96,11 @@ std::optional<Backend::Reward> AbstractTournamentQuery::GetRewardForCurrentIndex
   return kGetRewardForStanding.Execute(aspects, [this] { return DefaultGetRewardForStanding(); });
 }
 
+std::optional<Backend::Reward> AbstractTournamentQuery::PrepareReward(const Handle<Backend::Aspects>& aspects,
+                                                                      std::optional<Backend::Reward> earned) {
+  return kGetRewardForStanding.Execute(aspects, [&earned] { return earned; });
+}
+
 std::optional<Backend::Reward> AbstractTournamentQuery::DefaultGetRewardForStanding() const {
   const std::vector<Backend::Reward>& rewards = Cache().rewards;
   if (rewards.empty()) return std::nullopt;

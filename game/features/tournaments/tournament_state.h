@@ -119,6 +119,10 @@ class AbstractTournamentQuery : public ITournamentQuery {
   void Seek(int index) override { cursor = index; }
   int Find(const std::string& id) const override;
 
+  // The prize that the server gave for a standing, as a live event changes it where the standings show it.
+  static std::optional<Backend::Reward> PrepareReward(const Handle<Backend::Aspects>& aspects,
+                                                      std::optional<Backend::Reward> earned);
+
  protected:
   const TournamentState::Entry& Current() const { return entries->at(static_cast<std::size_t>(cursor)); }
   const TournamentCache& Cache() const { return cache->Value(); }

@@ -39,8 +39,8 @@ RewardClaims::RewardClaims() : account(std::make_unique<Object>()) {}
 
 RewardClaims::~RewardClaims() = default;
 
-void RewardClaims::Register(const std::string& kind, std::any source, Reader reader) {
-  kinds[kind] = {std::move(source), std::move(reader)};
+void RewardClaims::Register(const std::string& kind, std::any source, Reader reader, Keeper keeper) {
+  kinds[kind] = {std::move(source), std::move(reader), std::move(keeper)};
 }
 
 void RewardClaims::Initialize() {
@@ -67,7 +67,11 @@ Backend::IPromise<Json> RewardClaims::Claim(const std::string& kind, const std::
   if (userId.empty()) return Backend::Promise<Json>::Rejected(std::runtime_error("Nobody is signed in."));
   const RewardClaim claim{ToHex(Sdk::RandomBytes(kClaimIdBytes)), kind, function};
   waiting.push_back(claim);
-  Write();
+  // A claim that is not kept would lose what the server hands out should the answer be lost: it does not leave.
+  if (!Write()) {
+    waiting.pop_back();
+    return Backend::Promise<Json>::Rejected(std::runtime_error("The claim could not be kept on this device."));
+  }
   return Send(claim);
 }
 
@@ -107,6 +111,9 @@ void RewardClaims::Give(const RewardClaim& claim, const Json& answer) {
     holder = storage->Award(award, [&] {
       for (const Backend::Reward& reward : rewards) {
         Log::Guard("Giving a claimed reward", [&] { rewardService->Apply(reward, kind->second.source); });
+      }
+      if (kind->second.keeper) {
+        Log::Guard("Keeping what a claim of " + claim.kind + " changes", [&] { kind->second.keeper(answer); });
       }
     });
   }
@@ -165,9 +172,9 @@ void RewardClaims::Read() {
   if (file) waiting = from(*file);
 }
 
-void RewardClaims::Write() {
+bool RewardClaims::Write() {
   Backend::CheckedJsonFile file(*files, File());
-  Log::Guard("Keeping the reward claims in " + file.Path().string(), [&] {
+  return Log::Guard("Keeping the reward claims in " + file.Path().string(), [&] {
     if (waiting.empty()) return file.Delete();
     Json claims = Json::array();
     for (const RewardClaim& claim : waiting) {

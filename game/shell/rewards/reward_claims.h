@@ -47,6 +47,9 @@ class RewardClaims final : public Object {
  public:
   // What an answer of one kind of call hands out. Throws std::exception for an answer that is not one of that kind.
   using Reader = std::function<std::vector<Backend::Reward>(const Json& answer)>;
+  // What else the answer changes on this device, such as an item put in the inbox: kept in the same write as the
+  // rewards, and done once with them.
+  using Keeper = std::function<void(const Json& answer)>;
 
   static void Describe(Type<RewardClaims>& type);
 
@@ -55,7 +58,7 @@ class RewardClaims final : public Object {
 
   // At the start, before anything of the kind is claimed: a claim that an earlier run left may be of any kind. The
   // source goes with each reward given.
-  void Register(const std::string& kind, std::any source, Reader reader);
+  void Register(const std::string& kind, std::any source, Reader reader, Keeper keeper = {});
 
   // Sends the function under a new claim, and gives what the answer hands out. The promise then holds the answer. It
   // is rejected when the call fails, or nobody is signed in; a claim that was kept is asked again later by itself.
@@ -68,6 +71,7 @@ class RewardClaims final : public Object {
   struct Kind {
     std::any source;
     Reader reader;
+    Keeper keeper;
   };
 
   void Initialize();
@@ -81,7 +85,8 @@ class RewardClaims final : public Object {
 
   std::filesystem::path File() const;
   void Read();
-  void Write();
+  // False when the file could not be written.
+  bool Write();
 
   Handle<Backend::IFunctionsService> functions;
   Handle<Backend::IStorageService> storage;

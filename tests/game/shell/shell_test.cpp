@@ -5,6 +5,7 @@
 #include "backend/services/reward/reward_service.h"
 #include "game/shell/config/world_config.h"
 #include "game/shell/feedback/feedback_service.h"
+#include "game/shell/rewards/reward_claims.h"
 #include "game/shell/rewards/reward_providers.h"
 #include "game/shell/shell_bindings.h"
 #include "game/shell/social/social_service.h"
@@ -71,6 +72,14 @@ void Install(Container& container) {
 }
 
 }  // namespace
+
+void InstallRewardClaims(Container& container) {
+  container.Bind<RewardClaims>().Eager();
+  container.BindAll<PlayerData>().FromMethod([playerData = CreateAsset<PlayerData>()](Container& source) {
+    source.Inject(*playerData);
+    return playerData;
+  });
+}
 
 void InstantScreen::Show(Callback<> callback) {
   up = true;

@@ -36,6 +36,10 @@ struct BundleLedger : Object, Backend::IAssetService {
   std::multiset<std::string> open;
 };
 
+// For a fixture of a feature without the rest of the shell: the claims of rewards that the server decides, with the
+// player's record that they wait on.
+void InstallRewardClaims(Container& container);
+
 class ShellTest : public Testing::ServicesTest, public Object {
  protected:
   explicit ShellTest(Testing::TestDevice::Installer more = {});

@@ -5,6 +5,7 @@
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
 #include "game/features/gifts/gift_calls.h"
+#include "game/features/gifts/gift_claims.h"
 #include "game/features/gifts/gift_redemption_dialog_controller.h"
 #include "tests/backend_support/scene_fixture.h"
 #include "tests/game/shell/shell_test.h"
@@ -37,7 +38,10 @@ TEST(GiftClaimProblem, OnlyAnAnswerWithTheGiftGivesIt) {
   }
 }
 
-void InstallGifts(Container& container) { container.BindAll<GiftData>().Eager(); }
+void InstallGifts(Container& container) {
+  container.BindAll<GiftData>().Eager();
+  container.Bind<GiftClaims>().Eager();
+}
 
 class GiftDialogTest : public ShellTest {
  protected:

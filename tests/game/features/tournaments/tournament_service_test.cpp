@@ -7,6 +7,7 @@
 #include "backend/foundation/events/event_service.h"
 #include "backend/services/asset/asset_service.h"
 #include "backend/services/reward/reward_provider.h"
+#include "backend/services/reward/reward_service.h"
 #include "engine/core/types/serialization.h"
 #include "engine/graphics/sprite.h"
 #include "engine/scene/world.h"
@@ -14,6 +15,7 @@
 #include "game/features/hub/inbox_data.h"
 #include "game/features/live_events/live_event_advice.h"
 #include "tests/backend_support/services_test.h"
+#include "tests/game/shell/shell_test.h"
 #include "tests/support/expected_log.h"
 
 namespace Orvane::Solitaire {
@@ -43,6 +45,8 @@ void Install(Container& container) {
   container.BindAll<Backend::Aspects>();
   container.Bind<EventHubModel>().Eager();
   container.BindAll<InboxData>();
+  Backend::InstallService(container, CreateAsset<Backend::RewardServiceConfig>());
+  InstallRewardClaims(container);
   Backend::InstallService(container, CreateAsset<Backend::AssetServiceConfig>());
   Backend::InstallService(container, Config());
 }

@@ -17,6 +17,7 @@
 #include "game/features/tournaments/tournament_service.h"
 #include "tests/backend_support/scene_fixture.h"
 #include "tests/backend_support/services_test.h"
+#include "tests/game/shell/shell_test.h"
 
 namespace Orvane::Solitaire {
 namespace {
@@ -27,6 +28,7 @@ void Install(Container& container) {
   container.BindAll<Backend::Aspects>();
   container.Bind<EventHubModel>().Eager();
   container.BindAll<InboxData>();
+  InstallRewardClaims(container);
   Backend::InstallService(container, CreateAsset<Backend::AssetServiceConfig>());
   Backend::InstallService(container, CreateAsset<Backend::RewardServiceConfig>());
   auto config = CreateAsset<TournamentServiceConfig>();

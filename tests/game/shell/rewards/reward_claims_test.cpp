@@ -1,5 +1,7 @@
 #include "game/shell/rewards/reward_claims.h"
 
+#include <fstream>
+
 #include <nlohmann/json.hpp>
 
 #include "game/shell/player/player_data.h"
@@ -103,6 +105,23 @@ TEST_P(DeathWhileGivingTest, TheRewardComesOnce) {
   }
   Restart();
   device.Run(3);
+  ExpectPaidOnce();
+}
+
+TEST_F(RewardClaimsTest, AClaimThatCannotBeKeptDoesNotLeave) {
+  // A file where the folder should be: nothing can be written there.
+  std::filesystem::create_directories(Folder().parent_path());
+  std::ofstream(Folder()) << "in the way";
+  bool failed = false;
+  Claims().Claim("bonus", kBonus).Catch([&] { failed = true; });
+  EXPECT_TRUE(failed);
+  std::filesystem::remove(Folder());
+  EXPECT_TRUE(Claims().Waiting().empty());
+  device.Run(3);
+  // The server never heard of it, so the bonus is still there to collect.
+  std::optional<Json> answer;
+  Claims().Claim("bonus", kBonus).Then([&](const Json& reply) { answer = reply; });
+  device.RunUntil([&] { return answer.has_value(); });
   ExpectPaidOnce();
 }
 
