@@ -132,7 +132,9 @@ TEST_F(DailyBonusWheelTest, OnlyAWheelThatWasSpunUsesTheDaysSpinUp) {
   wheel.Spin();
   device.RunUntil([&] { return continued == 2; });
   device.RunUntil([&] { return WheelCollectedOnServer(); });
-  EXPECT_EQ(Player().Coins(), PlayerData::kStartingCoins + wheel.Prize()->quantity);
+  // Now and then the wheel lands on a game of pick'em, which pays no coins of its own.
+  const Backend::Reward prize = *wheel.Prize();
+  EXPECT_EQ(Player().Coins(), PlayerData::kStartingCoins + (prize.name == "coins" ? prize.quantity : 0)) << prize.name;
 }
 
 }  // namespace
