@@ -31,6 +31,7 @@
 #include "game/shell/shell_bindings.h"
 #include "game/ui/results/level_track_config.h"
 #include "game/ui/store/store_bindings.h"
+#include "game/ui/wheel/daily_wheel_claims.h"
 
 namespace Orvane::Solitaire {
 
@@ -142,6 +143,7 @@ void ServiceInstaller::InstallBindings(Container& container) {
   // Eager, to give the rewards of a quest or a gift claimed in the last run.
   container.Bind<QuestClaims>().Eager();
   container.Bind<GiftClaims>().Eager();
+  container.Bind<DailyWheelClaims>().Eager();
   InstantiateAndBind(container, newPlayerGiftTrigger).Eager();
   InstallMatchRules(container);
 }

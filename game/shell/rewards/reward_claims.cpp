@@ -40,6 +40,12 @@ RewardClaims::RewardClaims() : account(std::make_unique<Object>()) {}
 RewardClaims::~RewardClaims() = default;
 
 void RewardClaims::Register(const std::string& kind, std::any source, Reader reader, Keeper keeper) {
+  Register(
+      kind, std::move(source), [reader = std::move(reader)](const Json& answer, const Json&) { return reader(answer); },
+      std::move(keeper));
+}
+
+void RewardClaims::Register(const std::string& kind, std::any source, KeptReader reader, Keeper keeper) {
   kinds[kind] = {std::move(source), std::move(reader), std::move(keeper)};
 }
 
@@ -63,9 +69,9 @@ void RewardClaims::OnUserChanged() {
   if (!waiting.empty()) player->WhenConnected({account.get(), [this] { AskAgain(); }});
 }
 
-Backend::IPromise<Json> RewardClaims::Claim(const std::string& kind, const std::string& function) {
+Backend::IPromise<Json> RewardClaims::Claim(const std::string& kind, const std::string& function, std::string kept) {
   if (userId.empty()) return Backend::Promise<Json>::Rejected(std::runtime_error("Nobody is signed in."));
-  const RewardClaim claim{ToHex(Sdk::RandomBytes(kClaimIdBytes)), kind, function};
+  const RewardClaim claim{ToHex(Sdk::RandomBytes(kClaimIdBytes)), kind, function, std::move(kept)};
   waiting.push_back(claim);
   // A claim that is not kept would lose what the server hands out should the answer be lost: it does not leave.
   if (!Write()) {
@@ -107,7 +113,8 @@ void RewardClaims::Give(const RewardClaim& claim, const Json& answer) {
     Log::Info("The rewards of a claim of {} have been given already", claim.kind);
   } else {
     std::vector<Backend::Reward> rewards;
-    Log::Guard("Reading what a claim of " + claim.kind + " hands out", [&] { rewards = kind->second.reader(answer); });
+    Log::Guard("Reading what a claim of " + claim.kind + " hands out",
+               [&] { rewards = kind->second.reader(answer, claim.kept.empty() ? Json() : ParseJson(claim.kept)); });
     holder = storage->Award(award, [&] {
       for (const Backend::Reward& reward : rewards) {
         Log::Guard("Giving a claimed reward", [&] { rewardService->Apply(reward, kind->second.source); });
@@ -162,7 +169,7 @@ void RewardClaims::Read() {
     std::vector<RewardClaim> claims;
     for (const Json& each : file.at("claims")) {
       RewardClaim claim{each.at("id").get<std::string>(), each.at("kind").get<std::string>(),
-                        each.at("function").get<std::string>()};
+                        each.at("function").get<std::string>(), each.value("kept", std::string())};
       if (claim.id.empty() || claim.function.empty()) throw std::runtime_error("It names no call.");
       claims.push_back(std::move(claim));
     }
@@ -178,7 +185,9 @@ bool RewardClaims::Write() {
     if (waiting.empty()) return file.Delete();
     Json claims = Json::array();
     for (const RewardClaim& claim : waiting) {
-      claims.push_back({{"id", claim.id}, {"kind", claim.kind}, {"function", claim.function}});
+      Json each{{"id", claim.id}, {"kind", claim.kind}, {"function", claim.function}};
+      if (!claim.kept.empty()) each["kept"] = claim.kept;
+      claims.push_back(std::move(each));
     }
     file.Write({{"user", userId}, {"claims", std::move(claims)}});
   });

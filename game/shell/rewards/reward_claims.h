@@ -41,12 +41,17 @@ struct RewardClaim {
   std::string kind;
   // Below the game's namespace: "quests/complete/2".
   std::string function;
+  // What the device knows of the reward and the server's answer does not say, such as the prize that a wheel landed
+  // on, as JSON text; empty for none.
+  std::string kept;
 };
 
 class RewardClaims final : public Object {
  public:
   // What an answer of one kind of call hands out. Throws std::exception for an answer that is not one of that kind.
   using Reader = std::function<std::vector<Backend::Reward>(const Json& answer)>;
+  // The same, for a kind whose claims keep something beside the call.
+  using KeptReader = std::function<std::vector<Backend::Reward>(const Json& answer, const Json& kept)>;
   // What else the answer changes on this device, such as an item put in the inbox: kept in the same write as the
   // rewards, and done once with them.
   using Keeper = std::function<void(const Json& answer)>;
@@ -59,10 +64,12 @@ class RewardClaims final : public Object {
   // At the start, before anything of the kind is claimed: a claim that an earlier run left may be of any kind. The
   // source goes with each reward given.
   void Register(const std::string& kind, std::any source, Reader reader, Keeper keeper = {});
+  void Register(const std::string& kind, std::any source, KeptReader reader, Keeper keeper = {});
 
   // Sends the function under a new claim, and gives what the answer hands out. The promise then holds the answer. It
   // is rejected when the call fails, or nobody is signed in; a claim that was kept is asked again later by itself.
-  Backend::IPromise<Json> Claim(const std::string& kind, const std::string& function);
+  // The kept value is kept with the claim, and handed to the kind's reader with the answer.
+  Backend::IPromise<Json> Claim(const std::string& kind, const std::string& function, std::string kept = {});
 
   // The claims that wait for an answer.
   const std::vector<RewardClaim>& Waiting() const { return waiting; }
@@ -70,7 +77,7 @@ class RewardClaims final : public Object {
  private:
   struct Kind {
     std::any source;
-    Reader reader;
+    KeptReader reader;
     Keeper keeper;
   };
 

@@ -4,6 +4,7 @@
 #include <numeric>
 
 #include "backend/services/reward/reward_service.h"
+#include "backend/services/storage/storage_service.h"
 #include "engine/core/random.h"
 #include "engine/core/types/type.h"
 #include "engine/scene/instantiate.h"
@@ -107,6 +108,7 @@ void PrizeCardsController::Describe(Type<PrizeCardsController>& type) {
   type.Base<OVBehaviour>()
       .Inject(&PrizeCardsController::callFactory)
       .Inject(&PrizeCardsController::rewardService)
+      .Inject(&PrizeCardsController::storage)
       .Inject(&PrizeCardsController::random)
       .Field("overlay", &PrizeCardsController::overlay)
       .Field("container", &PrizeCardsController::container)
@@ -189,10 +191,11 @@ void PrizeCardsController::ClaimRewards(const std::vector<Backend::Reward>& rewa
   const SceneObject* from = chosen >= 0 && chosen < std::ssize(cards) && cards[chosen]->RewardImage()
                                 ? &cards[chosen]->RewardImage()->Owner()
                                 : nullptr;
-  for (const Backend::Reward& reward : rewards) {
-    FlyRewardFrom(*eventService, reward, from);
-    rewardService->Apply(reward, RewardSource::Pickem);
-  }
+  for (const Backend::Reward& reward : rewards) FlyRewardFrom(*eventService, reward, from);
+  // The whole hand in one write: a crash keeps all of it or none.
+  storage->Award({}, [&] {
+    for (const Backend::Reward& reward : rewards) rewardService->Apply(reward, RewardSource::Pickem);
+  });
   onClaimRewards();
 }
 

@@ -24,7 +24,8 @@ class Sprite;
 
 namespace Orvane::Backend {
 class IRewardService;
-}
+class IStorageService;
+}  // namespace Orvane::Backend
 
 namespace Orvane::Solitaire {
 
@@ -99,6 +100,7 @@ class PrizeCardsController final : public Backend::OVBehaviour {
 
   Handle<Backend::AsyncCallFactory> callFactory;
   Handle<Backend::IRewardService> rewardService;
+  Handle<Backend::IStorageService> storage;
   Handle<Random> random;
 
   Handle<SceneObject> overlay;

@@ -12,7 +12,7 @@
 #include "engine/ui/text.h"
 #include "game/model/blockade_type.h"
 #include "game/shell/config/game_features.h"
-#include "game/shell/rewards/reward_source.h"
+#include "game/ui/wheel/daily_wheel_claims.h"
 #include "game/ui/wheel/wheel_calls.h"
 
 namespace Orvane::Solitaire {
@@ -75,6 +75,7 @@ void DailyBonusWheel::Describe(Type<DailyBonusWheel>& type) {
   type.Base<OVBehaviour>()
       .Attach(kGetDailyBonusWheelReward.Declaration())
       .Inject(&DailyBonusWheel::callFactory)
+      .Inject(&DailyBonusWheel::wheelClaims)
       .Inject(&DailyBonusWheel::features)
       .Inject(&DailyBonusWheel::blockade)
       .Inject(&DailyBonusWheel::aspects)
@@ -169,11 +170,17 @@ void DailyBonusWheel::Collect() {
   if (stage != Stage::Spinning || given) return;
   given = true;
   stage = Stage::Collected;
-  if (collectReward) {
-    FlyRewardFrom(*eventService, *collectReward, prizeSegment.Get());
-    eventService->Raise(Backend::GiveRewardEvent(*collectReward, RewardSource::BonusWheel));
-  }
-  Hide();
+  if (!collectReward) return Hide();
+  // The claim uses the day's spin up and gives the prize, even when the wheel has gone by then; the wheel waits for
+  // its answer to fly the prize home.
+  wheelClaims->Claim(*collectReward)
+      .Then(
+          this,
+          [this](bool paid) {
+            if (paid) FlyRewardFrom(*eventService, *collectReward, prizeSegment.Get());
+            Hide();
+          },
+          [this](const std::exception_ptr&) { Hide(); });
 }
 
 void DailyBonusWheel::Hide() {
@@ -184,7 +191,8 @@ void DailyBonusWheel::Hide() {
 
 void DailyBonusWheel::Finish() {
   if (!completeCallback) return;
-  const bool spun = given || !features->enableDailyWheel;
+  // A spun wheel's claim has used the day's spin up; a wheel that is turned off leaves that to the caller.
+  const bool spun = !given && !features->enableDailyWheel;
   // The callback may destroy this wheel, so it leaves with the wait.
   blockade->WhenNotBlocked(BlockadeType::Placements,
                            [callback = std::exchange(completeCallback, nullptr), spun] { callback(spun); });

@@ -1,7 +1,8 @@
 // The daily bonus wheel: a face of segments that turns back to rest with the server's prize under the pointer.
 //
 // The wheel is laid out with the prize at a small random angle, then turned ahead by the whole spin; the spin turns it
-// back along the curve, so it always lands exactly on the prize. After the hold the prize is given, the wheel hides,
+// back along the curve, so it always lands exactly on the prize. After the hold the prize is claimed, which uses the
+// day's spin up (see daily_wheel_claims.h); once the server has answered, or failed to, the wheel hides,
 // and once no bonus game holds the placements (a "pickem" prize starts one) the caller's callback runs.
 //
 // Its host, DailyBonusWheelInstantiator, makes it for a showing and destroys it in the callback. A wheel placed in a
@@ -33,6 +34,7 @@ class AsyncCallFactory;
 
 namespace Orvane::Solitaire {
 
+class DailyWheelClaims;
 class GameFeatures;
 struct DailyBonusWheelValues;
 struct ShowDailyBonusWheelEvent;
@@ -101,6 +103,7 @@ class DailyBonusWheel final : public Backend::OVBehaviour {
   void Finish();
 
   Handle<Backend::AsyncCallFactory> callFactory;
+  Handle<DailyWheelClaims> wheelClaims;
   Handle<GameFeatures> features;
   Handle<Backend::IBlockade> blockade;
   Handle<Backend::Aspects> aspects;

@@ -88,7 +88,7 @@ void DailyBonusWheelPlacementHandler::Invoke(const Json&, Callback<> continuatio
   const auto onAvailable = [this, continuation](DailyBonusWheelAvailable& reply) {
     if (!reply.available) return continuation();
     const auto done = [this, continuation](bool spun) {
-      // Only a wheel that was spun uses the day's spin up; the reply says nothing that matters.
+      // A wheel that is turned off uses the day up without a prize; the reply says nothing that matters.
       if (spun) callFactory->Create<DailyBonusWheelCollect>()->Execute();
       continuation();
     };

@@ -26,7 +26,8 @@ struct ShowDailyBonusWheelEvent : Backend::IGameEvent {
   ShowDailyBonusWheelEvent() = default;
   explicit ShowDailyBonusWheelEvent(Callback<void(bool)> callback) : callback(std::move(callback)) {}
 
-  // Runs once the wheel is done, with false when it could not be shown, so that the spin is not used up.
+  // Runs once the wheel is done, with true when the day's spin is still to be used up: a spun wheel's claim has done
+  // that, and a wheel that could not be shown leaves the spin for another time.
   Callback<void(bool)> callback;
 };
 

@@ -4,10 +4,12 @@
 #include <nlohmann/json.hpp>
 
 #include "backend/foundation/aspects/aspects.h"
+#include "engine/core/files.h"
 #include "engine/ui/text.h"
 #include "game/shell/config/game_features.h"
 #include "game/shell/rewards/reward_source.h"
 #include "game/ui/wheel/daily_bonus_wheel_instantiator.h"
+#include "game/ui/wheel/daily_wheel_claims.h"
 #include "game/ui/wheel/wheel_calls.h"
 #include "tests/backend_support/scene_fixture.h"
 #include "tests/game/shell/shell_test.h"
@@ -19,7 +21,8 @@ using Backend::Reward;
 
 class DailyBonusWheelTest : public ShellTest {
  protected:
-  DailyBonusWheelTest() {
+  // The wheel's claims are registered at every start, as the game's are.
+  DailyBonusWheelTest() : ShellTest([](Container& container) { container.Bind<DailyWheelClaims>().Eager(); }) {
     if (!world.RootContainer().TryResolve<Backend::Aspects>()) world.RootContainer().BindAll<Backend::Aspects>();
     features->enableDailyWheel = true;
     world.RootContainer().BindInstance(features);
@@ -60,7 +63,6 @@ class DailyBonusWheelTest : public ShellTest {
 
 TEST_F(DailyBonusWheelTest, TheSpinLandsOnThePrizeAndPaysItOnceWhateverIsPressed) {
   DailyBonusWheel& wheel = MakeWheel();
-  auto& given = Heard<Backend::GiveRewardEvent>();
   std::vector<bool> calledBack;
   ASSERT_TRUE(wheel.Show([&calledBack](bool spun) { calledBack.push_back(spun); }, Values(Face(8))));
   // 20 turns a minute for 3 seconds.
@@ -81,10 +83,10 @@ TEST_F(DailyBonusWheelTest, TheSpinLandsOnThePrizeAndPaysItOnceWhateverIsPressed
   wheel.Hide();
   device.Run(0.5);
 
-  ASSERT_EQ(given.size(), 1u);
-  EXPECT_EQ(given[0].reward, (Reward{"coins", 100}));
-  EXPECT_EQ(std::any_cast<RewardSource>(given[0].source), RewardSource::BonusWheel);
-  EXPECT_THAT(calledBack, testing::ElementsAre(true));
+  EXPECT_EQ(Player().Coins(), PlayerData::kStartingCoins + 100);
+  EXPECT_TRUE(WheelCollectedOnServer());
+  // The wheel's claim has used the day's spin up.
+  EXPECT_THAT(calledBack, testing::ElementsAre(false));
   EXPECT_EQ(face.LocalRotation(), kNoRotation);
   EXPECT_FALSE(Testing::ObjectAt(world, "Wheel/Popup").ActiveSelf());
 }
@@ -135,6 +137,61 @@ TEST_F(DailyBonusWheelTest, OnlyAWheelThatWasSpunUsesTheDaysSpinUp) {
   // Now and then the wheel lands on a game of pick'em, which pays no coins of its own.
   const Backend::Reward prize = *wheel.Prize();
   EXPECT_EQ(Player().Coins(), PlayerData::kStartingCoins + (prize.name == "coins" ? prize.quantity : 0)) << prize.name;
+}
+
+// The prize that the wheel landed on is given once, and the day's spin used up with it, however the answer is lost and
+// whatever moment the game dies at after the claim was kept.
+struct Loss {
+  const char* name;
+  bool replyLost = false;
+  bool serverDown = false;
+  // The writes to this device that the game makes before it dies; none for no death.
+  std::optional<int> writes;
+};
+
+class DailyWheelLossTest : public DailyBonusWheelTest, public testing::WithParamInterface<Loss> {};
+
+constexpr int kWritesOfAClaim = 14;
+
+std::vector<Loss> Losses() {
+  std::vector<Loss> losses{{"ReplyLost", true}, {"ServerDown", false, true}};
+  for (int writes = 0; writes <= kWritesOfAClaim; ++writes) losses.push_back({"DiesAfterWrites", false, false, writes});
+  return losses;
+}
+
+INSTANTIATE_TEST_SUITE_P(Claims, DailyWheelLossTest, testing::ValuesIn(Losses()), [](const auto& info) {
+  return std::string(info.param.name) + (info.param.writes ? std::to_string(*info.param.writes) : "");
+});
+
+TEST_P(DailyWheelLossTest, ThePrizeIsGivenOnceWithTheDaysSpin) {
+  const Log::Listener quiet{[](auto, auto) { return true; }};
+  const Loss& loss = GetParam();
+  DailyBonusWheel& wheel = MakeWheel();
+  ASSERT_TRUE(wheel.Show([](bool) {}, Values(Face(8))));
+  server.SetLosingReplies(loss.replyLost);
+  if (loss.serverDown) server.Stop();
+  wheel.Spin();
+  wheel.Collect();
+  if (loss.writes) {
+    LimitFileWrites(*loss.writes);
+    const bool died = device.RunUntilFilesStop(3);
+    LimitFileWrites(std::nullopt);
+    if (*loss.writes == kWritesOfAClaim) {
+      EXPECT_FALSE(died) << "the moments tried end before the prize is kept";
+    }
+  } else {
+    device.Run(3);
+    EXPECT_EQ(Player().Coins(), PlayerData::kStartingCoins);
+  }
+  server.SetLosingReplies(false);
+  if (loss.serverDown) server.Start();
+  for (int start = 0; start < 2; ++start) {
+    Restart();
+    device.Run(5);
+    EXPECT_EQ(Stored("PlayerData/c"), PlayerData::kStartingCoins + 100);
+    EXPECT_EQ(Player().Coins(), PlayerData::kStartingCoins + 100);
+    EXPECT_TRUE(WheelCollectedOnServer());
+  }
 }
 
 }  // namespace

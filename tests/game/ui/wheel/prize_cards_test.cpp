@@ -1,8 +1,11 @@
 #include <gmock/gmock.h>
 
+#include "backend/foundation/async/main_thread_dispatcher.h"
+#include "engine/core/files.h"
 #include "engine/ui/controls/button.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
+#include "game/shell/player/inventory_data.h"
 #include "game/ui/prize_cards/prize_cards_controller.h"
 #include "tests/backend_support/scene_fixture.h"
 #include "tests/game/shell/shell_test.h"
@@ -85,6 +88,25 @@ TEST_F(PrizeCardsTest, TheChosenCardPaysItsWholeListOnceAfterAllHaveTurned) {
   device.Run(0.5);
   EXPECT_EQ(Player().Coins(), coins + 250);
   EXPECT_EQ(Player().StarsEarned(), stars + 1);
+}
+
+// The chosen card's prizes are kept in one write: the game dies at one write after another while they are given, and
+// the next start has all of them or none.
+class PrizeCardsDeathTest : public PrizeCardsTest, public testing::WithParamInterface<int> {};
+INSTANTIATE_TEST_SUITE_P(AtEachWrite, PrizeCardsDeathTest, testing::Range(0, 6));
+
+TEST_P(PrizeCardsDeathTest, TheHandIsKeptWholeOrNotAtAll) {
+  const Log::Listener quiet{[](auto, auto) { return true; }};
+  LimitFileWrites(GetParam());
+  device.Get<Backend::IMainThreadDispatcher>().Run([this] { game->ClaimRewards({{"coins", 500}, {"pack", 2}}); });
+  device.RunUntilFilesStop(3);
+  LimitFileWrites(std::nullopt);
+  Restart();
+  device.Run(3);
+  const int coins = Player().Coins() - 10'000;
+  const int wilds = device.Get<InventoryData>().GetItemQuantity(InventoryItemType::WILD);
+  EXPECT_TRUE(coins == 0 || coins == 500) << coins;
+  EXPECT_EQ(coins == 0, wilds == 0) << coins << " coins, " << wilds << " wilds";
 }
 
 }  // namespace
