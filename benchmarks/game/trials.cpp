@@ -24,6 +24,10 @@ namespace Orvane::Bench {
 namespace {
 
 constexpr char kTitle[] = "Solitaire benchmark";
+// The running live event's notification greets each sitting in the lobby, over all else.
+constexpr char kGreetingClose[] = "Notification/Panel/Close";
+const std::vector<std::string> kClosingTheGreeting{fmt::format("wait {}", kGreetingClose),
+                                                   fmt::format("tap {}", kGreetingClose), "wait-gone Notification"};
 constexpr int kLevelsInCity = 10;
 constexpr int kCitiesInWorld = 2;
 constexpr int kLevels = 60;
@@ -57,6 +61,7 @@ class Guest : public Object {
     Do(R"(set-data ~/PlayerData/l {"w": 0, "c": 0, "l": 0})");
     Do("wait-scene WorldSelection");
     Do("wait-gone Splash");
+    for (const std::string& line : kClosingTheGreeting) Do(line);
     if (choosing) {
       Do("tap Team/Panel/Teams/Hearts");
       Do("wait-gone Team/Panel");
@@ -163,7 +168,8 @@ Figures StartUp(const std::filesystem::path& dataFolder) {
   game.GetWindow().pictureShown += [&] {
     figures.emplace("firstPictureAt", Milliseconds());
     const bool atTable =
-        dataFolder.empty() ? tutorial.TakesATap(world) : !InputBlocked(world) && CanTap(world, "Carousel/Play");
+        dataFolder.empty() ? tutorial.TakesATap(world)
+                           : !InputBlocked(world) && (CanTap(world, "Carousel/Play") || CanTap(world, kGreetingClose));
     if (atTable) figures.emplace("tableAt", Milliseconds());
   };
   world.On(Phase::Input, [&] {
@@ -259,9 +265,10 @@ Figures FindStalls() {
 namespace {
 
 // The player's record that the lobby looks at as it opens, changed, and the lobby opened again.
-std::vector<std::string> ArrivingWith(std::string_view record, std::vector<std::string> then) {
+std::vector<std::string> ArrivingWith(std::string_view record, std::vector<std::string> then, bool greeted = true) {
   std::vector<std::string> lines{fmt::format("set-data ~/PlayerData/{}", record), "restart",
                                  "wait-scene WorldSelection", "wait-gone Splash"};
+  if (greeted) lines.insert(lines.end(), kClosingTheGreeting.begin(), kClosingTheGreeting.end());
   lines.insert(lines.end(), then.begin(), then.end());
   return lines;
 }
@@ -289,19 +296,17 @@ const std::vector<RestingPlace>& RestingPlaces() {
       // With no reward in it, the hub opens on its events.
       {"hub, rewards", {"tap Hub/Button", "wait Popup/Panel/Tabs/Rewards", "tap Popup/Panel/Tabs/Rewards"}},
       {"video offer", {"tap Corner/Videos", "wait VideoPopup/Panel/Offer/Watch"}},
-      {"pick'em",
-       {"tap Notification/Card/Close", "wait-gone Notification", "give-reward pickem 1",
-        "wait Visible/Panel/Board/*/Slots/A1/*/Back"}},
+      {"pick'em", {"give-reward pickem 1", "wait Visible/Panel/Board/*/Slots/A1/*/Back"}},
       // Offered on arrival in the lobby to a player with so many stars.
-      {"daily wheel", ArrivingWith("se 3", {"tap Notification/Card/Close", "wait DailyWheel/*/Spin"})},
-      {"returning bonus", ArrivingWith("se 6", {"tap Notification/Card/Close", "wait Page/Panel/Days/D0/Quantity"})},
+      {"daily wheel", ArrivingWith("se 3", {"wait DailyWheel/*/Spin"})},
+      {"returning bonus", ArrivingWith("se 6", {"wait Page/Panel/Days/D0/Quantity"})},
       // From a few levels on.
       {"quest log",
        ArrivingWith(R"(m {"w": 0, "c": 0, "l": 3})", {"tap Quests/Corner/Button", "wait Quests/First/Prize"})},
-      {"timed offer", ArrivingWith("se 12", {"wait Timed/Popup/Panel/Offer/Buy"})},
+      // After the restart the offer is what shows.
+      {"timed offer", ArrivingWith("se 12", {"wait Timed/Popup/Panel/Offer/Buy"}, false)},
       {"cat jar",
-       ArrivingWith(R"(m {"w": 0, "c": 0, "l": 2})", {"tap Notification/Card/Close", "wait-gone Notification",
-                                                      "tap CatJar/Side/*/Jar", "wait Game/Panel/Jars/JarBlue/Body"})},
+       ArrivingWith(R"(m {"w": 0, "c": 0, "l": 2})", {"tap CatJar/Side/*/Jar", "wait Game/Panel/Jars/JarBlue/Body"})},
       // The first win of a level with a prize on the track.
       {"lucky wheel", ArrivingWith(R"(m {"w": 0, "c": 0, "l": 4})",
                                    {"enter-level 0 0 5", "tap KeyAndLock/*/Okay", "play-level", "wait Onward/Collect",
@@ -310,8 +315,7 @@ const std::vector<RestingPlace>& RestingPlaces() {
                                    {"enter-level 0 0 2", "tap WildCard/*/Okay", "play-level", "wait Onward/Collect",
                                     "tap Buttons/Onward", "wait Cards/Middle/Back"})},
       {"tournament standings",
-       {"tap Notification/Card/Close", "wait-gone Notification", "tap Tournament/Corner/Indicator",
-        "wait Status/Panel/Both/Players/List/Viewport/Content"}},
+       {"tap Tournament/Corner/Indicator", "wait Status/Panel/Both/Players/List/Viewport/Content"}},
   };
   return places;
 }

@@ -16,7 +16,8 @@ using Figures = nlohmann::json;
 // Leaves a player who is past the tutorial in the folder, and finds the level that draws the most: "busiestLevel".
 Figures Prepare(const std::filesystem::path& dataFolder);
 // Starts the game on that folder, or as a new player without one: "firstPictureAt", and "tableAt", the first picture in
-// which the world selection, or the tutorial's cards, would take a tap.
+// which the world selection, or the tutorial's cards, would take a tap. Over the world selection, the close button of
+// the live event's notification that greets a sitting counts as well.
 Figures StartUp(const std::filesystem::path& dataFolder);
 // Plays a hundred levels in a row, and gives the memory in each: "resident".
 Figures PlayOn();
