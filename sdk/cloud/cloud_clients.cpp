@@ -1,5 +1,7 @@
 #include "sdk/cloud/cloud_clients.h"
 
+#include <set>
+
 #include <nlohmann/json.hpp>
 
 #include "engine/core/clock.h"
@@ -28,6 +30,13 @@ std::string_view WithoutBucket(std::string_view location) {
   const auto scheme = location.find("://");
   if (scheme == std::string_view::npos) return location;
   return location.substr(std::min(location.find('/', scheme + 3), location.size()));
+}
+
+// The backend's own failures, a busy backend and an expired sign-in may go another way when asked again.
+bool IsRefusal(const BackendReply& reply) {
+  static const std::set<std::string, std::less<>> passing = {"internal", "too-many-requests", "invalid-token",
+                                                             "invalid-session"};
+  return !reply.errorCode.empty() && !passing.contains(reply.errorCode);
 }
 
 }  // namespace
@@ -75,7 +84,9 @@ void CloudFunctions::Describe(Type<CloudFunctions>& type) {
 Task<std::string> CloudFunctions::Call(const std::string& name, const Json& arguments) {
   Task<std::string> task(loop);
   auth.SendAsUser(BackendRequest::Post(PathBelow("/functions", name), arguments), [task](const BackendReply& reply) {
-    reply.Succeeded() ? task.Complete(reply.body) : task.Fail(reply.error);
+    if (reply.Succeeded()) return task.Complete(reply.body);
+    if (IsRefusal(reply)) return task.Fail({std::make_exception_ptr(FunctionRefused(reply.error, reply.errorCode))});
+    task.Fail(reply.error);
   });
   return task;
 }

@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "backend/foundation/async/promise_base.h"
 #include "backend/services/database/database_stream.h"
 #include "backend/services/functions/functions_service.h"
 #include "backend/services/local/checked_json_file.h"
@@ -11,6 +12,7 @@
 #include "engine/core/digest.h"
 #include "engine/core/log.h"
 #include "game/shell/player/player_data.h"
+#include "sdk/functions.h"
 #include "sdk/secrets.h"
 
 namespace Orvane::Solitaire {
@@ -20,6 +22,21 @@ namespace {
 constexpr std::size_t kClaimIdBytes = 12;
 
 std::string AwardOf(const RewardClaim& claim) { return "claim " + claim.id; }
+
+// The backend's message, when it answered the call with a refusal rather than with nothing.
+std::optional<std::string> RefusalIn(const std::exception_ptr& error) {
+  try {
+    std::rethrow_exception(error);
+  } catch (const Backend::AggregateException& all) {
+    for (const std::exception_ptr& inner : all.InnerExceptions()) {
+      if (auto refusal = RefusalIn(inner)) return refusal;
+    }
+  } catch (const Sdk::FunctionRefused& refusal) {
+    return refusal.what();
+  } catch (...) {
+  }
+  return std::nullopt;
+}
 
 }  // namespace
 
@@ -95,8 +112,13 @@ Backend::IPromise<Json> RewardClaims::Send(const RewardClaim& claim) {
             Give(claim, answer);
             return answer;
           },
-          [this, id = claim.id](const std::exception_ptr&) {
-            sent.erase(id);
+          [this, claim](const std::exception_ptr& error) {
+            sent.erase(claim.id);
+            // Asked again, it would be refused again; the server has handed out nothing under it.
+            if (const auto refusal = RefusalIn(error)) {
+              Log::Warning("A claim of {} was refused, and nothing is given: {}", claim.kind, *refusal);
+              return Forget(claim.id);
+            }
             AskLater();
           });
 }

@@ -6,6 +6,8 @@
 // did the first time. What the answer hands out is given through IStorageService::Award under the claim, in one write
 // with the saves, and only then is the claim forgotten. A claim whose call failed, or that an earlier run left, is
 // asked again once the player's record is connected, and after each failure a little later, until the server answers.
+// A claim that the server refuses (Sdk::FunctionRefused) is forgotten with nothing given, as asking again would be
+// refused again and the server handed out nothing under it.
 //
 // The root container owns it. While nobody is signed in, nothing can be claimed.
 #pragma once

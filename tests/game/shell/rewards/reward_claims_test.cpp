@@ -89,6 +89,21 @@ TEST_F(RewardClaimsTest, AFailedClaimIsAskedAgainOnceTheServerIsBack) {
   ExpectPaidOnce();
 }
 
+TEST_F(RewardClaimsTest, ARefusedClaimIsForgottenWithNothingGiven) {
+  Claims().Claim("bonus", kBonus);
+  device.Run(2);
+  ExpectPaidOnce();
+  // Today's bonus has been collected, so the server refuses a new claim of it, however often it is asked.
+  bool refused = false;
+  Claims().Claim("bonus", kBonus).Catch([&] { refused = true; });
+  device.RunUntil([&] { return refused; });
+  EXPECT_TRUE(Claims().Waiting().empty());
+  EXPECT_FALSE(FilesLeft());
+  Restart();
+  device.Run(3);
+  ExpectPaidOnce();
+}
+
 // The game dies at one write to this device after another, from the claim's answer on.
 struct DeathWhileGivingTest : RewardClaimsTest, testing::WithParamInterface<int> {};
 constexpr int kWritesOfAClaim = 10;
