@@ -17,6 +17,7 @@
 #include "game/features/tournaments/tournament_panel_view.h"
 #include "game/features/tournaments/tournament_service.h"
 #include "game/widgets/layout/group_paginator.h"
+#include "game/widgets/text/countdown_text.h"
 
 namespace Orvane::Solitaire {
 namespace {
@@ -171,7 +172,7 @@ Routine TournamentStatusPanelView::CountDown() {
     }
     if (layout && layout->timerText.target) {
       const std::int64_t left = end - now;
-      layout->timerText.Set(left / 3600, left / 60 - (left / 3600) * 60, left % 60);
+      layout->timerText.Set(CountdownText::Spell(left));
     }
     co_yield WaitForSeconds{0.5};
   }

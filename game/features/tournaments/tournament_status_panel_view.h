@@ -77,7 +77,7 @@ class TournamentStatusPanelView final : public Component {
     Handle<SceneObject> teamContainer;
     Handle<SceneObject> userContainer;
     Handle<ScrollView> scrollView;
-    // {0} hours, {1} minutes, {2} seconds until the end.
+    // {0} the time until the end, in its two largest units: "16d 15h", "5h 12m".
     FormattedText timerText;
   };
   using FlairSelector = std::function<std::shared_ptr<Sprite>(ITournamentQuery&)>;
