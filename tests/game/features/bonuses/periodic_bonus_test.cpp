@@ -1,15 +1,11 @@
 #include "game/features/bonuses/periodic_bonus.h"
 
-#include <map>
-
 #include <gmock/gmock.h>
 #include <nlohmann/json.hpp>
 
 #include "backend/foundation/aspects/aspects.h"
 #include "backend/foundation/bridge/engine_event_notifier.h"
 #include "backend/foundation/events/event_service.h"
-#include "backend/services/notifications/local_notification.h"
-#include "backend/services/notifications/push_messaging_service.h"
 #include "engine/core/clock.h"
 #include "engine/core/types/serialization.h"
 #include "game/features/bonuses/periodic_bonus_data.h"
@@ -19,6 +15,7 @@
 #include "game/features/quests/quest_events.h"
 #include "game/model/events/match_events.h"
 #include "game/shell/rewards/reward_source.h"
+#include "tests/backend_support/reminders.h"
 #include "tests/backend_support/services_test.h"
 
 namespace Orvane::Solitaire {
@@ -27,19 +24,8 @@ namespace {
 using testing::ElementsAre;
 using testing::Pair;
 
-struct Reminders : Object, Backend::INotificationService, Backend::ILocalProvider {
-  Backend::ILocalProvider& Local() const override { return const_cast<Reminders&>(*this); }
-  void Schedule(const Backend::LocalNotification& notification, std::int64_t when) override {
-    scheduled[notification.key] = when;
-  }
-  void Cancel(const Backend::LocalNotification& notification) override { scheduled.erase(notification.key); }
-  void Clear() override { scheduled.clear(); }
-
-  std::map<std::string, std::int64_t> scheduled;
-};
-
 // The device is made before the fixture's own members.
-const auto reminders = std::make_shared<Reminders>();
+const auto reminders = std::make_shared<Testing::Reminders>();
 
 template <class T>
 std::shared_ptr<AbstractPeriodicBonus> Bonus(const Json& fields) {

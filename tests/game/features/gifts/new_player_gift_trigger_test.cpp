@@ -1,32 +1,18 @@
 #include "game/features/gifts/new_player_gift_trigger.h"
 
-#include <map>
-
 #include <nlohmann/json.hpp>
 
 #include "backend/foundation/bridge/engine_event_notifier.h"
 #include "backend/services/config/config_service.h"
-#include "backend/services/notifications/local_notification.h"
-#include "backend/services/notifications/push_messaging_service.h"
 #include "engine/core/types/serialization.h"
 #include "game/shell/events/app_events.h"
+#include "tests/backend_support/reminders.h"
 #include "tests/game/shell/shell_test.h"
 
 namespace Orvane::Solitaire {
 namespace {
 
-struct Reminders : Object, Backend::INotificationService, Backend::ILocalProvider {
-  Backend::ILocalProvider& Local() const override { return const_cast<Reminders&>(*this); }
-  void Schedule(const Backend::LocalNotification& notification, std::int64_t when) override {
-    scheduled[notification.key] = when;
-  }
-  void Cancel(const Backend::LocalNotification& notification) override { scheduled.erase(notification.key); }
-  void Clear() override { scheduled.clear(); }
-
-  std::map<std::string, std::int64_t> scheduled;
-};
-
-const auto reminders = std::make_shared<Reminders>();
+const auto reminders = std::make_shared<Testing::Reminders>();
 // The one that the installer made.
 std::shared_ptr<NewPlayerGiftTrigger> made;
 

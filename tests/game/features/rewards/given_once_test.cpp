@@ -6,7 +6,6 @@
 #include "backend/foundation/aspects/aspects.h"
 #include "backend/foundation/async/main_thread_dispatcher.h"
 #include "backend/services/functions/async_call.h"
-#include "backend/services/notifications/push_messaging_service.h"
 #include "engine/core/files.h"
 #include "engine/scene/world.h"
 #include "game/features/bonuses/periodic_bonus.h"
@@ -18,6 +17,7 @@
 #include "game/features/hub/inbox_reward_collect_view.h"
 #include "game/features/tournaments/tournament_service.h"
 #include "game/shell/rewards/reward_claims.h"
+#include "tests/backend_support/reminders.h"
 #include "tests/backend_support/scene_fixture.h"
 #include "tests/game/shell/shell_test.h"
 
@@ -29,15 +29,8 @@ constexpr std::int64_t kTournamentEnd = 1801440000;
 constexpr int kStartingCoins = 10'000;
 constexpr const char* kInboxKey = "box";
 
-struct NoReminders : Object, Backend::INotificationService, Backend::ILocalProvider {
-  Backend::ILocalProvider& Local() const override { return const_cast<NoReminders&>(*this); }
-  void Schedule(const Backend::LocalNotification&, std::int64_t) override {}
-  void Cancel(const Backend::LocalNotification&) override {}
-  void Clear() override {}
-};
-
 void Install(Container& container) {
-  container.Bind<Backend::INotificationService>().To<NoReminders>();
+  container.Bind<Backend::INotificationService>().To<Testing::Reminders>();
   Backend::InstallService(container, CreateAsset<Backend::AspectsConfig>());
   container.Bind<EventHubModel>().Eager();
   container.BindAll<InboxData>().Eager();
