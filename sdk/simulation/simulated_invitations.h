@@ -16,14 +16,10 @@ class SimulatedInvitations : public Object, public IInvitations {
 
   Task<InviteResult> ShowInviteView(const std::map<std::string, std::string>& linkParameters) override;
 
-  // Those of the last invitation that was sent.
-  const std::map<std::string, std::string>& SentLinkParameters() const { return sent; }
-
  private:
   MainLoop& loop;
   Prompt& prompt;
   const Faults& faults;
-  std::map<std::string, std::string> sent;
 };
 
 }  // namespace Orvane::Sdk

@@ -52,11 +52,6 @@ class AsyncOperation<void> : public Object, public std::enable_shared_from_this<
   void OnCancel(Outcome callback);
   void OnTimeOut(Outcome callback);
 
-  void RemoveOnSuccess(const Outcome& callback) { callbacks.onSuccess -= callback; }
-  void RemoveOnFail(const Outcome& callback) { callbacks.onFail -= callback; }
-  void RemoveOnCancel(const Outcome& callback) { callbacks.onCancel -= callback; }
-  void RemoveOnTimeOut(const Outcome& callback) { callbacks.onTimeOut -= callback; }
-
   // Holds Run() back until the other operation has succeeded, and fails if it does not. Call it before the start.
   void WaitFor(const IAsyncOperation<>& operation);
   // An operation that succeeds when this one and the other both have.
@@ -86,7 +81,6 @@ class AsyncOperation<void> : public Object, public std::enable_shared_from_this<
 
   // The end of a Run() that leaves the settling to callbacks: `while (IsRunning()) co_yield NextFrame{};`
   bool IsRunning() const { return state == OperationState::Started; }
-  void SetErrorMessage(std::string message) { errorMessage = std::move(message); }
 
  private:
   friend class AsyncOperationExecutor;

@@ -87,7 +87,6 @@ class LiveEventService final : public Object, public ILiveEventService, public B
   void ApplyCache(std::set<std::string> previousEntries);
   void SwitchOn(const LiveEventPointer& data);
   void SwitchOff(const LiveEventPointer& data);
-  bool IsSwitchedOn(const LiveEventPointer& data) const;
   void RaiseChanged(const LiveEventPointer& data, bool isActive) const;
   void RegisterHubEntry(const LiveEventData& data) const;
   void RemoveHubEntry(const std::string& key) const;

@@ -55,8 +55,6 @@ class QuestLogObjective final : public Component {
   // Jumps to the target.
   void Stop();
 
-  float TargetProgress() const { return targetProgress; }
-
  protected:
   void HandleEnabled() override;
 

@@ -88,9 +88,6 @@ class TournamentStatusPanelView final : public Component {
   void Hide();
   void Clear();
 
-  // Where the list scrolls to: 0 the top, 1 the bottom.
-  float ScrollTarget() const { return scrollTarget; }
-
  private:
   void ListRows(SceneObject& parent, ITournamentQuery& query, const FlairSelector& flair, bool compact);
   void AddRow(SceneObject& parent, ITournamentQuery& query, const FlairSelector& flair, bool compact);
@@ -116,6 +113,7 @@ class TournamentStatusPanelView final : public Component {
   CallList<> onHide;
 
   const Layout* layout = nullptr;
+  // Where the list scrolls to: 0 the top, 1 the bottom.
   float scrollTarget = 0;
 };
 

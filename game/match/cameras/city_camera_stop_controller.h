@@ -30,7 +30,6 @@ class CityCameraStopController : public AbstractCameraStopController {
  public:
   static void Describe(Type<CityCameraStopController>& type);
 
-  void SetCurrentStopIndex(int index) { stops.SetIndex(index); }
   // The first time, the camera is put there at once.
   void SetCurrentStop() override;
   void SelectCity();
