@@ -4,6 +4,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/core/log.h"
+#include "engine/core/types/serialization.h"
 #include "engine/core/types/type.h"
 #include "engine/net/http_client.h"
 #include "engine/scene/world.h"
@@ -26,14 +27,7 @@ BackendReply ReadReply(const Task<HttpResponse>& sent) {
   }
   const HttpResponse& response = sent.Result();
   if (response.IsSuccess()) return {response.body};
-  try {
-    const Json error = Json::parse(response.body).at("error");
-    const std::string message = error.at("message");
-    if (!message.empty()) return BackendReply::Failure(message, error.at("code"));
-  } catch (const Json::exception&) {
-    // Not the backend's own words, so the status is all there is to tell.
-  }
-  return BackendReply::Failure(fmt::format("The server answered with status {}.", response.status));
+  return BackendReply::Refused(response.status, response.body);
 }
 
 }  // namespace
@@ -46,6 +40,19 @@ BackendRequest BackendRequest::Post(std::string path, const Json& body) {
 
 BackendReply BackendReply::Failure(std::string message, std::string code) {
   return {.error = std::move(message), .errorCode = std::move(code)};
+}
+
+BackendReply BackendReply::Refused(int status, std::string_view body) {
+  try {
+    // Bounded in depth, since copying or printing a tree recurses.
+    const Json reply = ParseJson(body);
+    const Json& error = reply.at("error");
+    const std::string message = error.at("message");
+    if (!message.empty()) return Failure(message, error.at("code"));
+  } catch (const std::exception&) {
+    // Not the backend's own words, so the status is all there is to tell.
+  }
+  return Failure(fmt::format("The server answered with status {}.", status));
 }
 
 BackendReply BackendReply::Garbled() { return Failure("The server's answer cannot be read."); }

@@ -4,6 +4,7 @@
 #include <chrono>
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "engine/core/json.h"
 #include "sdk/cloud_app.h"
@@ -31,6 +32,8 @@ struct BackendRequest {
 
 struct BackendReply {
   static BackendReply Failure(std::string message, std::string code = {});
+  // What an answer with an error status tells: the backend's own message and code when the body holds them.
+  static BackendReply Refused(int status, std::string_view body);
   // For a success whose body is not what the protocol says.
   static BackendReply Garbled();
 

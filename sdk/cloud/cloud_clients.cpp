@@ -8,6 +8,7 @@
 #include "engine/core/digest.h"
 #include "engine/core/files.h"
 #include "engine/core/text.h"
+#include "engine/core/types/serialization.h"
 #include "engine/core/types/type.h"
 #include "sdk/cloud/cloud_auth.h"
 #include "sdk/faults.h"
@@ -112,7 +113,13 @@ Task<> CloudRemoteConfig::Fetch(std::chrono::seconds cacheExpiration) {
   }
   const auto onReply = [this, task](const BackendReply& reply) {
     if (!reply.Succeeded()) return task.Fail(reply.error);
-    const Json values = Json::parse(reply.body, nullptr, false);
+    Json values;
+    try {
+      // Bounded in depth: each value is printed, which recurses.
+      values = ParseJson(reply.body);
+    } catch (const DataError&) {
+      // Left null, so refused below.
+    }
     if (!values.is_object()) return task.Fail(BackendReply::Garbled().error);
     fetched = ReadValues(values);
     fetchTime = clock.RealTime();

@@ -5,6 +5,7 @@
 
 #include "engine/core/files.h"
 #include "engine/core/log.h"
+#include "engine/core/types/serialization.h"
 #include "sdk/key_store.h"
 
 namespace Orvane::Sdk {
@@ -28,7 +29,7 @@ Json WriteUser(const AuthUser& user) {
 
 bool Session::Update(const std::string& reply, std::int64_t unixSeconds) {
   try {
-    const Json json = Json::parse(reply);
+    const Json json = ParseJson(reply);
     AuthUser newUser = ReadUser(json.at("user"));
     std::string newRefreshToken = json.value("refreshToken", refreshToken);
     if (newRefreshToken.empty()) return false;
@@ -41,8 +42,9 @@ bool Session::Update(const std::string& reply, std::int64_t unixSeconds) {
     refreshToken = std::move(newRefreshToken);
     *user = std::move(newUser);
     return true;
-  } catch (const Json::exception&) {
-    // Its text may quote a token, so it goes no further.
+  } catch (const std::exception&) {
+    // Not JSON, JSON nested too deeply, or members of the wrong kind. Its text may quote a token, so it goes no
+    // further.
     return false;
   }
 }

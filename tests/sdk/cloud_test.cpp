@@ -3,6 +3,7 @@
 
 #include "engine/net/http_client.h"
 #include "sdk/auth.h"
+#include "sdk/cloud/session.h"
 #include "sdk/cloud_app.h"
 #include "sdk/faults.h"
 #include "sdk/file_storage.h"
@@ -286,6 +287,30 @@ TEST_F(CloudTest, RemoteValuesCountOnceActivatedAndAreCached) {
   device.Await(config.Fetch(15min));
   config.ActivateFetched();
   EXPECT_EQ(config.GetValue("Shop__size").LongValue(), 3);
+}
+
+// A reply that nests without end, where copying or printing it would run out of stack, reads as one that says
+// nothing. Each member of the backend's replies is tried.
+TEST(BackendReplyTest, AReplyNestedWithoutEndIsRefusedAsUnreadable) {
+  constexpr int kDepth = 300'000;
+  const std::string deep = std::string(kDepth, '[') + std::string(kDepth, ']');
+  for (const char* member : {"user", "refreshToken", "idToken"}) {
+    Session session;
+    session.refreshToken = "kept";
+    const std::string reply = std::string(R"({"idToken":"t","expiresIn":3600,"refreshToken":"r","user":{"uid":"a1",)"
+                                          R"("anonymous":true,"displayName":"","providers":[]},")") +
+                              member + "\":" + deep + "}";
+    EXPECT_FALSE(session.Update(reply, 0)) << member;
+    EXPECT_EQ(session.refreshToken, "kept") << member;
+  }
+  for (const std::string& body : {R"({"error":)" + deep + "}", R"({"error":{"code":"x","message":)" + deep + "}}",
+                                  R"({"error":{"message":"No.","code":)" + deep + "}}"}) {
+    const BackendReply reply = BackendReply::Refused(400, body);
+    EXPECT_EQ(reply.error, "The server answered with status 400.");
+    EXPECT_EQ(reply.errorCode, "");
+  }
+  EXPECT_EQ(BackendReply::Refused(409, R"({"error":{"code":"already-exists","message":"Taken."}})").errorCode,
+            "already-exists");
 }
 
 TEST(ConfigValueTest, ConvertsOrThrows) {
