@@ -1,6 +1,7 @@
 #include "server/functions/gifts.h"
 
 #include <algorithm>
+#include <array>
 
 #include <nlohmann/json.hpp>
 
@@ -18,13 +19,48 @@ Json GiftFrom(const Json& entry, std::int64_t now) {
       {"r", entry.at("r")}, {"q", entry.at("q")}, {"s", entry.value("s", "")}, {"m", entry.value("m", "")}, {"t", now}};
 }
 
-Json Gifts(Call& call) {
-  Json gifts = call.data.Read(call.player.Record("GiftData") / "g");
-  return gifts.is_array() ? gifts : Json::array();
+Json AsList(Json gifts) { return gifts.is_array() ? gifts : Json::array(); }
+
+// The gifts are the server's own, since a client may write its record: GiftData/g only shows them. On a server for
+// testers, the list that the devices write is taken as it stands, so that the testers' panel can make a gift.
+Path Shown(const Call& call) { return call.player.Record("GiftData") / "g"; }
+Path Kept(const Call& call) { return call.player.Private("gifts"); }
+
+bool SameGift(const Json& shown, const Json& given) {
+  return std::ranges::all_of(std::array{"r", "q", "s", "m"},
+                             [&](const char* key) { return Member(shown, key) == Member(given, key); });
 }
 
-// Only the list is written, so whatever else the record holds stays. An empty list is stored as null.
+// A player from before the server kept its own list has the gifts of their record that the server gave them: those
+// of the codes that they used and the new player's gift, each once.
+Json GiftsFromBefore(Call& call) {
+  Json given = Json::array();
+  const Json& seed = Seed("gifts");
+  for (const Json& code : AsList(call.data.Read(call.player.Private("redeemedCodes")))) {
+    if (code.is_string() && seed.at("codes").contains(code)) given.push_back(GiftFrom(seed.at("codes").at(code), 0));
+  }
+  if (!call.data.Read(call.player.Private("newPlayerGift")).is_null())
+    given.push_back(GiftFrom(seed.at("newPlayer").at("gift"), 0));
+
+  Json gifts = Json::array();
+  for (const Json& shown : AsList(call.data.Read(Shown(call)))) {
+    const auto found = std::ranges::find_if(given, [&](const Json& gift) { return SameGift(shown, gift); });
+    if (found == given.end()) continue;
+    given.erase(found);
+    gifts.push_back(shown);
+  }
+  return gifts;
+}
+
+Json Gifts(Call& call) {
+  if (call.developmentMode) return AsList(call.data.Read(Shown(call)));
+  Json kept = call.data.Read(Kept(call));
+  return kept.is_null() ? GiftsFromBefore(call) : AsList(std::move(kept));
+}
+
+// Only the list is written, so whatever else the record holds stays. An empty list is shown as null.
 void SaveGifts(Call& call, const Json& gifts) {
+  call.data.Put(Kept(call), gifts);
   call.data.Patch(call.player.Record("GiftData"), {{"g", gifts.empty() ? Json() : gifts}});
 }
 

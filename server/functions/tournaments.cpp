@@ -1,8 +1,11 @@
 // Tournaments. The schedule, the rewards by standing and the invented rivals are in seed/tournaments.json, and the
-// remote configuration names the tournament that is open for enrolment. The server keeps each player's points and
-// each team's total out of every client's reach, and copies the player's share into their record TournamentData
-// {i, t, s}, which the client only reads (it may write i = 0 to leave). No call pays anything: the client gives the
-// rewards itself, so a reply only names them.
+// remote configuration names the tournament that is open for enrolment. The server keeps each player's tournament,
+// points and each team's total out of every client's reach, and copies the player's share into their record
+// TournamentData {i, t, s}, which the client only reads (it may write i = 0 to leave); nothing that a client writes
+// there counts. No call pays anything: the client gives the rewards itself, so a reply only names them.
+//
+// Points are a level's stars, so a player earns at most a level's worth at a time, and no more often than the quickest
+// level can be won: what an update may add is bounded by the time since the tournament began for them.
 //
 // A refusal is a reply with "s" false and a text "e" that the player can read; only a malformed request is an error.
 
@@ -146,8 +149,19 @@ class Book {
   std::int64_t PointsOf(const std::string& uid) const { return AsInteger(Member(Entry(uid), "s")).value_or(0); }
 
   void Enroll(const std::string& uid) {
-    call.data.Put(root / "players" / uid, {{"t", ""}, {"s", 0}, {"done", false}});
+    call.data.Put(root / "players" / uid, {{"t", ""}, {"s", 0}, {"done", false}, {"at", call.now}});
     WriteRecord(uid);
+  }
+
+  // The most points that the player can have earned by now: a level's worth at once, and another each time that the
+  // quickest level could have been won since the later of the start and their enrolment. A player from before the
+  // enrolment was kept counts from the start.
+  std::int64_t MostPointsOf(const std::string& uid) const {
+    const Json& settings = Settings();
+    const std::int64_t from = std::max(Start(tournament), AsInteger(Member(Entry(uid), "at")).value_or(0));
+    const std::int64_t levels =
+        1 + std::max<std::int64_t>(call.now - from, 0) / settings.at("shortestLevelSeconds").get<std::int64_t>();
+    return levels * settings.at("mostPointsPerLevel").get<std::int64_t>();
   }
 
   void Join(const std::string& uid, const std::string& team) {
@@ -164,6 +178,7 @@ class Book {
 
   void Complete(const std::string& uid) {
     call.data.Put(root / "players" / uid / "done", true);
+    call.data.Put(call.player.Private("tournament"), 0);
     call.data.Patch(call.player.Record(kRecord), {{"i", 0}, {"t", ""}, {"s", 0}});
   }
 
@@ -209,13 +224,20 @@ class Book {
   Path root;
 };
 
-std::int64_t RecordedTournament(Call& call) {
-  return AsInteger(Member(call.data.Read(call.player.Record(kRecord)), "i")).value_or(0);
+// The tournament that the server last enrolled the caller in, 0 after they finished it. A player from before the server
+// kept it is in the latest tournament that holds them and that they have not finished.
+std::int64_t CallersTournament(Call& call) {
+  if (const auto kept = AsInteger(call.data.Read(call.player.Private("tournament")))) return *kept;
+  std::int64_t latest = 0;
+  for (const Json& tournament : Settings().at("tournaments")) {
+    const Book book(call, tournament);
+    if (book.IsEnrolled(call.player.Uid()) && !book.IsCompleted(call.player.Uid())) latest = book.Id();
+  }
+  return latest;
 }
 
-// The tournament in the caller's record, which the server itself enrolled them in.
 std::optional<Book> BookOfCaller(Call& call) {
-  const Json* tournament = FindTournament(RecordedTournament(call));
+  const Json* tournament = FindTournament(CallersTournament(call));
   if (!tournament) return std::nullopt;
   Book book(call, *tournament);
   if (!book.IsEnrolled(call.player.Uid()) || book.IsCompleted(call.player.Uid())) return std::nullopt;
@@ -283,6 +305,7 @@ Json Enroll(Call& call) {
   const std::string& uid = call.player.Uid();
   if (book.HasEnded()) return Refuse("This tournament has ended.");
   if (book.IsCompleted(uid)) return Refuse("You have already finished this tournament.");
+  call.data.Put(call.player.Private("tournament"), book.Id());
   // Enrolling again keeps the points, and writes the record once more in case it was left.
   if (book.IsEnrolled(uid)) {
     call.data.Patch(call.player.Record(kRecord),
@@ -294,7 +317,7 @@ Json Enroll(Call& call) {
 }
 
 Json GetDetails(Call& call) {
-  const Json* tournament = FindTournament(RecordedTournament(call));
+  const Json* tournament = FindTournament(CallersTournament(call));
   if (!tournament) return Refuse(kNotEnrolled);
   return Details(*tournament);
 }
@@ -314,7 +337,7 @@ Json JoinTeam(Call& call) {
 }
 
 Json GetScores(Call& call) {
-  const Json* tournament = FindTournament(RecordedTournament(call));
+  const Json* tournament = FindTournament(CallersTournament(call));
   if (!tournament) return Refuse(kNotEnrolled);
   Book book(call, *tournament);
   const std::string& uid = call.player.Uid();
@@ -342,7 +365,7 @@ Json GetTeams(Call& call) {
 
 Json GetUsers(Call& call) {
   Json answered = Json::object();
-  const Json* tournament = FindTournament(RecordedTournament(call));
+  const Json* tournament = FindTournament(CallersTournament(call));
   for (const std::string& id : RequireIds(call.arguments, "users")) {
     if (const auto rival = FindRival(id)) {
       answered[id] = {{"t", rival->Team()}, {"n", rival->Name()}, {"p", ""}};
@@ -363,6 +386,10 @@ Json Update(Call& call) {
   if (book->HasEnded()) return Refuse("This tournament has ended.");
   if (points <= 0 || points > Settings().at("mostPointsPerUpdate").get<std::int64_t>()) {
     return Refuse("Those points cannot be counted.");
+  }
+  // Refused whole: the client keeps the points and sends them again with the next level's.
+  if (book->PointsOf(call.player.Uid()) + points > book->MostPointsOf(call.player.Uid())) {
+    return Refuse("Those points come faster than levels can be played.");
   }
   book->AddPoints(call.player.Uid(), points);
   return Accept();

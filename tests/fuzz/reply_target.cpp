@@ -6,10 +6,14 @@
 //                as the same, or the next start would find something else;
 //   checked      the two copies of a file that must outlive a damaged disk, such as the reward claims or a pending
 //                entry fee, as CheckedJsonFile reads them; "-" for a copy that is missing. A second reading, after the
-//                first has mended or set aside what it found, must give the same.
+//                first has mended or set aside what it found, must give the same;
+//   session      a reply that signs the device in or renews its token, into the session one after the other. One
+//                that cannot be read must leave the session as it was;
+//   refused      the body of an answer with an error status, as the backend's clients read it.
 // Data of the wrong kind may be refused with a DataError, as the game does; anything else is a finding.
 
 #include <set>
+#include <tuple>
 
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
@@ -35,6 +39,7 @@
 #include "game/shell/social/social_calls.h"
 #include "game/ui/store/timed_offers.h"
 #include "game/ui/wheel/wheel_calls.h"
+#include "sdk/cloud/session.h"
 #include "tests/fuzz/target.h"
 
 namespace Orvane::Fuzz {
@@ -128,6 +133,31 @@ Outcome ReadChecked(Backend::LocalDirectory& folder, const std::vector<std::stri
   const std::optional<Json> first = file.Read(accept);
   Require(file.Read(accept) == first, "a checked file reads the same again");
   return {first ? "whole" : "none", folder.Exists("Checked.json.corrupt") ? "set aside" : ""};
+}
+
+Outcome ReadSessions(const std::vector<std::string>& texts) {
+  Sdk::Session session;
+  Outcome outcome;
+  for (const std::string& text : texts) {
+    const auto before = std::tuple(session.refreshToken, session.idToken, session.renewalTime, session.user->id);
+    const bool read = session.Update(text, 1798416000);
+    if (!read) {
+      Require(std::tuple(session.refreshToken, session.idToken, session.renewalTime, session.user->id) == before,
+              "a reply that cannot be read changes nothing");
+    }
+    outcome.insert(read ? "read" : "unread");
+  }
+  return outcome;
+}
+
+Outcome ReadRefusals(const std::vector<std::string>& texts) {
+  Outcome outcome;
+  for (const std::string& text : texts) {
+    const Sdk::BackendReply reply = Sdk::BackendReply::Refused(400, text);
+    Require(!reply.Succeeded(), "an error status is a failure");
+    outcome.insert(reply.errorCode.empty() ? "status" : "code");
+  }
+  return outcome;
 }
 
 // A class is known by name once it is registered or used; these are used only when the game calls them.
@@ -227,13 +257,31 @@ class ReplyTarget : public Target {
     seeds.push_back(R"(checked
 {"user":"a1","fee":{"id":"0123456789abcdef01234567","cost":500}}
 -)");
+    seeds.push_back(R"(session
+{"idToken":"t1","expiresIn":3600,"refreshToken":"r1","user":{"uid":"a1","anonymous":true,"displayName":"","providers":[]}}
+{"idToken":"t2","expiresIn":3600}
+{"user":{"uid":"a1","anonymous":false,"displayName":"Ann","providers":[{"provider":"social","id":"ann"}]}}
+{"idToken":"t3","expiresIn":"soon","user":{"uid":"a1","anonymous":false,"displayName":"","providers":[]}}
+[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]])");
+    seeds.push_back(R"(refused
+{"error":{"code":"invalid-token","message":"The ID token is missing, unknown or expired."}}
+{"error":{"code":"too-many-requests","message":""}}
+{"error":{"message":"No code."}}
+<html>Bad gateway</html>
+{"error":[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]})");
+    // Deeper than the game reads, yet within an input's length.
+    const std::string deep = std::string(5'000, '[') + std::string(5'000, ']');
+    seeds.push_back("session\n{\"user\":" + deep + "}");
+    seeds.push_back("refused\n{\"error\":{\"code\":" + deep + ",\"message\":\"No.\"}}");
     return seeds;
   }
 
   std::vector<std::string> Dictionary() const override {
     std::vector<std::string> words = Split(
         "call |record |file "
-        "|checked|-|check|user|claims|id|kind|function|s|e|r|n|q|t|i|p|a|c|l|m|w|o|g|u|v|st|et|coins|freeplay|pickem|"
+        "|checked|session|refused|idToken|expiresIn|refreshToken|uid|anonymous|displayName|providers|provider|error|"
+        "code|message|-|check|user|claims|id|kind|function|s|e|r|n|q|t|i|p|a|c|l|m|w|o|g|u|v|st|et|coins|freeplay|"
+        "pickem|"
         "blocker|Clubs|int32|"
         "Orvane.Solitaire.|GetLevelRewardMultiplier|MultiplyIntegerReturnValueBy|#|-1|2147483648|1e400|null|[]|{}",
         '|');
@@ -256,6 +304,8 @@ class ReplyTarget : public Target {
       return kind + " " + name + "\n" + fmt::to_string(fmt::join(outcome, "\n"));
     };
     if (kind == "checked") return summary(ReadChecked(folder, lines));
+    if (kind == "session") return summary(ReadSessions(lines));
+    if (kind == "refused") return summary(ReadRefusals(lines));
     if (kind == "file") {
       const auto found = files.find(name);
       return found == files.end() ? "no file" : summary(found->second(lines));

@@ -112,9 +112,11 @@ class ServerTarget : public Fuzz::Target {
       OverrideRemoteConfig(data, "TournamentServiceConfig__enabled", true);
     });
     const std::string othersToken = RequireText(othersSession, "idToken");
+    // Enrolled at the start, they score in the hour after it.
     for (const auto& [function, arguments] : {std::pair{"tournament/1/enroll", "{}"},
                                               {"tournament/team/Hearts/join", "{}"},
                                               {"tournament/update", R"({"s":40,"claim":"theirs-0123456789"})"}}) {
+      clock.Set(FirstTournamentsHour() - (std::string_view(function) == "tournament/update" ? 0 : 3600));
       const Reply reply = api.Handle({"POST", "/functions/solitaire/" + std::string(function), othersToken, arguments});
       if (reply.status != 200 || reply.body.find(R"("s":true)") == std::string::npos) {
         throw std::runtime_error("The other player cannot take part in the tournament: " + reply.body);
@@ -205,6 +207,8 @@ POST /functions/solitaire/redeem {"c":"../WELCOME"}
 PUT /solitaire/users/$ME/GiftData/g.json [{"r":"coins","q":5,"s":"","m":"","t":0}]
 POST /functions/solitaire/gift/consume/0 {}
 POST /functions/solitaire/gift/consume/1 {}
+PUT /solitaire/users/$ME/GiftData/g.json [{"r":"coins","q":2500,"s":"The Orvane team","m":"Welcome to the table!","t":0}]
+POST /functions/solitaire/gift/consume/0 {}
 PATCH /solitaire/users/$ME/PlayerData.json {"/i":1}
 POST /functions/solitaire/placements {}
 POST /functions/solitaire/quests/list {}
@@ -233,6 +237,23 @@ POST /functions/solitaire/events/get {"ts":0}
 PUT /solitaire/users/$ME/PurchaseData/po.json ["hot_offer_1"]
 POST /functions/solitaire/store/offer {}
 POST /functions/solitaire/game/config {})",
+            R"(PUT /solitaire/users/$ME/PurchaseData/po.json [201,202,201,"201",-1]
+POST /functions/solitaire/store/offer {}
+DELETE /solitaire/users/$ME/PurchaseData.json
+POST /functions/solitaire/game/config {}
+POST /functions/solitaire/tournament/1/enroll {}
+POST /functions/solitaire/tournament/update {"s":3}
+POST /functions/solitaire/tournament/update {"s":1}
+CLOCK 20
+POST /functions/solitaire/tournament/update {"s":3}
+CLOCK 3600
+POST /functions/solitaire/tournament/update {"s":540}
+CLOCK 3100000
+PATCH /solitaire/users/$ME/TournamentData.json {"/i":0}
+POST /functions/solitaire/tournament/2/enroll {}
+PATCH /solitaire/users/$ME/TournamentData.json {"/i":1}
+POST /functions/solitaire/tournament/complete {}
+POST /functions/solitaire/tournament/details {})",
             R"(GET /solitaire/stores/default.json
 PUT /solitaire/stores/default.json {}
 POST /solitaire/purchases/daily/2026/12/29.json {"uid":"$ME","p":"coins_1"}

@@ -23,11 +23,14 @@ class ForgeryTest : public ServerFixture {
   ForgeryTest() {
     server->SetRemoteConfig("TournamentServiceConfig__enabled", true);
     server->SetClock(kStart + 3600);
-    for (auto [player, team] : {std::pair{&ann, "Clubs"}, {&bob, "Hearts"}}) {
+    const std::pair<TestClient*, const char*> teams[] = {{&ann, "Clubs"}, {&bob, "Hearts"}};
+    for (auto [player, team] : teams) {
       EXPECT_TRUE(Succeeded(player->Call("tournament/1/enroll")));
       EXPECT_TRUE(Succeeded(player->Call("tournament/team/" + std::string(team) + "/join")));
-      EXPECT_TRUE(Succeeded(player->Call("tournament/update", {{"s", 7}})));
     }
+    // Long enough for a few levels.
+    server->AdvanceClock(10min);
+    for (auto [player, team] : teams) EXPECT_TRUE(Succeeded(player->Call("tournament/update", {{"s", 7}})));
     ann.Call("quests/list");
     EXPECT_TRUE(ann.Call("redeem", {{"c", "WELCOME"}})["s"]);
     ann.Call("retentionbonus/collect", {{"claim", kAnnsClaim}});
@@ -139,18 +142,53 @@ TEST_F(ForgeryTest, AnotherPlayersIdsReachOnlyTheCallersOwnState) {
     arguments["u"] = "[]";
     ann.TryCall(function, arguments.dump());
   }
-  // A tournament record that names Bob's standing, or another tournament, counts nothing.
+  // A tournament record that names Bob's team and standing, or another tournament, counts nothing: the points go to
+  // Ann's own, and the record shows it again.
   ann.Rest("PATCH", "~/TournamentData", Json{{"i", 2}, {"t", "Hearts"}, {"s", 1000}}.dump());
-  EXPECT_FALSE(Succeeded(ann.Call("tournament/update", {{"s", 3}})));
-  EXPECT_EQ(ann.Get("~/TournamentData/s"), 1000) << "the record the player wrote stays theirs";
-  ann.Rest("PATCH", "~/TournamentData", Json{{"i", 1}}.dump());
   EXPECT_TRUE(Succeeded(ann.Call("tournament/update", {{"s", 3}})));
-  EXPECT_EQ(ann.Get("~/TournamentData/t"), "Clubs");
-  EXPECT_EQ(ann.Get("~/TournamentData/s"), 7 + 3 + 3);
+  EXPECT_EQ(ann.Get("~/TournamentData"), (Json{{"i", 1}, {"t", "Clubs"}, {"s", 7 + 3 + 3}}))
+      << "the loop's 3, and these";
+  EXPECT_EQ(server->Read("server/tournaments/2"), nullptr);
 
   EXPECT_EQ(Json({server->Read("users/" + bob.uid), server->Read("server/players/" + bob.uid),
                   server->Read("server/tournaments/1/players/" + bob.uid)}),
             bobs);
+}
+
+// The records that the game shows a player's gifts, tournament and bought offers in are theirs to write, and what they
+// write there gives nothing: the server goes by its own.
+TEST_F(ForgeryTest, ForgedRecordsCountForNothing) {
+  // A gift of a million coins, written beside the one that the code gave, cannot be claimed; nor can the real one be
+  // claimed twice by writing it back.
+  const Json welcome = ann.Get("~/GiftData/g/0");
+  const Json forged = {{"r", "coins"}, {"q", 1'000'000}, {"s", ""}, {"m", ""}, {"t", 0}};
+  ann.Rest("PUT", "~/GiftData/g", Json::array({forged, forged}).dump());
+  EXPECT_EQ(ann.Call("gift/consume/0")["r"], welcome);
+  EXPECT_EQ(ann.Get("~/GiftData/g"), nullptr) << "the record shows the server's list again";
+  ann.Rest("PUT", "~/GiftData/g", Json::array({welcome, forged}).dump());
+  for (const char* index : {"gift/consume/0", "gift/consume/1"}) {
+    EXPECT_EQ(ann.Call(index), (Json{{"s", false}, {"e", "There is no gift to claim."}})) << index;
+  }
+
+  // Points come to the tournament that the server enrolled the player in, at most as fast as levels are played, and
+  // the award of a tournament is collected from it alone. Ann, who left tournament 1 unfinished for tournament 2,
+  // cannot collect 1 by naming it in her record.
+  EXPECT_FALSE(Succeeded(ann.Call("tournament/update", {{"s", 3 * 31 - 7 + 1}})));
+  server->SetClock(kEnd + 60);
+  server->SetRemoteConfig("TournamentServiceConfig__currentTournamentID", 2);
+  ann.Rest("PATCH", "~/TournamentData", Json{{"i", 0}}.dump());
+  EXPECT_TRUE(Succeeded(ann.Call("tournament/2/enroll")));
+  ann.Rest("PATCH", "~/TournamentData", Json{{"i", 1}, {"t", "Clubs"}, {"s", 7}}.dump());
+  const Json award = ann.Call("tournament/complete");
+  EXPECT_EQ(award, (Json{{"s", false}, {"e", "The tournament has not ended yet."}}));
+  EXPECT_EQ(server->Read("server/tournaments/1/players/" + ann.uid + "/done"), false);
+
+  // An offer once bought is not offered again when the record forgets it.
+  const Json& offers = Seed("offers")["hot"];
+  ann.Rest("PATCH", "~/PurchaseData", Json{{"/po", {offers[0]["id"]}}}.dump());
+  EXPECT_EQ(ann.Call("store/offer")["o"], offers[1]);
+  ann.Rest("PUT", "~/PurchaseData/po", "[]");
+  EXPECT_EQ(ann.Call("store/offer")["o"], offers[1]);
 }
 
 // However a player writes their own records, each of these is collected once.

@@ -121,6 +121,20 @@ TEST_F(GiftsTest, TheNewPlayersGiftComesOnceItsTimeHasCome) {
   EXPECT_EQ(Gifts(cleo), nullptr);
 }
 
+// Before the server kept the list, the record was the list: what it holds of the gifts that the server gave is kept,
+// each once, and nothing else.
+TEST_F(GiftsTest, APlayerFromBeforeKeepsTheGiftsThatTheServerGave) {
+  Json welcome = Seeded("WELCOME");
+  welcome["t"] = 5;
+  const Json forged = {{"r", "coins"}, {"q", 1'000'000}, {"s", ""}, {"m", ""}, {"t", 0}};
+  server->Write("server/players/" + ann.uid + "/redeemedCodes", Json::array({"WELCOME", "LUCKY7"}));
+  server->Write(ann.Node("~/GiftData/g"), Json::array({forged, welcome, welcome}));
+
+  EXPECT_EQ(ann.Call("gift/consume/0")["r"], welcome);
+  EXPECT_EQ(Gifts(ann), nullptr);
+  EXPECT_EQ(ann.Call("gift/consume/0")["s"], false);
+}
+
 TEST_F(GiftsTest, TheOperatorPushesACodeThroughTheSender) {
   EXPECT_THROW(server->PushGift(ann.uid, "WELCOME"), std::runtime_error);
 

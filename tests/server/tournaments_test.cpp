@@ -121,6 +121,7 @@ TEST_F(TournamentsTest, NoCallPaysAndASecondCompletionIsRefused) {
   const Json belongings = Belongings(ann);
   ASSERT_TRUE(Succeeded(ann.Call("tournament/1/enroll")));
   ASSERT_TRUE(Succeeded(ann.Call("tournament/team/Clubs/join")));
+  server->AdvanceClock(std::chrono::minutes(5));
   ASSERT_TRUE(Succeeded(ann.Call("tournament/update", {{"s", 12}})));
   ASSERT_TRUE(Succeeded(ann.Call("tournament/scores")));
   ASSERT_TRUE(Succeeded(ann.Call("tournament/details")));
@@ -138,6 +139,46 @@ TEST_F(TournamentsTest, NoCallPaysAndASecondCompletionIsRefused) {
   EXPECT_FALSE(again.contains("r"));
   EXPECT_FALSE(Succeeded(ann.Call("tournament/1/enroll")));
   EXPECT_EQ(Belongings(ann), belongings);
+}
+
+// A level gives at most three stars, and the quickest takes twenty seconds: no more comes in, however the points are
+// cut into calls. Those of a long session offline arrive whole.
+TEST_F(TournamentsTest, PointsComeNoFasterThanLevelsArePlayed) {
+  server->SetClock(kStart + 3600);
+  ASSERT_TRUE(Succeeded(ann.Call("tournament/1/enroll")));
+  const Json refused = ann.Call("tournament/update", {{"s", 4}});
+  EXPECT_EQ(refused, (Json{{"s", false}, {"e", "Those points come faster than levels can be played."}}));
+  ASSERT_TRUE(Succeeded(ann.Call("tournament/update", {{"s", 2}})));
+  ASSERT_TRUE(Succeeded(ann.Call("tournament/update", {{"s", 1}})));
+  EXPECT_FALSE(Succeeded(ann.Call("tournament/update", {{"s", 1}})));
+  server->AdvanceClock(std::chrono::seconds(19));
+  EXPECT_FALSE(Succeeded(ann.Call("tournament/update", {{"s", 1}})));
+  server->AdvanceClock(std::chrono::seconds(1));
+  ASSERT_TRUE(Succeeded(ann.Call("tournament/update", {{"s", 3}})));
+  EXPECT_EQ(ann.Get("~/TournamentData/s"), 6);
+
+  server->AdvanceClock(std::chrono::hours(1));
+  EXPECT_FALSE(Succeeded(ann.Call("tournament/update", {{"s", 3 * 180 + 1}})));
+  ASSERT_TRUE(Succeeded(ann.Call("tournament/update", {{"s", 3 * 180}})));
+
+  // Enrolled before the start, a player counts from the start.
+  server->SetClock(kStart - 60);
+  ASSERT_TRUE(Succeeded(bob.Call("tournament/1/enroll")));
+  server->SetClock(kStart + 40);
+  EXPECT_FALSE(Succeeded(bob.Call("tournament/update", {{"s", 10}})));
+  ASSERT_TRUE(Succeeded(bob.Call("tournament/update", {{"s", 9}})));
+}
+
+// Before the server kept each player's tournament and the time they enrolled, the record named the tournament.
+TEST_F(TournamentsTest, APlayerFromBeforeStaysInTheirTournament) {
+  server->SetClock(kStart + 3600);
+  server->Write("server/tournaments/1/players/" + ann.uid, {{"t", "Clubs"}, {"s", 5}, {"done", false}});
+  server->Write(ann.Node("~/TournamentData"), {{"i", 1}, {"t", "Clubs"}, {"s", 5}});
+  ASSERT_TRUE(Succeeded(ann.Call("tournament/update", {{"s", 30}})));
+  EXPECT_EQ(ann.Get("~/TournamentData"), (Json{{"i", 1}, {"t", "Clubs"}, {"s", 35}}));
+  server->SetClock(kEnd);
+  EXPECT_EQ(ann.Call("tournament/complete")["p"], 35);
+  EXPECT_FALSE(Succeeded(ann.Call("tournament/details")));
 }
 
 TEST_F(TournamentsTest, ThePlayersRecordReachesTheStreamBeforeTheReply) {
@@ -166,6 +207,7 @@ TEST_F(TournamentsTest, AnsweredAsRefusals) {
 
   // Without a team the player stands as a team of one among the four; enrolling again keeps the points.
   ASSERT_TRUE(Succeeded(ann.Call("tournament/1/enroll")));
+  server->AdvanceClock(std::chrono::minutes(1));
   ASSERT_TRUE(Succeeded(ann.Call("tournament/update", {{"s", 9}})));
   EXPECT_FALSE(Succeeded(ann.Call("tournament/update", {{"s", -9}})));
   ASSERT_TRUE(Succeeded(ann.Call("tournament/1/enroll")));

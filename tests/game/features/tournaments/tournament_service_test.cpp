@@ -114,6 +114,8 @@ TEST_F(TournamentServiceTest, APlayerEnrolsJoinsEarnsPointsInOneBatchAndComplete
   EXPECT_FALSE(Service().CanEnroll());
   ASSERT_TRUE(Settle(Service().JoinTeam("Hearts")).IsResolved());
   device.RunUntil([&] { return Record().Team() == "Hearts"; });
+  // Long enough for the wins below: the server takes no more points than levels can give in the time.
+  MoveCalendarTo(device.GetWorld().GetClock().UnixSeconds() + 60);
 
   // Three wins close together leave as one call with their sum; other kinds and sources count for nothing.
   Earn(3);
