@@ -29,9 +29,11 @@
 #include "game/shell/player/player_canvas_camera.h"
 #include "game/shell/player/player_data.h"
 #include "game/shell/shell_bindings.h"
+#include "game/ui/pickem/pickem_claims.h"
 #include "game/ui/results/level_track_config.h"
 #include "game/ui/store/store_bindings.h"
 #include "game/ui/wheel/daily_wheel_claims.h"
+#include "game/ui/wheel/lucky_wheel_claims.h"
 
 namespace Orvane::Solitaire {
 
@@ -140,10 +142,12 @@ void ServiceInstaller::InstallBindings(Container& container) {
   InstantiateAndBind(container, questCriteria);
   // These only listen, so nothing else would ask for them.
   InstantiateAndBind(container, questCriteriaDispatcher).Eager();
-  // Eager, to give the rewards of a quest or a gift claimed in the last run.
+  // Eager, to give the rewards of a quest, a gift or a bonus game claimed in the last run.
   container.Bind<QuestClaims>().Eager();
   container.Bind<GiftClaims>().Eager();
   container.Bind<DailyWheelClaims>().Eager();
+  container.Bind<LuckyWheelClaims>().Eager();
+  container.Bind<PickemClaims>().Eager();
   InstantiateAndBind(container, newPlayerGiftTrigger).Eager();
   InstallMatchRules(container);
 }

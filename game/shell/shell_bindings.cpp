@@ -6,6 +6,7 @@
 #include "game/shell/feedback/rate_us_data.h"
 #include "game/shell/player/local_persistent_data.h"
 #include "game/shell/player/player_service.h"
+#include "game/shell/rewards/minigame_data.h"
 #include "game/shell/rewards/reward_claims.h"
 #include "game/shell/rewards/unpaid_winnings.h"
 #include "game/shell/scenes/level_selection_service.h"
@@ -39,6 +40,7 @@ void InstallShell(Container& container, const std::shared_ptr<PlayerData>& playe
   container.BindAll<FlagData>();
   container.BindAll<RewardedAdsData>();
   container.BindAll<RateUsData>();
+  container.BindAll<MinigameData>();
   container.BindInstance(CreateAsset<AppVersionConfig>());
   BindLocalStorage<LocalPersistentData>(container);
   container.BindAll<UnlockableData>().Eager();

@@ -1,10 +1,25 @@
 #include "game/features/retention_bonus/retention_bonus_service.h"
 
+#include <nlohmann/json.hpp>
+
 #include "backend/services/local/local_storage.h"
 #include "backend/services/storage/storage_service.h"
 #include "engine/core/container.h"
+#include "engine/core/types/serialization.h"
+#include "game/shell/rewards/reward_claims.h"
+#include "game/shell/rewards/reward_source.h"
 
 namespace Orvane::Solitaire {
+namespace {
+
+constexpr const char* kClaimKind = "returning bonus";
+
+std::optional<Backend::Reward> RewardIn(const Json& answer) {
+  if (!answer.is_object() || !answer.contains("r") || answer.at("r").is_null()) return std::nullopt;
+  return FromJson<Backend::Reward>(answer.at("r"));
+}
+
+}  // namespace
 
 ORVANE_TYPE(RetentionBonusServiceConfig);
 void RetentionBonusServiceConfig::Describe(Type<RetentionBonusServiceConfig>& type) {
@@ -52,7 +67,17 @@ void RetentionBonusService::Describe(Type<RetentionBonusService>& type) {
   type.Base<AbstractService>()
       .Implements<IRetentionBonusService>()
       .Inject(&RetentionBonusService::callFactory)
-      .Inject(&RetentionBonusService::cache);
+      .Inject(&RetentionBonusService::claims)
+      .Inject(&RetentionBonusService::cache)
+      .Inject(&RetentionBonusService::Initialize);
+}
+
+void RetentionBonusService::Initialize() {
+  claims->Register(kClaimKind, RewardSource::ReturningBonus, [](const Json& answer) {
+    std::vector<Backend::Reward> rewards;
+    if (const auto reward = RewardIn(answer)) rewards.push_back(*reward);
+    return rewards;
+  });
 }
 
 void RetentionBonusService::FetchRewards(OnRewards onSuccess, std::function<void()> onFail) {
@@ -77,15 +102,16 @@ void RetentionBonusService::FetchRewards(OnRewards onSuccess, std::function<void
 
 // A reply that holds no reward has given nothing.
 void RetentionBonusService::CollectReward(OnReward onSuccess, std::function<void()> onFail) {
-  callFactory->Create<CollectRetentionBonus>()
-      ->Execute({this,
-                 [onSuccess, onFail](CollectRetentionBonus& reply) {
-                   if (reply.Reward()) return onSuccess(*reply.Reward());
-                   if (onFail) onFail();
-                 }})
-      ->OnFail({this, [onFail] {
-                  if (onFail) onFail();
-                }});
+  claims->Claim(kClaimKind, "retentionbonus/collect")
+      .Then(
+          this,
+          [onSuccess, onFail](const Json& answer) {
+            if (const auto reward = RewardIn(answer)) return onSuccess(*reward);
+            if (onFail) onFail();
+          },
+          [onFail](const std::exception_ptr&) {
+            if (onFail) onFail();
+          });
 }
 
 }  // namespace Orvane::Solitaire

@@ -1,7 +1,9 @@
 // The returning player's bonus. The server keeps the streak and decides whether today's reward waits; the service asks
 // it, keeps the list of daily rewards in a local cache that changes only when the server's list is newer, and collects
-// today's reward for the popup to pay. It gives nothing itself. A failed call, a reply that says nothing waits, or a
-// collection whose reply holds no reward all end in the caller's onFail.
+// today's reward. The collection is a claim (see reward_claims.h): the reward is given once however the game dies or
+// the answer is lost, also by a later start, and the popup only shows it. A failed call, a reply that says nothing
+// waits, or a collection whose reply holds no reward all end in the caller's onFail; a claim whose call failed is
+// asked again, and its reward given, by itself.
 #pragma once
 
 #include <cstdint>
@@ -22,6 +24,7 @@ class LocalStorage;
 namespace Orvane::Solitaire {
 
 class RetentionBonusService;
+class RewardClaims;
 
 class RetentionBonusServiceConfig final
     : public Backend::RemoteBackendServiceConfig<RetentionBonusServiceConfig, RetentionBonusService> {
@@ -92,6 +95,7 @@ class IRetentionBonusService {
   virtual bool Enabled() const = 0;
   // onFail may be empty.
   virtual void FetchRewards(OnRewards onSuccess, std::function<void()> onFail) = 0;
+  // onSuccess hears the reward once it has been given.
   virtual void CollectReward(OnReward onSuccess, std::function<void()> onFail) = 0;
 };
 
@@ -105,7 +109,10 @@ class RetentionBonusService final : public Backend::AbstractService<RetentionBon
   void CollectReward(OnReward onSuccess, std::function<void()> onFail) override;
 
  private:
+  void Initialize();
+
   Handle<Backend::AsyncCallFactory> callFactory;
+  Handle<RewardClaims> claims;
   Handle<Backend::LocalStorage<RetentionBonusCache>> cache;
 };
 

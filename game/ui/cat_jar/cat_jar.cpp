@@ -5,6 +5,7 @@
 #include "backend/foundation/events/event_service.h"
 #include "backend/services/asset/asset_service.h"
 #include "backend/services/reward/reward_service.h"
+#include "backend/services/storage/storage_service.h"
 #include "engine/animation/animator.h"
 #include "engine/core/container.h"
 #include "engine/core/format.h"
@@ -22,6 +23,7 @@
 #include "game/shell/rewards/reward_source.h"
 #include "game/shell/scenes/level_selection_service.h"
 #include "game/shell/scenes/scene_service.h"
+#include "game/ui/wheel/wheel_calls.h"
 #include "game/widgets/popups/load_template.h"
 #include "game/widgets/utility/lerp_util.h"
 
@@ -237,6 +239,10 @@ void CatJarMinigameView::LockPlayerIn() { closeButton->SetActive(false); }
 
 void CatJarMinigameView::ReceiveRewards() { claimButton->SetActive(false); }
 
+const SceneObject* CatJarMinigameView::RewardRow() const {
+  return rewardContainer ? &rewardContainer->Owner() : nullptr;
+}
+
 ORVANE_TYPE(CatJarMinigameController);
 void CatJarMinigameController::Describe(Type<CatJarMinigameController>& type) {
   type.Base<OVBehaviour>()
@@ -245,6 +251,7 @@ void CatJarMinigameController::Describe(Type<CatJarMinigameController>& type) {
       .Inject(&CatJarMinigameController::playerService)
       .Inject(&CatJarMinigameController::levelSelectionService)
       .Inject(&CatJarMinigameController::sceneService)
+      .Inject(&CatJarMinigameController::storage)
       .Field("view", &CatJarMinigameController::view)
       .Field("onClaimRewards", &CatJarMinigameController::onClaimRewards)
       .Field("costFormat", &CatJarMinigameController::costFormat)
@@ -310,9 +317,7 @@ bool CatJarMinigameController::CanAfford(const GetCatJarMinigameValues::Entry& e
 }
 
 void CatJarMinigameController::OnJarClick(CatJarController& jar, const GetCatJarMinigameValues::Entry& entry) {
-  if (opened || !CanAfford(entry)) return;
-  if (!playerService->SpendCoins(entry.CoinCost())) return;
-  if (!playerService->SpendStars(entry.StarCost())) return;
+  if (opened || !Buy(entry)) return;
   opened = true;
   view->LockPlayerIn();
   const std::uint64_t game = showing;
@@ -324,11 +329,24 @@ void CatJarMinigameController::OnJarClick(CatJarController& jar, const GetCatJar
   });
 }
 
+// The price and the prizes in one write, so that a game that dies between the jar's opening and the claim has made
+// the whole exchange or none of it. The jar's breaking and the claim only show what was exchanged.
+bool CatJarMinigameController::Buy(const GetCatJarMinigameValues::Entry& entry) {
+  if (!CanAfford(entry)) return false;
+  bool paid = false;
+  storage->Award({}, [&] {
+    if (!playerService->SpendCoins(entry.CoinCost()) || !playerService->SpendStars(entry.StarCost())) return;
+    paid = true;
+    for (const Backend::Reward& reward : entry.Rewards()) rewardService->Apply(reward, RewardSource::CatJar);
+  });
+  return paid;
+}
+
 void CatJarMinigameController::ClaimRewards() {
   view->ReceiveRewards();
   const std::vector<Backend::Reward> rewards = std::exchange(pendingRewards, {});
   if (rewards.empty()) return;
-  for (const Backend::Reward& reward : rewards) rewardService->Apply(reward, RewardSource::CatJar);
+  for (const Backend::Reward& reward : rewards) FlyRewardFrom(*eventService, reward, view->RewardRow());
   onClaimRewards();
 }
 

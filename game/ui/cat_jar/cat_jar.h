@@ -1,6 +1,7 @@
 // The cat jar: a row of jars, each with a price in coins and stars and rewards that the server decides. The player
-// buys one; the price is spent here, with no call, the jar moves to the middle and breaks, its rewards fly out one
-// after the other, and the claim gives them. The button is offered from a level on while the feature is switched on;
+// buys one; the price is spent here, with no call, and the rewards given in the same write, so that a game that dies
+// meanwhile has made the whole exchange or none of it. The jar then moves to the middle and breaks, its rewards fly
+// out one after the other, and the claim sends them home. The button is offered from a level on while the feature is switched on;
 // the popup is made on its first showing, and every showing asks the server afresh. A failed call or jar load hides
 // the game and spends nothing.
 #pragma once
@@ -28,6 +29,7 @@ class Text;
 namespace Orvane::Backend {
 class IAssetService;
 class IRewardService;
+class IStorageService;
 }  // namespace Orvane::Backend
 
 namespace Orvane::Solitaire {
@@ -119,6 +121,8 @@ class CatJarMinigameView final : public Component {
   void StartGame();
   void LockPlayerIn();
   void ReceiveRewards();
+  // Where the revealed rewards stand, for their flight home.
+  const SceneObject* RewardRow() const;
 
  private:
   Routine RevealRewards(std::vector<Backend::Reward> rewards, std::uint64_t game);
@@ -149,12 +153,14 @@ class CatJarMinigameController final : public Backend::OVBehaviour {
   static void Describe(Type<CatJarMinigameController>& type);
 
   void Show();
-  // Bound to the claim button: gives what the opened jar held, once.
+  // Bound to the claim button: sends home what the opened jar held, which was given with its price.
   void ClaimRewards();
   void CloseAfterSeconds(float seconds);
   void Hide();
   std::string GetCost(const GetCatJarMinigameValues::Entry& entry) const;
   bool CanAfford(const GetCatJarMinigameValues::Entry& entry) const;
+  // Takes the jar's price and gives what it holds, in one write; false, with nothing taken, when it cannot be paid.
+  bool Buy(const GetCatJarMinigameValues::Entry& entry);
 
  private:
   void Initialize(const GetCatJarMinigameValues& reply);
@@ -166,6 +172,7 @@ class CatJarMinigameController final : public Backend::OVBehaviour {
   Handle<IPlayerService> playerService;
   Handle<ILevelSelectionService> levelSelectionService;
   Handle<ISceneService> sceneService;
+  Handle<Backend::IStorageService> storage;
   Handle<CatJarMinigameView> view;
   CallList<> onClaimRewards;
   std::string costFormat = "Cost:\n<sprite=0>{0:N0}\n<sprite=1>{1:N0}";

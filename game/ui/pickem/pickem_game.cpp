@@ -2,6 +2,7 @@
 
 #include "backend/foundation/events/event_service.h"
 #include "game/shell/events/level_end_events.h"
+#include "game/shell/rewards/minigame_data.h"
 #include "game/ui/pickem/pickem_game_container.h"
 
 namespace Orvane::Solitaire {
@@ -25,9 +26,15 @@ ORVANE_TYPE(PickemRewardsEvent);
 
 ORVANE_TYPE(PickemRewardProvider);
 void PickemRewardProvider::Describe(Type<PickemRewardProvider>& type) {
-  type.Base<AbstractRewardProvider>().Inject(&PickemRewardProvider::eventService);
+  type.Base<AbstractRewardProvider>()
+      .Inject(&PickemRewardProvider::eventService)
+      .Inject(&PickemRewardProvider::minigames);
 }
 
-void PickemRewardProvider::Apply(const Backend::Reward&) { eventService->Raise(InitializePickemGameEvent()); }
+// Owed in the write that gives it, so that a game that dies before it is played offers it again.
+void PickemRewardProvider::Apply(const Backend::Reward&) {
+  minigames->AddPickemGame();
+  eventService->Raise(InitializePickemGameEvent());
+}
 
 }  // namespace Orvane::Solitaire

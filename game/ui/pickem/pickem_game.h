@@ -19,6 +19,7 @@ class IEventService;
 
 namespace Orvane::Solitaire {
 
+class MinigameData;
 class PickemGameContainer;
 class PickemGameItem;
 
@@ -59,7 +60,7 @@ struct PickemRewardsEvent : Backend::IGameEvent, ICoinRewardEvent, IStarRewardEv
   int freePlays = 0;
 };
 
-// Applying one starts a pick'em game; its quantity means nothing.
+// Applying one owes the player a pick'em game and starts it; its quantity means nothing.
 class PickemRewardProvider final : public Backend::AbstractRewardProvider {
  public:
   static void Describe(Type<PickemRewardProvider>& type);
@@ -68,6 +69,7 @@ class PickemRewardProvider final : public Backend::AbstractRewardProvider {
 
  private:
   Handle<Backend::IEventService> eventService;
+  Handle<MinigameData> minigames;
 };
 
 }  // namespace Orvane::Solitaire

@@ -16,9 +16,11 @@
 #include "game/model/blockade_type.h"
 #include "game/shell/events/level_end_events.h"
 #include "game/shell/feedback/feedback_service.h"
-#include "game/shell/rewards/reward_source.h"
+#include "game/shell/rewards/minigame_data.h"
+#include "game/ui/pickem/pickem_claims.h"
 #include "game/ui/pickem/pickem_game.h"
 #include "game/ui/pickem/pickem_game_container.h"
+#include "game/ui/wheel/wheel_calls.h"
 #include "game/widgets/popups/load_template.h"
 
 namespace Orvane::Solitaire {
@@ -51,7 +53,7 @@ ORVANE_TYPE(PickemGamePopup);
 void PickemGamePopup::Describe(Type<PickemGamePopup>& type) {
   type.Base<OVBehaviour>()
       .Attach(GetStreakPickemReward.Declaration())
-      .Inject(&PickemGamePopup::callFactory)
+      .Inject(&PickemGamePopup::pickemClaims)
       .Inject(&PickemGamePopup::assetService)
       .Inject(&PickemGamePopup::diContainer)
       .Inject(&PickemGamePopup::feedbackService)
@@ -87,12 +89,13 @@ void PickemGamePopup::OnInitializePickem(Backend::BlockadeToken held) {
   if (token || phase != Phase::Idle) return;
   token = std::move(held);
   phase = Phase::Loading;
-  callFactory->Create<PickemGame>()
-      ->Execute({this, [this](PickemGame& reply) { game = reply.shared_from_this(); }})
-      ->OnFail({this, [this] {
-                  Log::Warning("ServerCallFailed: the pick'em board did not come");
-                  failed = true;
-                }});
+  // The prizes are given with the board; a claim whose answer is lost gives them later by itself.
+  pickemClaims->Claim().Then(
+      this, [this](const std::vector<Backend::Reward>& rewards) { board = rewards; },
+      [this](const std::exception_ptr&) {
+        Log::Warning("ServerCallFailed: the pick'em board did not come");
+        failed = true;
+      });
   assetService->Load<PickemGameElements>(
       gameElements, {this, [this](const std::shared_ptr<PickemGameElements>& loaded) { elements = loaded; }},
       {this, [this] {
@@ -103,7 +106,7 @@ void PickemGamePopup::OnInitializePickem(Backend::BlockadeToken held) {
 
 void PickemGamePopup::OnShowPickem() {
   if (phase != Phase::Loading) return;
-  if (game && elements && !failed) return SetUpGame();
+  if (board && elements && !failed) return SetUpGame();
   StartRoutine(ShowWhenReady());
 }
 
@@ -113,7 +116,7 @@ Routine PickemGamePopup::ShowWhenReady() {
       Fail();
       co_return;
     }
-    if (game && elements) {
+    if (board && elements) {
       SetUpGame();
       co_return;
     }
@@ -136,7 +139,7 @@ void PickemGamePopup::SetUpGame() {
   container->DestroyChildren();
   selectedPrizes.clear();
 
-  const std::vector<Backend::Reward> rewards = game->Items();
+  const std::vector<Backend::Reward> rewards = *board;
   const auto blocker =
       std::ranges::find_if(rewards, [](const Backend::Reward& reward) { return reward.name == "blocker"; });
   selectedPrizes.assign(rewards.begin(), blocker);
@@ -191,9 +194,8 @@ Routine PickemGamePopup::CountUp(Handle<Text> text, int start, int end, float of
 void PickemGamePopup::Close() {
   if (phase != Phase::Rewards) return;
   phase = Phase::Closed;
-  for (const Backend::Reward& prize : selectedPrizes) {
-    eventService->Raise(Backend::GiveRewardEvent(prize, RewardSource::Pickem));
-  }
+  // Given with the board: they only fly home.
+  for (const Backend::Reward& prize : selectedPrizes) FlyRewardFrom(*eventService, prize, visible.Get());
   feedbackService->ForceAvailableFirstTime();
   popupController->SetTrigger("Close");
   UnblockPlacements();
@@ -228,14 +230,23 @@ void PickemGameInstantiator::Describe(Type<PickemGameInstantiator>& type) {
       .Inject(&PickemGameInstantiator::assetService)
       .Inject(&PickemGameInstantiator::blockade)
       .Inject(&PickemGameInstantiator::analyticsService)
+      .Inject(&PickemGameInstantiator::pickemClaims)
+      .Inject(&PickemGameInstantiator::minigames)
       .Field("templateAsset", &PickemGameInstantiator::templateAsset)
       .Field("startBonusGame", &PickemGameInstantiator::startBonusGame)
-      .Field("showOnInitialize", &PickemGameInstantiator::showOnInitialize);
+      .Field("showOnInitialize", &PickemGameInstantiator::showOnInitialize)
+      .Field("playOwedGames", &PickemGameInstantiator::playOwedGames);
 }
 
 void PickemGameInstantiator::HandleStarted() {
   eventService->AddListener<InitializePickemGameEvent>(this, &PickemGameInstantiator::OnInitializePickem);
   eventService->AddListener<ShowPickemGameEvent>(this, &PickemGameInstantiator::OnShowPickem);
+  // A game won in an earlier run and not played then: its board's prizes were never given.
+  if (playOwedGames) {
+    minigames->WhenConnected({this, [this] {
+                                if (pickemClaims->Unplayed() > 0) OnInitializePickem();
+                              }});
+  }
 }
 
 void PickemGameInstantiator::HandleDestroyed() {

@@ -1,8 +1,9 @@
 // The pick'em popup and the host that makes it. The host listens for InitializePickemGameEvent, holds the placements
 // back for as long as a game runs, and makes its popup once per scene; a second request in the same scene does
 // nothing. The popup asks the server for the board while it loads the elements, sets the board up on
-// ShowPickemGameEvent, passes each prize through GetStreakPickemReward when the totals open, gives the prizes on
-// Close and raises CompletePickemGameEvent when its closing clip ends.
+// ShowPickemGameEvent, passes each prize through GetStreakPickemReward when the totals open, sends the prizes home on
+// Close and raises CompletePickemGameEvent when its closing clip ends. The prizes themselves are given with the board,
+// under PickemClaims. A host that plays owed games starts one that an earlier run won and did not play.
 //
 // Whatever goes wrong, the post-level popup that waits for the game goes on: a game whose call, elements or popup
 // failed raises CompletePickemGameEvent, once and with no prize, when it is due to be shown. Whichever of host and
@@ -10,6 +11,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "backend/foundation/aspects/aspects.h"
@@ -27,7 +29,6 @@ class Text;
 
 namespace Orvane::Backend {
 class AnalyticsMessage;
-class AsyncCallFactory;
 class IAnalyticsService;
 class IAssetService;
 }  // namespace Orvane::Backend
@@ -35,7 +36,8 @@ class IAssetService;
 namespace Orvane::Solitaire {
 
 class IFeedbackService;
-class PickemGame;
+class MinigameData;
+class PickemClaims;
 class PickemGameElements;
 
 class PickemGamePopup final : public Backend::OVBehaviour {
@@ -68,7 +70,7 @@ class PickemGamePopup final : public Backend::OVBehaviour {
   void OnCompletePickem();
   Routine CountUp(Handle<Text> text, int start, int end, float offset);
 
-  Handle<Backend::AsyncCallFactory> callFactory;
+  Handle<PickemClaims> pickemClaims;
   Handle<Backend::IAssetService> assetService;
   Handle<Container> diContainer;
   Handle<IFeedbackService> feedbackService;
@@ -86,7 +88,8 @@ class PickemGamePopup final : public Backend::OVBehaviour {
   float countUpTime = 0.9f;
   float countUpOffset = 0.25f;
 
-  std::shared_ptr<PickemGame> game;
+  // The server's rewards, in the order that picks reveal them.
+  std::optional<std::vector<Backend::Reward>> board;
   std::shared_ptr<PickemGameElements> elements;
   bool failed = false;
   Phase phase = Phase::Idle;
@@ -112,10 +115,14 @@ class PickemGameInstantiator final : public Backend::OVBehaviour {
   Handle<Backend::IAssetService> assetService;
   Handle<Backend::IBlockade> blockade;
   Handle<Backend::IAnalyticsService> analyticsService;
+  Handle<PickemClaims> pickemClaims;
+  Handle<MinigameData> minigames;
 
   Backend::AssetReference templateAsset;
   std::shared_ptr<Backend::AnalyticsMessage> startBonusGame;
   bool showOnInitialize = false;
+  // Where a game that an earlier run owed is played, as over the lobby rather than a level.
+  bool playOwedGames = false;
 
   bool requested = false;
   Handle<PickemGamePopup> instance;

@@ -18,8 +18,8 @@
 #include "game/shell/player/player_records.h"
 #include "game/shell/player/player_service.h"
 #include "game/shell/rewards/reward_providers.h"
-#include "game/shell/rewards/reward_source.h"
 #include "game/shell/sound/sound_player.h"
+#include "game/ui/wheel/wheel_calls.h"
 #include "game/widgets/popups/load_template.h"
 
 namespace Orvane::Solitaire {
@@ -229,7 +229,8 @@ void ReturningBonusPopup::OnCollected(const Backend::Reward& reward) {
       solitaire && soundPlayer && solitaire->OnRewardSound()) {
     soundPlayer->PlaySound(solitaire->OnRewardSound());
   }
-  rewardService->Apply(reward, RewardSource::ReturningBonus);
+  // Given already, under its claim: it only flies to its counter.
+  FlyRewardFrom(*eventService, reward, popupContainer.Get());
   End();
 }
 

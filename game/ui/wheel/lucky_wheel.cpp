@@ -4,7 +4,6 @@
 #include <cmath>
 
 #include "backend/services/asset/asset_service.h"
-#include "backend/services/functions/async_call.h"
 #include "backend/services/reward/reward_service.h"
 #include "backend/services/store/store_service.h"
 #include "backend/services/store/store_sku.h"
@@ -16,7 +15,7 @@
 #include "engine/ui/image.h"
 #include "game/shell/config/game_features.h"
 #include "game/shell/events/app_events.h"
-#include "game/shell/rewards/reward_source.h"
+#include "game/ui/wheel/lucky_wheel_claims.h"
 #include "game/ui/wheel/wheel_calls.h"
 
 namespace Orvane::Solitaire {
@@ -50,7 +49,7 @@ void LuckyWheel::PrizeMark::Describe(Type<PrizeMark>& type) {
 ORVANE_TYPE(LuckyWheel);
 void LuckyWheel::Describe(Type<LuckyWheel>& type) {
   type.Base<OVBehaviour>()
-      .Inject(&LuckyWheel::callFactory)
+      .Inject(&LuckyWheel::wheelClaims)
       .Inject(&LuckyWheel::features)
       .Inject(&LuckyWheel::rewardService)
       .Inject(&LuckyWheel::storeService)
@@ -84,7 +83,10 @@ void LuckyWheel::OnShowEvent(const ShowLuckyWheelEvent& event) {
   product->OnSuccess({this, [this] {
                         if (product->Result()->Value()) buyButtonText.Set(product->Result()->Value()->Cost());
                       }});
-  callFactory->Create<LuckyWheelValues>()->Execute({this, &LuckyWheel::OnValues})->OnFail({this, [this] { Hide(); }});
+  // The first prize is given with the answer; a claim whose answer is lost gives it later by itself.
+  wheelClaims->Claim().Then(
+      this, [this](const std::shared_ptr<LuckyWheelValues>& values) { OnValues(*values); },
+      [this](const std::exception_ptr&) { Hide(); });
 }
 
 void LuckyWheel::OnValues(const LuckyWheelValues& values) {
@@ -215,7 +217,7 @@ void LuckyWheel::Collect() {
   if (wedge < std::ssize(wedgeRewards) && wedgeRewards[wedge].rewardIcon) {
     FlyRewardFrom(*eventService, collectReward, &wedgeRewards[wedge].rewardIcon->Owner());
   }
-  eventService->Raise(Backend::GiveRewardEvent(collectReward, RewardSource::BonusWheel));
+  // Given already: the first with the values' answer, the second with the spin's purchase.
   if (stage == Stage::SecondWon) {
     stage = Stage::Closing;
     SetFlag("Close");

@@ -1,7 +1,8 @@
 // The lucky wheel, a prize of the level track: a ring of eight wedges around a pointer. The first spin turns the
 // pointer onto the first prize; once it is collected the ring is refilled from the second list, and a second spin,
 // bought in the store, turns the ring until the second prize is under the pointer. The server sends both lists, the
-// prize first in each; the wheel shuffles them onto the ring.
+// prize first in each; the wheel shuffles them onto the ring. The prizes are given once, by LuckyWheelClaims and the
+// second spin's purchase; the wheel shows them and sends them home.
 //
 // It lives in the post-level popup for one showing. An animator fed by the flags below shows the right buttons; the
 // designer's closing path, and the decline button, call Hide(), which runs the opener's callback once. A failed or
@@ -29,7 +30,6 @@ class Random;
 }  // namespace Orvane
 
 namespace Orvane::Backend {
-class AsyncCallFactory;
 class IAssetService;
 class IRewardService;
 class IStoreService;
@@ -39,6 +39,7 @@ class StoreSKU;
 namespace Orvane::Solitaire {
 
 class GameFeatures;
+class LuckyWheelClaims;
 struct LuckyWheelValues;
 struct ShowLuckyWheelEvent;
 
@@ -109,7 +110,7 @@ class LuckyWheel final : public Backend::OVBehaviour {
   Routine ResetPointer();
   void SetFlag(const char* name);
 
-  Handle<Backend::AsyncCallFactory> callFactory;
+  Handle<LuckyWheelClaims> wheelClaims;
   Handle<GameFeatures> features;
   Handle<Backend::IRewardService> rewardService;
   Handle<Backend::IStoreService> storeService;

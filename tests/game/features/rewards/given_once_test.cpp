@@ -15,6 +15,7 @@
 #include "game/features/hub/event_hub_model.h"
 #include "game/features/hub/inbox_data.h"
 #include "game/features/hub/inbox_reward_collect_view.h"
+#include "game/features/retention_bonus/retention_bonus_service.h"
 #include "game/features/tournaments/tournament_service.h"
 #include "game/shell/rewards/reward_claims.h"
 #include "tests/backend_support/reminders.h"
@@ -46,6 +47,10 @@ void Install(Container& container) {
   bonuses->SetLazyInstantiation(false);
   bonuses->bonuses = {CreateAsset<TimedBonus>()};
   Backend::InstallService(container, bonuses);
+  auto returning = CreateAsset<RetentionBonusServiceConfig>();
+  returning->SetLazyInstantiation(false);
+  returning->enabled = true;
+  Backend::InstallService(container, returning);
 }
 
 class GivenOnceTest;
@@ -78,6 +83,8 @@ class GivenOnceTest : public ShellTest, public testing::WithParamInterface<Case>
 
   using ShellTest::device;
   using ShellTest::Stored;
+
+  bool ReturningBonusCollected() { return !server.Read("server/players/" + uid + "/retentionBonus").is_null(); }
 
   TournamentService& Tournaments() { return device.Get<TournamentService>(); }
   GiftData& Gifts() { return device.Get<GiftData>(); }
@@ -152,11 +159,20 @@ const Place kTimedBonus{"TimedBonus",
                         [](GivenOnceTest& test) { test.Bonus().Collect(); },
                         [](GivenOnceTest& test) { return !test.Bonus().CanBeCollected(); }};
 
+// The first day of the server's track.
+const Place kReturningBonus{
+    "ReturningBonus",
+    true,
+    250,
+    [](GivenOnceTest&) {},
+    [](GivenOnceTest& test) { test.device.Get<IRetentionBonusService>().CollectReward([](const auto&) {}, {}); },
+    [](GivenOnceTest& test) { return test.ReturningBonusCollected(); }};
+
 constexpr int kMoments = 16;
 
 std::vector<Case> Cases() {
   std::vector<Case> cases;
-  for (const Place* place : {&kTournament, &kGift, &kInbox, &kTimedBonus}) {
+  for (const Place* place : {&kTournament, &kGift, &kInbox, &kTimedBonus, &kReturningBonus}) {
     for (const Loss loss : {Loss::None, Loss::ReplyLost, Loss::ServerDown}) cases.push_back({place, loss});
     for (int writes = 0; writes <= kMoments; ++writes) cases.push_back({place, Loss::Death, writes});
   }

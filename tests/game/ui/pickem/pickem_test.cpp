@@ -17,8 +17,8 @@ class PickemTest : public WholeGameTest {
  protected:
   PickemTest() {
     Get<Backend::IEventService>().AddListener<CompletePickemGameEvent>(this, [this] { ++completions; });
-    Get<Backend::IEventService>().AddListener<Backend::GiveRewardEvent>(
-        this, [this](const Backend::GiveRewardEvent& event) { given.push_back(event.reward); });
+    Get<Backend::IEventService>().AddListener<Backend::RewardGivenEvent>(
+        this, [this](const Backend::RewardGivenEvent& event) { given.push_back(event.reward); });
     OpenSceneWith<PickemGameInstantiator>("WorldSelection");
   }
 

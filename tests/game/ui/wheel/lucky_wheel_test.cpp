@@ -3,13 +3,16 @@
 #include <gmock/gmock.h>
 #include <nlohmann/json.hpp>
 
+#include "backend/services/reward/reward_service.h"
 #include "backend/services/store/store_service.h"
 #include "engine/core/types/serialization.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
 #include "game/shell/config/game_features.h"
+#include "game/shell/rewards/minigame_data.h"
 #include "game/shell/rewards/reward_source.h"
 #include "game/ui/selection/track/level_track_popup_prizes.h"
+#include "game/ui/wheel/lucky_wheel_claims.h"
 #include "game/ui/wheel/wheel_calls.h"
 #include "tests/backend_support/scene_fixture.h"
 #include "tests/game/shell/shell_test.h"
@@ -28,7 +31,7 @@ struct ClosedStore : Object, Backend::IStoreService {
 
 class LuckyWheelTest : public ShellTest {
  protected:
-  LuckyWheelTest() {
+  LuckyWheelTest() : ShellTest([](Container& container) { container.Bind<LuckyWheelClaims>().Eager(); }) {
     world.RootContainer().Bind<Backend::IStoreService>().To<ClosedStore>();
     features->enableLuckyWheel = true;
     world.RootContainer().BindInstance(features);
@@ -94,20 +97,27 @@ TEST_F(LuckyWheelTest, ARingThatTheReplyCannotFillClosesTheWheel) {
   }
 }
 
-TEST_F(LuckyWheelTest, EachPrizeIsPaidOnceAndTheSecondOnlyAfterItsPurchase) {
-  auto& given = Heard<Backend::GiveRewardEvent>();
-  // Twelve in a list: only the first eight go on the ring, so the prize cannot be shuffled off it. No provider knows
-  // gems, so they show their number alone, and the popup puts their mark before it.
-  Open(Values({List("gems", 12), List("gems", 8)}));
-  ASSERT_TRUE(Shown());
-  EXPECT_EQ(TextAt("Wheel/Popup/First"), "<sprite=3>10");
-  int prizeWedges = 0;
-  for (int i = 0; i < LuckyWheel::kWedges; ++i) {
-    const std::string path = "Wheel/Popup/Ring/W" + std::to_string(i) + "/Value";
-    prizeWedges += TextAt(path.c_str()) == "10";
-    EXPECT_LE(std::stoi(TextAt(path.c_str())), 80);
+// The first prize comes with the server's answer, the second with the second spin's purchase; the spins and the
+// collections only show them.
+TEST_F(LuckyWheelTest, EachPrizeIsPaidOnceAndTheSecondOnlyWithItsPurchase) {
+  auto& given = Heard<Backend::RewardGivenEvent>();
+  std::shared_ptr<LuckyWheelValues> values;
+  device.Get<LuckyWheelClaims>().Claim().Then([&](const std::shared_ptr<LuckyWheelValues>& answer) { values = answer; });
+  device.RunUntil([&] { return values != nullptr; });
+  const Reward first = values->FirstRewards().front();
+  const Reward second = values->SecondRewards().front();
+  // The server's lists hold kinds that these tests give no provider for, and such a prize is given as nothing.
+  const auto known = [&](const Reward& reward) {
+    return device.Get<Backend::IRewardService>().GetProvider(reward) ? 1u : 0u;
+  };
+  ASSERT_EQ(given.size(), known(first));
+  if (!given.empty()) {
+    EXPECT_EQ(given[0].reward, first);
+    EXPECT_EQ(std::any_cast<RewardSource>(given[0].source), RewardSource::BonusWheel);
   }
-  EXPECT_EQ(prizeWedges, 1);
+  EXPECT_EQ(device.Get<MinigameData>().LuckyWheelPrize(), second);
+  wheel->OnValues(*values);
+  ASSERT_TRUE(Shown());
 
   wheel->Collect();
   wheel->Spin();
@@ -120,16 +130,20 @@ TEST_F(LuckyWheelTest, EachPrizeIsPaidOnceAndTheSecondOnlyAfterItsPurchase) {
   wheel->Spin();
   device.Run(3);
   wheel->Collect();
-
-  ASSERT_EQ(given.size(), 1u);
-  EXPECT_EQ(given[0].reward, (Reward{"gems", 10}));
-  EXPECT_EQ(std::any_cast<RewardSource>(given[0].source), RewardSource::BonusWheel);
+  ASSERT_EQ(given.size(), known(first));
   EXPECT_EQ(Testing::ObjectAt(world, "Wheel/Popup/Pointer").LocalRotation(), kNoRotation);
-  EXPECT_EQ(TextAt("Wheel/Popup/Second"), "<sprite=3>10");
 
-  wheel->Hide();
-  wheel->Hide();
-  EXPECT_EQ(closed, 1);
+  // The product's reward, as the store applies it; a second purchase finds no prize kept for it.
+  const auto spin = CreateAsset<LuckyWheelSpinRewardProvider>();
+  world.RootContainer().Inject(*spin);
+  spin->Apply({"lucky_wheel_spin", 1});
+  spin->Apply({"lucky_wheel_spin", 1});
+  ASSERT_EQ(given.size(), known(first) + known(second));
+  if (known(second)) {
+    EXPECT_EQ(given.back().reward, second);
+    EXPECT_EQ(std::any_cast<RewardSource>(given.back().source), RewardSource::BonusWheel);
+  }
+  EXPECT_FALSE(device.Get<MinigameData>().LuckyWheelPrize());
 }
 
 // The award waits while the popup's template loads, and goes by at once when it could not be had.

@@ -1,0 +1,48 @@
+#include "game/shell/rewards/minigame_data.h"
+
+namespace Orvane::Solitaire {
+
+ORVANE_TYPE(MinigameData);
+void MinigameData::Describe(Type<MinigameData>& type) {
+  type.Base<AbstractPersistentObject>();
+  type.Field("pickemGames", &MinigameData::pickemGames).Key("p");
+  type.Field("luckyWheelPrize", &MinigameData::luckyWheelPrize).Key("w");
+}
+
+void MinigameData::AddPickemGame() {
+  ++pickemGames;
+  Save();
+  Notify();
+}
+
+void MinigameData::PlayPickemGame() {
+  if (pickemGames <= 0) return;
+  --pickemGames;
+  Save();
+  Notify();
+}
+
+void MinigameData::KeepLuckyWheelPrize(const Backend::Reward& prize) {
+  luckyWheelPrize = prize;
+  Save();
+}
+
+std::optional<Backend::Reward> MinigameData::LuckyWheelPrize() const {
+  if (luckyWheelPrize.name.empty()) return std::nullopt;
+  return luckyWheelPrize;
+}
+
+std::optional<Backend::Reward> MinigameData::TakeLuckyWheelPrize() {
+  const std::optional<Backend::Reward> prize = LuckyWheelPrize();
+  if (!prize) return prize;
+  luckyWheelPrize = {};
+  Save();
+  return prize;
+}
+
+void MinigameData::Reset() {
+  pickemGames = 0;
+  luckyWheelPrize = {};
+}
+
+}  // namespace Orvane::Solitaire

@@ -1,0 +1,204 @@
+// The bonus games' prizes are given once, whatever moment the game dies at and however their answer is lost: a cat
+// jar's price and prizes are one write, and the lucky wheel's and pick'em's prizes, which the server draws, are
+// claimed. What the server drew is asked for again, under the same claim, to know what should have been given.
+#include <gmock/gmock.h>
+#include <nlohmann/json.hpp>
+
+#include "backend/foundation/aspects/aspects.h"
+#include "backend/foundation/async/main_thread_dispatcher.h"
+#include "backend/services/functions/functions_service.h"
+#include "backend/services/storage/storage_service.h"
+#include "engine/core/types/serialization.h"
+#include "game/shell/player/player_data.h"
+#include "game/shell/rewards/minigame_data.h"
+#include "game/shell/rewards/reward_claims.h"
+#include "game/ui/cat_jar/cat_jar.h"
+#include "game/ui/pickem/pickem_claims.h"
+#include "game/ui/wheel/lucky_wheel_claims.h"
+#include "tests/backend_support/scene_fixture.h"
+#include "tests/game/shell/shell_test.h"
+
+namespace Orvane::Solitaire {
+namespace {
+
+void Install(Container& container) {
+  Backend::InstallService(container, CreateAsset<Backend::AspectsConfig>());
+  container.Bind<LuckyWheelClaims>().Eager();
+  container.Bind<PickemClaims>().Eager();
+}
+
+class BonusGamesTest;
+
+struct Game {
+  const char* name;
+  // The server's function, when it draws the prizes under a claim.
+  const char* claimed;
+  std::function<void(BonusGamesTest&)> prepare;
+  std::function<void(BonusGamesTest&)> take;
+  // The coins that should have been given, from what the server drew.
+  std::function<int(const nlohmann::json& answer)> coins;
+  std::function<void(BonusGamesTest&, const nlohmann::json& answer)> expectKept;
+};
+
+enum class Loss { None, ReplyLost, ServerDown, Death };
+
+struct Case {
+  const Game* game;
+  Loss loss;
+  int writes = 0;
+};
+
+class BonusGamesTest : public ShellTest, public testing::WithParamInterface<Case> {
+ public:
+  BonusGamesTest() : ShellTest(Install) {}
+
+  using ShellTest::device;
+  using ShellTest::Player;
+  using ShellTest::Stored;
+
+  MinigameData& Minigames() { return device.Get<MinigameData>(); }
+
+  // What the server answered under the claim that was made, asked for again.
+  nlohmann::json AnswerOfTheClaim(const std::string& function) {
+    if (claim.empty()) return nlohmann::json::object();
+    Backend::CallArguments arguments;
+    arguments.Set("claim", claim);
+    std::optional<std::string> text;
+    device.Get<Backend::IFunctionsService>()
+        .Invoke(device.Get<Backend::IStorageService>().GameNamespace() + '/' + function, arguments)
+        .Then([&](const std::optional<std::string>& answer) { text = answer.value_or("{}"); });
+    device.RunUntil([&] { return text.has_value(); });
+    return nlohmann::json::parse(*text);
+  }
+
+  void ExpectGivenOnce(const Game& game) {
+    const nlohmann::json answer = game.claimed ? AnswerOfTheClaim(game.claimed) : nlohmann::json::object();
+    const int coins = PlayerData::kStartingCoins + game.coins(answer);
+    EXPECT_EQ(Stored("PlayerData/c"), coins);
+    EXPECT_EQ(Player().Coins(), coins);
+    EXPECT_TRUE(device.Get<RewardClaims>().Waiting().empty());
+    game.expectKept(*this, answer);
+  }
+
+  std::string claim;
+  const Log::Listener quiet{[](auto, auto) { return true; }};
+};
+
+int CoinsIn(const std::vector<Backend::Reward>& rewards) {
+  int coins = 0;
+  for (const Backend::Reward& reward : rewards) coins += reward.name == "coins" ? reward.quantity : 0;
+  return coins;
+}
+
+const Game kCatJar{"CatJar", nullptr, [](BonusGamesTest&) {},
+                   [](BonusGamesTest& test) {
+                     // 800 coins and a star for 500 coins.
+                     Testing::AddComponent<CatJarMinigameController>(test.device.GetWorld(), "CatJar", "{}")
+                         .Buy(FromJson<GetCatJarMinigameValues::Entry>(nlohmann::json{
+                             {"r", {{{"n", "coins"}, {"q", 800}}, {{"n", "stars"}, {"q", 1}}}}, {"c", 500}, {"s", 0}}));
+                   },
+                   [](const nlohmann::json&) { return 300; },
+                   [](BonusGamesTest& test, const nlohmann::json&) { EXPECT_EQ(test.Player().StarsRemaining(), 1); }};
+
+const Game kLuckyWheel{
+    "LuckyWheel", "minigame/luckyWheel/values", [](BonusGamesTest&) {},
+    [](BonusGamesTest& test) { test.device.Get<LuckyWheelClaims>().Claim(); },
+    [](const nlohmann::json& answer) {
+      return CoinsIn({FromJson<Backend::Reward>(answer.at("r").at(0).at(0))});
+    },
+    [](BonusGamesTest& test, const nlohmann::json& answer) {
+      // Kept for the second spin's purchase.
+      EXPECT_EQ(test.Minigames().LuckyWheelPrize(), FromJson<Backend::Reward>(answer.at("r").at(1).at(0)));
+    }};
+
+const Game kPickem{"Pickem", "pickem",
+                   [](BonusGamesTest& test) {
+                     test.device.Get<Backend::IStorageService>().Award({}, [&] { test.Minigames().AddPickemGame(); });
+                     test.Stored("MinigameData");
+                   },
+                   [](BonusGamesTest& test) { test.device.Get<PickemClaims>().Claim(); },
+                   [](const nlohmann::json& answer) {
+                     std::vector<Backend::Reward> prizes;
+                     for (const nlohmann::json& item : answer.at("i")) {
+                       if (item.at("n") == "blocker") break;
+                       prizes.push_back(FromJson<Backend::Reward>(item));
+                     }
+                     return CoinsIn(prizes);
+                   },
+                   [](BonusGamesTest& test, const nlohmann::json&) {
+                     // The game that was owed has been played.
+                     EXPECT_EQ(test.Minigames().PickemGames(), 0);
+                     EXPECT_EQ(test.device.Get<PickemClaims>().Unplayed(), 0);
+                   }};
+
+constexpr int kMoments = 16;
+
+std::vector<Case> Cases() {
+  std::vector<Case> cases;
+  for (const Game* game : {&kCatJar, &kLuckyWheel, &kPickem}) {
+    for (const Loss loss : {Loss::None, Loss::ReplyLost, Loss::ServerDown}) cases.push_back({game, loss});
+    for (int writes = 0; writes <= kMoments; ++writes) cases.push_back({game, Loss::Death, writes});
+  }
+  return cases;
+}
+
+std::string NameOf(const testing::TestParamInfo<Case>& info) {
+  static constexpr const char* kLosses[] = {"Answered", "ReplyLost", "ServerDown", "DiesAfterWrites"};
+  std::string name = std::string(info.param.game->name) + kLosses[static_cast<int>(info.param.loss)];
+  return info.param.loss == Loss::Death ? name + std::to_string(info.param.writes) : name;
+}
+
+INSTANTIATE_TEST_SUITE_P(Games, BonusGamesTest, testing::ValuesIn(Cases()), NameOf);
+
+TEST_P(BonusGamesTest, ThePrizesAreGivenOnce) {
+  const Case& c = GetParam();
+  c.game->prepare(*this);
+  Testing::Synchronize(device);
+  const auto take = [&] {
+    c.game->take(*this);
+    if (c.game->claimed && !device.Get<RewardClaims>().Waiting().empty()) {
+      claim = device.Get<RewardClaims>().Waiting().back().id;
+    }
+  };
+  switch (c.loss) {
+    case Loss::None:
+      take();
+      device.Run(3);
+      break;
+    case Loss::ReplyLost:
+    case Loss::ServerDown:
+      server.SetLosingReplies(c.loss == Loss::ReplyLost);
+      if (c.loss == Loss::ServerDown) server.Stop();
+      take();
+      device.Run(3);
+      server.SetLosingReplies(false);
+      if (c.loss == Loss::ServerDown) server.Start();
+      break;
+    case Loss::Death: {
+      // A claim is kept before its call leaves: the moments tried start once it is kept.
+      if (c.game->claimed) take();
+      LimitFileWrites(c.writes);
+      if (!c.game->claimed) device.Get<Backend::IMainThreadDispatcher>().Run(take);
+      const bool died = device.RunUntilFilesStop(3);
+      LimitFileWrites(std::nullopt);
+      if (c.writes == kMoments) {
+        EXPECT_FALSE(died) << "the moments tried end before the prizes are kept";
+      }
+      break;
+    }
+  }
+  Restart();
+  device.Run(5);
+  // A jar that the game died before buying is bought now.
+  if (!c.game->claimed && Player().Coins() == PlayerData::kStartingCoins) {
+    c.game->take(*this);
+    device.Run(3);
+  }
+  ExpectGivenOnce(*c.game);
+  Restart();
+  device.Run(3);
+  ExpectGivenOnce(*c.game);
+}
+
+}  // namespace
+}  // namespace Orvane::Solitaire
