@@ -1,9 +1,9 @@
 // The cat jar: a row of jars, each with a price in coins and stars and rewards that the server decides. The player
 // buys one; the price is spent here, with no call, and the rewards given in the same write, so that a game that dies
 // meanwhile has made the whole exchange or none of it. The jar then moves to the middle and breaks, its rewards fly
-// out one after the other, and the claim sends them home. The button is offered from a level on while the feature is switched on;
-// the popup is made on its first showing, and every showing asks the server afresh. A failed call or jar load hides
-// the game and spends nothing.
+// out one after the other, and the claim sends them home. The button is offered from a level on while the feature is
+// switched on; the popup is made on its first showing, and every showing asks the server afresh. A failed call or jar
+// load hides the game and spends nothing.
 #pragma once
 
 #include <memory>

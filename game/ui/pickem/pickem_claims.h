@@ -24,8 +24,8 @@ class PickemClaims final : public Object {
  public:
   static void Describe(Type<PickemClaims>& type);
 
-  // The board's rewards in the order that picks reveal them, once its prizes are given. Rejected when the call failed: the claim is then asked again, and its
-  // prizes given, by itself.
+  // The board's rewards in the order that picks reveal them, once its prizes are given. Rejected when the call failed:
+  // the claim is then asked again, and its prizes given, by itself.
   Backend::IPromise<std::vector<Backend::Reward>> Claim();
   // The games won and owed that no claim is under way for: those still to be played.
   int Unplayed() const;

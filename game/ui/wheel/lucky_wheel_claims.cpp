@@ -31,9 +31,7 @@ bool Dealt(const LuckyWheelValues& values) {
 
 ORVANE_TYPE(LuckyWheelClaims);
 void LuckyWheelClaims::Describe(Type<LuckyWheelClaims>& type) {
-  type.Inject(&LuckyWheelClaims::claims)
-      .Inject(&LuckyWheelClaims::minigames)
-      .Inject(&LuckyWheelClaims::Initialize);
+  type.Inject(&LuckyWheelClaims::claims).Inject(&LuckyWheelClaims::minigames).Inject(&LuckyWheelClaims::Initialize);
 }
 
 void LuckyWheelClaims::Initialize() {

@@ -90,7 +90,9 @@ int CoinsIn(const std::vector<Backend::Reward>& rewards) {
   return coins;
 }
 
-const Game kCatJar{"CatJar", nullptr, [](BonusGamesTest&) {},
+const Game kCatJar{"CatJar",
+                   nullptr,
+                   [](BonusGamesTest&) {},
                    [](BonusGamesTest& test) {
                      // 800 coins and a star for 500 coins.
                      Testing::AddComponent<CatJarMinigameController>(test.device.GetWorld(), "CatJar", "{}")
@@ -101,17 +103,18 @@ const Game kCatJar{"CatJar", nullptr, [](BonusGamesTest&) {},
                    [](BonusGamesTest& test, const nlohmann::json&) { EXPECT_EQ(test.Player().StarsRemaining(), 1); }};
 
 const Game kLuckyWheel{
-    "LuckyWheel", "minigame/luckyWheel/values", [](BonusGamesTest&) {},
+    "LuckyWheel",
+    "minigame/luckyWheel/values",
+    [](BonusGamesTest&) {},
     [](BonusGamesTest& test) { test.device.Get<LuckyWheelClaims>().Claim(); },
-    [](const nlohmann::json& answer) {
-      return CoinsIn({FromJson<Backend::Reward>(answer.at("r").at(0).at(0))});
-    },
+    [](const nlohmann::json& answer) { return CoinsIn({FromJson<Backend::Reward>(answer.at("r").at(0).at(0))}); },
     [](BonusGamesTest& test, const nlohmann::json& answer) {
       // Kept for the second spin's purchase.
       EXPECT_EQ(test.Minigames().LuckyWheelPrize(), FromJson<Backend::Reward>(answer.at("r").at(1).at(0)));
     }};
 
-const Game kPickem{"Pickem", "pickem",
+const Game kPickem{"Pickem",
+                   "pickem",
                    [](BonusGamesTest& test) {
                      test.device.Get<Backend::IStorageService>().Award({}, [&] { test.Minigames().AddPickemGame(); });
                      test.Stored("MinigameData");

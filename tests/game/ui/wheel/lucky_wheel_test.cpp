@@ -102,7 +102,8 @@ TEST_F(LuckyWheelTest, ARingThatTheReplyCannotFillClosesTheWheel) {
 TEST_F(LuckyWheelTest, EachPrizeIsPaidOnceAndTheSecondOnlyWithItsPurchase) {
   auto& given = Heard<Backend::RewardGivenEvent>();
   std::shared_ptr<LuckyWheelValues> values;
-  device.Get<LuckyWheelClaims>().Claim().Then([&](const std::shared_ptr<LuckyWheelValues>& answer) { values = answer; });
+  device.Get<LuckyWheelClaims>().Claim().Then(
+      [&](const std::shared_ptr<LuckyWheelValues>& answer) { values = answer; });
   device.RunUntil([&] { return values != nullptr; });
   const Reward first = values->FirstRewards().front();
   const Reward second = values->SecondRewards().front();
