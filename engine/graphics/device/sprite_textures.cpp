@@ -192,11 +192,16 @@ void SpriteTextures::Drawn(const DrawList& list) {
     if (known != entries.end()) known->second.seen.shownIn = pictures;
   }
   retired.clear();
-  DropLongUnseen();
+  for (auto& [sprite, entry] : entries) {
+    Notice(entry.seen);
+    for (Copy& copy : entry.textures) Notice(copy.seen);
+  }
 }
 
 bool SpriteTextures::Update() {
   ++frames;
+  // Here rather than after a picture, as a screen at rest draws none.
+  DropLongUnseen();
   if (framesUntilDrop > 0 && --framesUntilDrop == 0) {
     DropUnused(kLargeArea);
     // The last scene's textures leave holes in the heap between the pages that stay in use.
@@ -242,10 +247,6 @@ void SpriteTextures::DropUnused(float leastArea) {
 }
 
 void SpriteTextures::DropLongUnseen() {
-  for (auto& [sprite, entry] : entries) {
-    Notice(entry.seen);
-    for (Copy& copy : entry.textures) Notice(copy.seen);
-  }
   std::erase_if(entries, [&](const auto& known) {
     const Entry& entry = known.second;
     const std::shared_ptr<Sprite> sprite = entry.sprite.lock();

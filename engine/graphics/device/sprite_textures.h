@@ -57,7 +57,8 @@ class SpriteTextures {
   // The same without keeping it; true once it can be drawn without a wait: decoded, or found not to decode.
   bool Fetch(const std::shared_ptr<Sprite>& sprite, int steps);
   void Preload(Ahead&& ahead, int steps);
-  // Once a frame: takes in what has been decoded and starts on more. True while any is left.
+  // Once a frame: drops what has long been off the screen, takes in what has been decoded and starts on more. True
+  // while any is left.
   bool Update();
   // Whether a copy has come in since the last call that Find had stood in for, so that the picture is out of date.
   bool TakeArrivals() { return std::exchange(arrived, false); }
@@ -109,7 +110,7 @@ class SpriteTextures {
   void DropUnused(float leastArea);
   // Large pictures and copies that no picture has shown for a while.
   void DropLongUnseen();
-  // Once a picture has been drawn.
+  // Once a picture has been drawn: whether it has just left the screen.
   void Notice(Sighting& seen) const;
   bool IsLongUnseen(const Sighting& seen) const;
   // Large copies other than the one asked for.

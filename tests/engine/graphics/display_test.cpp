@@ -537,7 +537,8 @@ TEST_F(DisplayTest, ALargePictureThatTheSceneDidNotAskForIsDroppedSoonAfterItHas
   unasked.Owner().SetActive(false);
   Play(window, 100, true);
   EXPECT_EQ(window.Sprites().Count(), 2u);
-  Play(window, 100, true);
+  // Gone all the same when nothing is drawn after it has left.
+  Play(window, 100, false);
   EXPECT_EQ(window.Sprites().Count(), 1u);
   EXPECT_TRUE(window.Sprites().Fetch(asked.sprite, 0));
 }
