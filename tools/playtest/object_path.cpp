@@ -7,6 +7,7 @@
 
 #include "engine/core/text.h"
 #include "engine/scene/world.h"
+#include "engine/ui/text.h"
 
 namespace Orvane::Playtest {
 namespace {
@@ -86,6 +87,13 @@ std::string FindOne(const World& world, std::string_view path, SceneObject*& fou
   }
   found = objects.front();
   return {};
+}
+
+std::string FindLabel(const World& world, std::string_view path, Handle<Text>& found) {
+  SceneObject* object = nullptr;
+  if (std::string problem = FindOne(world, path, object); !object) return problem;
+  found = object->GetComponentInChildren<Text>();
+  return found ? "" : fmt::format("{} has no label", path);
 }
 
 std::string ExactPath(const SceneObject& object) {

@@ -6,8 +6,11 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/core/object.h"
+
 namespace Orvane {
 class SceneObject;
+class Text;
 class World;
 }  // namespace Orvane
 
@@ -18,6 +21,8 @@ std::vector<SceneObject*> ActiveObjects(const World& world);
 std::vector<SceneObject*> ObjectsAt(const World& world, std::string_view path);
 // Sets `found` when the path names exactly one object, and otherwise tells what is wrong.
 std::string FindOne(const World& world, std::string_view path, SceneObject*& found);
+// The same for the first active label at or below that object.
+std::string FindLabel(const World& world, std::string_view path, Handle<Text>& found);
 
 // A whole path that leads to this object alone.
 std::string ExactPath(const SceneObject& object);

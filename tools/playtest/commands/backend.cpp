@@ -1,6 +1,5 @@
 // Commands that reach behind the game: its server, its network, its process.
 
-#include <cctype>
 #include <cmath>
 #include <optional>
 
@@ -39,10 +38,8 @@ void ExpectShown(Playthrough& play, ScriptLine& line) {
   const std::string labelPath = line.Word();
   const std::string path = play.DatabasePath(line.Word());
   play.WaitFor([&]() -> std::string {
-    SceneObject* object = nullptr;
-    if (std::string problem = FindOne(play.GetWorld(), labelPath, object); !object) return problem;
-    const auto label = object->GetComponentInChildren<Text>();
-    if (!label) return labelPath + " has no label";
+    Handle<Text> label;
+    if (std::string problem = FindLabel(play.GetWorld(), labelPath, label); !label) return problem;
     const nlohmann::json stored = play.OwnServer().Read(path);
     if (stored.is_number_integer() && label->GetText() == FormatValue(stored.get<std::int64_t>(), "N0")) return {};
     return fmt::format("{} shows {}, and {} holds {}", labelPath, label->GetText(), path, stored.dump());
@@ -58,16 +55,10 @@ void ExpectGain(Playthrough& play, ScriptLine& line) {
   std::optional<std::int64_t> prize;
   const auto expected = [&]() -> std::string {
     if (!prize) {
-      SceneObject* object = nullptr;
-      if (std::string problem = FindOne(play.GetWorld(), labelPath, object); !object) return problem;
-      const auto label = object->GetComponentInChildren<Text>();
-      if (!label) return labelPath + " has no label";
-      std::string digits;
-      for (const char c : label->GetText()) {
-        if (std::isdigit(static_cast<unsigned char>(c))) digits += c;
-      }
-      if (digits.empty()) return fmt::format("{} shows no number but {}", labelPath, label->GetText());
-      prize = std::stoll(digits);
+      Handle<Text> label;
+      if (std::string problem = FindLabel(play.GetWorld(), labelPath, label); !label) return problem;
+      prize = ShownNumber(label->GetText());
+      if (!prize) return fmt::format("{} shows no number but {}", labelPath, label->GetText());
     }
     const nlohmann::json stored = play.OwnServer().Read(path);
     if (stored == *prize + before) return {};

@@ -26,10 +26,8 @@ std::int64_t ReadNumber(Playthrough& play, const std::string& path) {
   std::string text;
   int unchanged = 0;
   play.WaitFor([&]() -> std::string {
-    SceneObject* object = nullptr;
-    if (std::string problem = FindOne(play.GetWorld(), path, object); !object) return problem;
-    const auto label = object->GetComponentInChildren<Text>();
-    if (!label) return path + " has no label";
+    Handle<Text> label;
+    if (std::string problem = FindLabel(play.GetWorld(), path, label); !label) return problem;
     const auto shown = ShownNumber(label->GetText());
     if (!shown) return fmt::format("{} shows no number but {}", path, label->GetText());
     unchanged = shown == number ? unchanged + 1 : 0;
@@ -72,10 +70,8 @@ void ExpectCount(Playthrough& play, ScriptLine& line) {
   const std::optional<std::string> path = line.AtEnd() ? std::nullopt : std::optional(play.DatabasePath(line.Word()));
   const std::int64_t total = play.Get<Counts>().Total(name);
   play.WaitFor([&]() -> std::string {
-    SceneObject* object = nullptr;
-    if (std::string problem = FindOne(play.GetWorld(), labelPath, object); !object) return problem;
-    const auto label = object->GetComponentInChildren<Text>();
-    if (!label) return labelPath + " has no label";
+    Handle<Text> label;
+    if (std::string problem = FindLabel(play.GetWorld(), labelPath, label); !label) return problem;
     const nlohmann::json stored = path ? play.OwnServer().Read(*path) : nlohmann::json(total);
     if (stored == total && ShownNumber(label->GetText()) == total) return {};
     return fmt::format("the count of {} is {}, {} shows {}{}; the count is:\n{}", name, FormatValue(total, "N0"),
