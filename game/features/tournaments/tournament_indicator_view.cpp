@@ -126,11 +126,7 @@ void TournamentIndicatorView::EnrollInNewTournament() {
         UpdateIndicatorState();
       },
       [this](const std::exception_ptr& error) {
-        try {
-          std::rethrow_exception(error);
-        } catch (const std::exception& failure) {
-          Log::Warning("Unable to enroll in tournament: {0}", failure.what());
-        }
+        Log::Warning("Unable to enroll in tournament: {0}", Log::MessageOf(error));
         busy = false;
         PerformStateUpdate(State::Disabled);
       });

@@ -26,16 +26,6 @@
 namespace Orvane::Solitaire {
 namespace {
 
-std::string MessageOf(const std::exception_ptr& error) {
-  try {
-    std::rethrow_exception(error);
-  } catch (const std::exception& failure) {
-    return failure.what();
-  } catch (...) {
-    return "Something went wrong.";
-  }
-}
-
 // 1 to 4 for the suits, 0 for anyone else.
 int TeamPage(const std::string& team) {
   const auto found = std::ranges::find(SuitTeams(), team);
@@ -73,7 +63,7 @@ void TournamentTeamPanelView::JoinTeam(const std::string& teamId) {
         // The choice comes back, so that the player can try again.
         canvasGroup->SetInteractable(true);
         if (!errorText) return;
-        errorText->SetText(MessageOf(error));
+        errorText->SetText(Log::MessageOf(error));
         errorText->Owner().SetActive(true);
       });
 }
@@ -145,7 +135,7 @@ void TournamentAwardPanelView::Collect() {
           if (alive) onCollect();
         },
         [alive, this](const std::exception_ptr& error) {
-          Log::Warning("The tournament could not be completed: {}", MessageOf(error));
+          Log::Warning("The tournament could not be completed: {}", Log::MessageOf(error));
           if (alive) collectButton->SetInteractable(true);
         });
   });
