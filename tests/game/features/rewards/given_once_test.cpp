@@ -1,5 +1,7 @@
 // Every reward of the meta-game is given once, whatever moment the game dies at and however its answer is lost: the
 // prize and the state that says it was taken are kept in one write, and what the server decides is claimed.
+#include "tests/game/shell/given_once.h"
+
 #include <gmock/gmock.h>
 #include <nlohmann/json.hpp>
 
@@ -20,7 +22,6 @@
 #include "game/shell/rewards/reward_claims.h"
 #include "tests/backend_support/reminders.h"
 #include "tests/backend_support/scene_fixture.h"
-#include "tests/game/shell/shell_test.h"
 
 namespace Orvane::Solitaire {
 namespace {
@@ -53,7 +54,7 @@ void Install(Container& container) {
   Backend::InstallService(container, returning);
 }
 
-class GivenOnceTest;
+class RewardsTest;
 
 // One place where the game gives a reward.
 struct Place {
@@ -62,24 +63,17 @@ struct Place {
   bool claimed;
   int coins;
   // Brings the player to where the reward can be taken.
-  std::function<void(GivenOnceTest&)> prepare;
-  std::function<void(GivenOnceTest&)> take;
+  std::function<void(RewardsTest&)> prepare;
+  std::function<void(RewardsTest&)> take;
   // Whether the device holds the reward as taken.
-  std::function<bool(GivenOnceTest&)> taken;
+  std::function<bool(RewardsTest&)> taken;
 };
 
-enum class Loss { None, ReplyLost, ServerDown, Death };
+using Case = LossCase<Place>;
 
-struct Case {
-  const Place* place;
-  Loss loss;
-  // For a death: the writes to this device that the game makes before it dies.
-  int writes = 0;
-};
-
-class GivenOnceTest : public ShellTest, public testing::WithParamInterface<Case> {
+class RewardsTest : public GivenOnceTest, public testing::WithParamInterface<Case> {
  public:
-  GivenOnceTest() : ShellTest(Install) {}
+  RewardsTest() : GivenOnceTest(Install) {}
 
   using ShellTest::device;
   using ShellTest::Stored;
@@ -116,111 +110,70 @@ class GivenOnceTest : public ShellTest, public testing::WithParamInterface<Case>
 const Place kTournament{"Tournament", true,
                         // The last of the seed's four prizes: a player who scored nothing stands last.
                         1000,
-                        [](GivenOnceTest& test) {
+                        [](RewardsTest& test) {
                           bool enrolled = false;
                           test.Tournaments().Enroll().Then([&](bool) { enrolled = true; });
                           test.device.RunUntil([&] { return enrolled && test.device.Get<TournamentData>().ID() == 1; });
                           test.MoveCalendarTo(kTournamentEnd + 10);
                         },
-                        [](GivenOnceTest& test) { test.Tournaments().Complete(); },
-                        [](GivenOnceTest& test) { return test.device.Get<TournamentData>().ID() == 0; }};
+                        [](RewardsTest& test) { test.Tournaments().Complete(); },
+                        [](RewardsTest& test) { return test.device.Get<TournamentData>().ID() == 0; }};
 
 const Place kGift{"Gift",
                   true,
                   2500,
-                  [](GivenOnceTest& test) {
+                  [](RewardsTest& test) {
                     auto redeem = test.device.Get<Backend::AsyncCallFactory>().Create<RedeemCode>();
                     redeem->code = "WELCOME";
                     redeem->Execute();
                     test.device.RunUntil([&] { return test.Gifts().GiftCount() == 1; });
                   },
-                  [](GivenOnceTest& test) { test.device.Get<GiftClaims>().Claim(); },
-                  [](GivenOnceTest& test) { return test.Gifts().GiftCount() == 0; }};
+                  [](RewardsTest& test) { test.device.Get<GiftClaims>().Claim(); },
+                  [](RewardsTest& test) { return test.Gifts().GiftCount() == 0; }};
 
 const Place kInbox{"Inbox",
                    false,
                    700,
-                   [](GivenOnceTest& test) {
+                   [](RewardsTest& test) {
                      const std::vector<Backend::Reward> attached{{"coins", 700}};
                      test.Inbox().AddItem(kInboxKey, {}, 0, attached);
                      test.Stored("InboxData");
                    },
-                   [](GivenOnceTest& test) {
+                   [](RewardsTest& test) {
                      Testing::AddComponent<InboxRewardCollectView>(test.device.GetWorld(), "Inbox",
                                                                    R"({"inboxEntryKey": "box"})")
                          .CollectRewards();
                    },
-                   [](GivenOnceTest& test) { return test.Inbox().GetAttachedItems(kInboxKey).empty(); }};
+                   [](RewardsTest& test) { return test.Inbox().GetAttachedItems(kInboxKey).empty(); }};
 
 const Place kTimedBonus{"TimedBonus",
                         false,
                         3000,
-                        [](GivenOnceTest&) {},
-                        [](GivenOnceTest& test) { test.Bonus().Collect(); },
-                        [](GivenOnceTest& test) { return !test.Bonus().CanBeCollected(); }};
+                        [](RewardsTest&) {},
+                        [](RewardsTest& test) { test.Bonus().Collect(); },
+                        [](RewardsTest& test) { return !test.Bonus().CanBeCollected(); }};
 
 // The first day of the server's track.
 const Place kReturningBonus{
     "ReturningBonus",
     true,
     250,
-    [](GivenOnceTest&) {},
-    [](GivenOnceTest& test) { test.device.Get<IRetentionBonusService>().CollectReward([](const auto&) {}, {}); },
-    [](GivenOnceTest& test) { return test.ReturningBonusCollected(); }};
+    [](RewardsTest&) {},
+    [](RewardsTest& test) { test.device.Get<IRetentionBonusService>().CollectReward([](const auto&) {}, {}); },
+    [](RewardsTest& test) { return test.ReturningBonusCollected(); }};
 
 constexpr int kMoments = 16;
 
-std::vector<Case> Cases() {
-  std::vector<Case> cases;
-  for (const Place* place : {&kTournament, &kGift, &kInbox, &kTimedBonus, &kReturningBonus}) {
-    for (const Loss loss : {Loss::None, Loss::ReplyLost, Loss::ServerDown}) cases.push_back({place, loss});
-    for (int writes = 0; writes <= kMoments; ++writes) cases.push_back({place, Loss::Death, writes});
-  }
-  return cases;
-}
+INSTANTIATE_TEST_SUITE_P(Places, RewardsTest,
+                         testing::ValuesIn(LossCases({&kTournament, &kGift, &kInbox, &kTimedBonus, &kReturningBonus},
+                                                     kMoments)),
+                         LossCaseName<Place>);
 
-std::string NameOf(const testing::TestParamInfo<Case>& info) {
-  static constexpr const char* kLosses[] = {"Answered", "ReplyLost", "ServerDown", "DiesAfterWrites"};
-  std::string name = std::string(info.param.place->name) + kLosses[static_cast<int>(info.param.loss)];
-  return info.param.loss == Loss::Death ? name + std::to_string(info.param.writes) : name;
-}
-
-INSTANTIATE_TEST_SUITE_P(Places, GivenOnceTest, testing::ValuesIn(Cases()), NameOf);
-
-TEST_P(GivenOnceTest, TheRewardIsGivenOnceAndTaken) {
+TEST_P(RewardsTest, TheRewardIsGivenOnceAndTaken) {
   const Case& c = GetParam();
   c.place->prepare(*this);
   Testing::Synchronize(device);
-  switch (c.loss) {
-    case Loss::None:
-      c.place->take(*this);
-      device.Run(3);
-      break;
-    case Loss::ReplyLost:
-    case Loss::ServerDown:
-      server.SetLosingReplies(c.loss == Loss::ReplyLost);
-      if (c.loss == Loss::ServerDown) server.Stop();
-      c.place->take(*this);
-      device.Run(3);
-      server.SetLosingReplies(false);
-      if (c.loss == Loss::ServerDown) server.Start();
-      break;
-    case Loss::Death: {
-      // A claim is kept before its call leaves, and the device cannot hold back a call of the frame that it dies in:
-      // the moments tried start once the claim is kept.
-      if (c.place->claimed) c.place->take(*this);
-      LimitFileWrites(c.writes);
-      // In a frame, so that the game dies in the frame whose write was the last.
-      if (!c.place->claimed) device.Get<Backend::IMainThreadDispatcher>().Run([&] { c.place->take(*this); });
-      const bool died = device.RunUntilFilesStop(3);
-      LimitFileWrites(std::nullopt);
-      // Otherwise the moments tried end before the reward is kept.
-      if (c.writes == kMoments) {
-        EXPECT_FALSE(died);
-      }
-      break;
-    }
-  }
+  TakeUnder(c.loss, c.writes, kMoments, c.place->claimed, [&] { c.place->take(*this); });
   Restart();
   device.Run(5);
   TakeWhatIsLeft(*c.place);

@@ -5,7 +5,6 @@
 #include <nlohmann/json.hpp>
 
 #include "backend/foundation/aspects/aspects.h"
-#include "backend/foundation/async/main_thread_dispatcher.h"
 #include "backend/services/functions/functions_service.h"
 #include "backend/services/storage/storage_service.h"
 #include "engine/core/types/serialization.h"
@@ -16,7 +15,7 @@
 #include "game/ui/pickem/pickem_claims.h"
 #include "game/ui/wheel/lucky_wheel_claims.h"
 #include "tests/backend_support/scene_fixture.h"
-#include "tests/game/shell/shell_test.h"
+#include "tests/game/shell/given_once.h"
 
 namespace Orvane::Solitaire {
 namespace {
@@ -40,17 +39,11 @@ struct Game {
   std::function<void(BonusGamesTest&, const nlohmann::json& answer)> expectKept;
 };
 
-enum class Loss { None, ReplyLost, ServerDown, Death };
+using Case = LossCase<Game>;
 
-struct Case {
-  const Game* game;
-  Loss loss;
-  int writes = 0;
-};
-
-class BonusGamesTest : public ShellTest, public testing::WithParamInterface<Case> {
+class BonusGamesTest : public GivenOnceTest, public testing::WithParamInterface<Case> {
  public:
-  BonusGamesTest() : ShellTest(Install) {}
+  BonusGamesTest() : GivenOnceTest(Install) {}
 
   using ShellTest::device;
   using ShellTest::Player;
@@ -136,71 +129,32 @@ const Game kPickem{"Pickem",
 
 constexpr int kMoments = 16;
 
-std::vector<Case> Cases() {
-  std::vector<Case> cases;
-  for (const Game* game : {&kCatJar, &kLuckyWheel, &kPickem}) {
-    for (const Loss loss : {Loss::None, Loss::ReplyLost, Loss::ServerDown}) cases.push_back({game, loss});
-    for (int writes = 0; writes <= kMoments; ++writes) cases.push_back({game, Loss::Death, writes});
-  }
-  return cases;
-}
-
-std::string NameOf(const testing::TestParamInfo<Case>& info) {
-  static constexpr const char* kLosses[] = {"Answered", "ReplyLost", "ServerDown", "DiesAfterWrites"};
-  std::string name = std::string(info.param.game->name) + kLosses[static_cast<int>(info.param.loss)];
-  return info.param.loss == Loss::Death ? name + std::to_string(info.param.writes) : name;
-}
-
-INSTANTIATE_TEST_SUITE_P(Games, BonusGamesTest, testing::ValuesIn(Cases()), NameOf);
+INSTANTIATE_TEST_SUITE_P(Games, BonusGamesTest,
+                         testing::ValuesIn(LossCases({&kCatJar, &kLuckyWheel, &kPickem}, kMoments)),
+                         LossCaseName<Game>);
 
 TEST_P(BonusGamesTest, ThePrizesAreGivenOnce) {
   const Case& c = GetParam();
-  c.game->prepare(*this);
+  c.place->prepare(*this);
   Testing::Synchronize(device);
   const auto take = [&] {
-    c.game->take(*this);
-    if (c.game->claimed && !device.Get<RewardClaims>().Waiting().empty()) {
+    c.place->take(*this);
+    if (c.place->claimed && !device.Get<RewardClaims>().Waiting().empty()) {
       claim = device.Get<RewardClaims>().Waiting().back().id;
     }
   };
-  switch (c.loss) {
-    case Loss::None:
-      take();
-      device.Run(3);
-      break;
-    case Loss::ReplyLost:
-    case Loss::ServerDown:
-      server.SetLosingReplies(c.loss == Loss::ReplyLost);
-      if (c.loss == Loss::ServerDown) server.Stop();
-      take();
-      device.Run(3);
-      server.SetLosingReplies(false);
-      if (c.loss == Loss::ServerDown) server.Start();
-      break;
-    case Loss::Death: {
-      // A claim is kept before its call leaves: the moments tried start once it is kept.
-      if (c.game->claimed) take();
-      LimitFileWrites(c.writes);
-      if (!c.game->claimed) device.Get<Backend::IMainThreadDispatcher>().Run(take);
-      const bool died = device.RunUntilFilesStop(3);
-      LimitFileWrites(std::nullopt);
-      if (c.writes == kMoments) {
-        EXPECT_FALSE(died) << "the moments tried end before the prizes are kept";
-      }
-      break;
-    }
-  }
+  TakeUnder(c.loss, c.writes, kMoments, c.place->claimed != nullptr, take);
   Restart();
   device.Run(5);
   // A jar that the game died before buying is bought now.
-  if (!c.game->claimed && Player().Coins() == PlayerData::kStartingCoins) {
-    c.game->take(*this);
+  if (!c.place->claimed && Player().Coins() == PlayerData::kStartingCoins) {
+    c.place->take(*this);
     device.Run(3);
   }
-  ExpectGivenOnce(*c.game);
+  ExpectGivenOnce(*c.place);
   Restart();
   device.Run(3);
-  ExpectGivenOnce(*c.game);
+  ExpectGivenOnce(*c.place);
 }
 
 }  // namespace
