@@ -55,8 +55,16 @@ void TimedBonus::Describe(Type<TimedBonus>& type) {
       .Inject(&TimedBonus::aspects)
       .Field("quantity", &TimedBonus::quantity)
       .Field("futureNotification", &TimedBonus::futureNotification)
-      .Field("missedBonusNotification", &TimedBonus::missedBonusNotification);
+      .Field("missedBonusNotification", &TimedBonus::missedBonusNotification)
+      .Inject(&TimedBonus::Initialize);
 }
+
+// Those who show the bonus learn when its record comes, or goes with a sign-in.
+void TimedBonus::Initialize() {
+  Data().Connected().onChanged += {this, [this](bool) { NotifyStateChanged(); }};
+}
+
+bool TimedBonus::CanBeCollected() { return Data().Connected().Value() && TimeRemaining() <= 0; }
 
 std::int32_t TimedBonus::Period() const {
   return GetTimedBonusPeriod.Execute(aspects, [this] { return AbstractPeriodicBonus::Period(); });

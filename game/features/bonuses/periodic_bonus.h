@@ -103,7 +103,9 @@ class TimedBonus final : public AbstractPeriodicBonus {
   static const Backend::JoinPoint<std::int32_t> GetTimedBonusPeriod;
 
   std::int32_t Period() const override;
-  bool CanBeCollected() override { return TimeRemaining() <= 0; }
+  // Not before the schedule holds the player's record: until then it holds no collection, and the bonus collected a
+  // moment ago, before a sign-in or an outage, would be paid again.
+  bool CanBeCollected() override;
   std::int64_t TimeRemaining() override;
   Backend::Reward Reward() override;
   bool Collect() override;
@@ -112,6 +114,8 @@ class TimedBonus final : public AbstractPeriodicBonus {
   void Unpause(Backend::INotificationService& notificationService) override;
 
  private:
+  void Initialize();
+
   Handle<Backend::Aspects> aspects;
   std::int32_t quantity = 3000;
   std::shared_ptr<Backend::LocalNotification> futureNotification;

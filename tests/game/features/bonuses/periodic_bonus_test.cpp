@@ -99,6 +99,30 @@ TEST_F(PeriodicBonusTest, TheTimedBonusPaysOncePerPeriodAndIsStored) {
   EXPECT_THAT(given, ElementsAre(Pair("coins", 3000), Pair("coins", 3000)));
 }
 
+// A sign-in, as after an outage, disconnects the schedule and resets it until its record comes again. Meanwhile it
+// holds no collection, and the hour's coins, collected a moment ago, must not be paid a second time.
+TEST_F(PeriodicBonusTest, TheTimedBonusWaitsForItsRecordAfterASignIn) {
+  ASSERT_TRUE(Timed().Collect());
+  Testing::Synchronize(device);
+  int changes = 0;
+  Timed().StateChanged() += [&] { ++changes; };
+
+  Data().Disconnect();
+  Data().Reset();
+  EXPECT_EQ(changes, 1);
+  EXPECT_FALSE(Timed().CanBeCollected());
+  EXPECT_FALSE(Timed().Collect());
+  EXPECT_THAT(given, ElementsAre(Pair("coins", 3000)));
+
+  Data().SetTimedBonusCollected();
+  Data().Connect();
+  EXPECT_EQ(changes, 2);
+  EXPECT_FALSE(Timed().Collect());
+  Skip(3600);
+  EXPECT_TRUE(Timed().Collect());
+  EXPECT_THAT(given, ElementsAre(Pair("coins", 3000), Pair("coins", 3000)));
+}
+
 TEST_F(PeriodicBonusTest, ALiveEventChangesTheTimedBonusThroughItsJoinPoints) {
   auto& aspects = device.Get<Backend::Aspects>();
   const auto pointcut = [](const char* name, const char* type) {
