@@ -178,6 +178,7 @@ HttpClient::HttpClient(World& world) : loop(world.GetMainLoop()), transfers(std:
 HttpClient::~HttpClient() = default;
 
 Task<HttpResponse> HttpClient::Send(HttpRequest request) {
+  requestSent(request);
   Task<HttpResponse> task(loop);
   Add(std::make_shared<Transfer>(std::move(request), task));
   return task;

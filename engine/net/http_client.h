@@ -13,6 +13,7 @@
 #include <utility>
 #include <vector>
 
+#include "engine/core/callback.h"
 #include "engine/core/task.h"
 
 namespace Orvane {
@@ -66,6 +67,9 @@ class HttpClient : public Object {
 
   // Set the handlers before the frame ends.
   [[nodiscard]] std::unique_ptr<HttpStream> OpenStream(HttpRequest request);
+
+  // Hears each request that Send() is given, as it is given, for scripted play to count what the game asks for.
+  Event<const HttpRequest&> requestSent;
 
   // True while a request has not been delivered or a stream has not had its first bytes.
   bool Busy() const;

@@ -6,6 +6,7 @@
 
 #include <fmt/format.h>
 
+#include "tools/playtest/endurance/coverage.h"
 #include "tools/playtest/endurance/ledger.h"
 #include "tools/playtest/endurance/monkey.h"
 #include "tools/playtest/endurance/outages.h"
@@ -103,6 +104,7 @@ const CommandTable kCommands{
     {"outages on|off", SwitchOutages},
     {"open-ledger", [](Playthrough& play, ScriptLine&) { play.Get<Ledger>().Open(); }},
     {"count-prizes", [](Playthrough& play, ScriptLine&) { play.Get<PrizeGames>(); }},
+    {"count-reach", [](Playthrough& play, ScriptLine&) { play.Get<Coverage>(); }},
     {"expect-ledger", ExpectLedger},
     {"receipts FILE", [](Playthrough& play, ScriptLine& line) { play.Get<Receipts>().ContinueFrom(line.Word()); }},
     {"tally", PrintTally},

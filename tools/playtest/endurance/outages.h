@@ -13,6 +13,9 @@ class Outages : public Companion {
   // Switching off ends the outage that is under way.
   void SetEnabled(bool value);
 
+  // Whether the server is cut off or losing its replies now.
+  bool Cut() const { return line != Line::Up; }
+
   void AfterFrame() override;
   void Tally(std::map<std::string, int>& counts) const override { counts["outages"] = count; }
 
