@@ -11,6 +11,7 @@
 #include "backend/services/store/store_sku.h"
 #include "engine/core/container.h"
 #include "engine/core/log.h"
+#include "engine/core/text.h"
 #include "engine/scene/world.h"
 #include "game/features/quests/quest_events.h"
 #include "game/model/cards/card_model.h"
@@ -133,8 +134,7 @@ std::string SoftCurrencyCriteria::GetObjectiveString(int criteriaSubType) const 
 }
 
 int SoftCurrencyCriteria::GetSubCriteria(const std::string& itemName) {
-  std::string name = itemName;
-  std::ranges::transform(name, name.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+  const std::string name = ToLower(itemName);
   if (name == kCoins) return Value(SubCriteria::Coins);
   if (name == kStars) return Value(SubCriteria::Stars);
   if (name == kFreePlay) return Value(SubCriteria::FreePlay);

@@ -1,11 +1,9 @@
 #include "game/shell/advertising/rewarded_video_controller.h"
 
-#include <algorithm>
-#include <cctype>
-
 #include "backend/foundation/events/event_service.h"
 #include "backend/services/local/local_storage.h"
 #include "engine/core/log.h"
+#include "engine/core/text.h"
 #include "engine/core/types/type.h"
 #include "engine/scene/scene_object.h"
 #include "engine/scene/world.h"
@@ -28,10 +26,7 @@ using Backend::Service::Social::SocialRewardedVideoInitializeCall;
 constexpr std::int64_t kCacheSeconds = 86399;
 constexpr const char* kUnableToLoad = "Something went wrong and we were unable to load the video.";
 
-bool ContainsNoFill(std::string error) {
-  std::ranges::transform(error, error.begin(), [](unsigned char c) { return std::tolower(c); });
-  return error.find("no fill") != std::string::npos;
-}
+bool ContainsNoFill(std::string_view error) { return ToLower(error).find("no fill") != std::string::npos; }
 
 }  // namespace
 

@@ -19,7 +19,6 @@
 namespace Orvane::Solitaire::Klondike {
 namespace {
 
-constexpr Vec2 kCardSize = CardPileView::kCardSize;
 constexpr int kOrderStep = CardSetupData::kCardLayerInterval;
 // Keeps the cards in front of their pile's own collider.
 constexpr float kCardLift = 0.01f;
