@@ -32,12 +32,6 @@ class QuestServiceTest : public Testing::ServicesTest {
     device.RunUntil([&] { return !data.GetQuests().empty(); });
   }
 
-  template <class Call>
-  Call& Await(const IQuestService::Reply<Call>& reply) {
-    device.RunUntil([&] { return reply->HasValue(); });
-    return *reply->Value();
-  }
-
   IQuestService& quests = device.Get<IQuestService>();
   PlayerQuestData& data = device.Get<PlayerQuestData>();
 };
