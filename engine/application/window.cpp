@@ -26,7 +26,7 @@ using Stopwatch = std::chrono::steady_clock;
 // shows its next. Nothing moves meanwhile, so the time of a rest counts whole in game time.
 constexpr int kFramesBeforeRest = 45;
 constexpr int kRestingMilliseconds = 83;
-constexpr int kRestsBeforeDeepRest = 20;
+constexpr int kRestsBeforeDeepRest = 6;
 constexpr int kPastTheSecondMilliseconds = 5;
 constexpr int kFramesToSeeMotion = 3;
 // A frame that is drawn waits for the screen's refresh. Sleeping a whole frame as well would make it miss some.

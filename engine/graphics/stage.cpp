@@ -1,5 +1,8 @@
 #include "engine/graphics/stage.h"
 
+#include <typeindex>
+#include <unordered_map>
+
 #include "engine/core/log.h"
 #include "engine/graphics/painter.h"
 #include "engine/graphics/screen.h"
@@ -26,6 +29,15 @@ struct SortKey {
   int item;
 };
 
+// dynamic_cast compares the names of types as it walks their bases, and the stage is arranged at every step, so each
+// type is asked once.
+Visual* AsVisual(Component& component) {
+  thread_local std::unordered_map<std::type_index, bool> visualTypes;
+  const auto [found, isNew] = visualTypes.try_emplace(typeid(component), false);
+  if (isNew) found->second = dynamic_cast<Visual*>(&component) != nullptr;
+  return found->second ? static_cast<Visual*>(&component) : nullptr;
+}
+
 // One walk through the hierarchy, gathering the running renderers.
 class Arrangement {
  public:
@@ -39,7 +51,7 @@ class Arrangement {
   void Visit(const SceneObject& object, DrawState state, int group) {
     const std::size_t outerRenderers = renderers.size();
     for (const auto& component : object.Components()) {
-      Visual* visual = component->IsRunning() ? dynamic_cast<Visual*>(component.get()) : nullptr;
+      Visual* visual = component->IsRunning() ? AsVisual(*component) : nullptr;
       if (!visual) continue;
       visual->Affect(state);
       if (Renderer* renderer = visual->AsRenderer()) renderers.push_back(renderer);

@@ -20,11 +20,25 @@ constexpr SDL_Color kEmptiness{0x2A, 0x10, 0x38, 0xFF};
 // A fixed height makes the blur look the same in a window of any size.
 constexpr int kBackdropHeight = 288;
 
-// Makes the texture anew unless it has that size.
-void Resize(SDL_Renderer& renderer, SdlPtr<SDL_Texture>& texture, glm::ivec2 size) {
+// Makes the texture anew unless it has that size; true if it did.
+bool Resize(SDL_Renderer& renderer, SdlPtr<SDL_Texture>& texture, glm::ivec2 size) {
   glm::ivec2 current(0);
   if (texture) SDL_QueryTexture(texture.get(), nullptr, nullptr, &current.x, &current.y);
-  if (current != size) texture = MakeTexture(renderer, size.x, size.y, true);
+  if (current == size) return false;
+  texture = MakeTexture(renderer, size.x, size.y, true);
+  return true;
+}
+
+// The same picture at another size, so that a part of it can be drawn again in whole pixels of that size.
+DrawList Scaled(const DrawList& list, Vec2 scale) {
+  DrawList scaled = list;
+  scaled.size = list.size * scale;
+  for (DrawVertex& vertex : scaled.vertices) {
+    vertex.x *= scale.x;
+    vertex.y *= scale.y;
+  }
+  for (DrawBatch& batch : scaled.batches) batch.clip = {batch.clip.min * scale, batch.clip.max * scale};
+  return scaled;
 }
 
 void Stretch(SDL_Renderer& renderer, SDL_Texture& from, SDL_Texture& to) {
@@ -122,7 +136,7 @@ void Rasterizer::Draw(const DrawList& list, const GlyphAtlas& atlas, std::size_t
   const bool resized = std::exchange(drawnSize, size) != size;
   const bool whole = !damage || resized;
   drawnArea = whole ? std::vector<Rect>{list.Whole()} : *damage;
-  UpdateBackdrops(list, whole ? 0 : unchanged);
+  UpdateBackdrops(list, whole ? 0 : unchanged, whole ? nullptr : &*damage);
   SDL_SetRenderTarget(&renderer, canvas.get());
   const std::vector<Drawn> order = DrawingOrder(list, list.batches.size());
   for (const Rect& area : drawnArea) DrawBatches(list, order, area);
@@ -142,11 +156,34 @@ void Rasterizer::Show() {
   if (canvas) {
     // It covers the window, so nothing needs clearing beneath it.
     SDL_SetTextureBlendMode(canvas.get(), SDL_BLENDMODE_NONE);
+    if (ShowDrawnArea()) return;
     SDL_RenderCopy(&renderer, canvas.get(), nullptr, nullptr);
   } else {
     SDL_RenderClear(&renderer);
   }
   SDL_RenderPresent(&renderer);
+}
+
+// Copies only the damaged rectangles to the window, where it can, when they are small: a large change waits for the
+// screen's refresh by swapping, as it may be part of a motion, which should not tear.
+bool Rasterizer::ShowDrawnArea() {
+  constexpr float kMostShare = 0.25f;
+  SDL_Window* window = SDL_RenderGetWindow(&renderer);
+  if (!window || drawsOnWindow) return false;
+  if (!subBuffers) subBuffers.emplace(*window);
+  glm::ivec2 output(0);
+  SDL_GetRendererOutputSize(&renderer, &output.x, &output.y);
+  const auto area = [](const Rect& rect) { return rect.Size().x * rect.Size().y; };
+  float drawn = 0;
+  for (const Rect& rect : drawnArea) drawn += area(rect);
+  if (!subBuffers->Available() || output != drawnSize || drawn > kMostShare * drawnSize.x * drawnSize.y) return false;
+  std::vector<SDL_Rect> areas(drawnArea.size());
+  std::ranges::transform(drawnArea, areas.begin(), ToSdl);
+  // What lies outside them in the back buffer is left as it is, whatever that is after a swap.
+  for (const SDL_Rect& rect : areas) SDL_RenderCopy(&renderer, canvas.get(), &rect, &rect);
+  SDL_RenderFlush(&renderer);
+  subBuffers->Show(areas);
+  return true;
 }
 
 std::optional<glm::ivec2> Rasterizer::Read(std::vector<std::uint32_t>& pixels) {
@@ -200,26 +237,40 @@ void Rasterizer::CopyNewGlyphs(const GlyphAtlas& atlas) {
   }
 }
 
-// Draws what is behind each blur small, then shrinks and enlarges it again: the filtering does the rest.
-void Rasterizer::UpdateBackdrops(const DrawList& list, std::size_t unchanged) {
+// Draws what is behind each blur small, then shrinks and enlarges it again: the filtering does the rest. What is behind
+// is kept sharp, so that a change there draws only its own area of it again before the blur is made anew.
+void Rasterizer::UpdateBackdrops(const DrawList& list, std::size_t unchanged, const std::vector<Rect>* damage) {
   const glm::ivec2 quarterSize(std::ceil(list.size.x / list.size.y * kBackdropHeight / 4), kBackdropHeight / 4);
+  const glm::ivec2 size = quarterSize * 4;
+  const Vec2 scale = Vec2(size) / list.size;
+  std::optional<DrawList> scaled;
   std::size_t count = 0;
   for (std::size_t index = 0; index < list.batches.size(); ++index) {
     if (list.batches[index].source != DrawBatch::Source::Blur) continue;
     const bool isNew = count == backdrops.size();
     Backdrop& backdrop = isNew ? backdrops.emplace_back() : backdrops[count];
     ++count;
-    if (!isNew && backdrop.batch == index && index <= unchanged && unchanged > 0) continue;
+    const bool same = !isNew && backdrop.batch == index;
+    if (same && index <= unchanged && unchanged > 0) continue;
 
     backdrop.batch = index;
-    Resize(renderer, backdrop.texture, quarterSize * 4);
+    const bool remade = Resize(renderer, backdrop.sharp, size);
+    Resize(renderer, backdrop.texture, size);
     Resize(renderer, half, quarterSize * 2);
     Resize(renderer, quarter, quarterSize);
-    SDL_SetRenderTarget(&renderer, backdrop.texture.get());
-    const Vec2 scale = Vec2(quarterSize * 4) / list.size;
-    SDL_RenderSetScale(&renderer, scale.x, scale.y);
-    DrawBatches(list, DrawingOrder(list, index), list.Whole());
-    Stretch(renderer, *backdrop.texture, *half);
+    if (!scaled) scaled = Scaled(list, scale);
+    SDL_SetRenderTarget(&renderer, backdrop.sharp.get());
+    const std::vector<Drawn> order = DrawingOrder(*scaled, index);
+    // The damage covers every change before the blur.
+    if (same && !remade && damage) {
+      for (const Rect& rect : *damage) {
+        const Rect area = Rect{glm::floor(rect.min * scale), glm::ceil(rect.max * scale)}.Intersection(scaled->Whole());
+        if (!area.Empty()) DrawBatches(*scaled, order, area);
+      }
+    } else {
+      DrawBatches(*scaled, order, scaled->Whole());
+    }
+    Stretch(renderer, *backdrop.sharp, *half);
     Stretch(renderer, *half, *quarter);
     Stretch(renderer, *quarter, *half);
     Stretch(renderer, *half, *backdrop.texture);

@@ -1,6 +1,7 @@
 // Draws draw lists with an SDL renderer, which must outlive it. The picture is kept, so that a frame redraws only the
 // rectangles that changed: on a canvas of its own, or for SDL's software renderer on the window's own pixels, which it
-// keeps and which are shown by the rectangle. What a blur shows is kept until what lies behind it changes.
+// keeps and which are shown by the rectangle. A canvas is shown by the rectangle too where the window system can. What
+// a blur shows is kept until what lies behind it changes.
 #pragma once
 
 #include <cstdint>
@@ -8,6 +9,7 @@
 #include <vector>
 
 #include "engine/graphics/device/sprite_textures.h"
+#include "engine/graphics/device/sub_buffer_copy.h"
 #include "engine/graphics/draw_list.h"
 
 namespace Orvane {
@@ -48,15 +50,19 @@ class Rasterizer {
 
   struct Backdrop {
     std::size_t batch;
-    SdlPtr<SDL_Texture> texture;
+    // What is behind the blur, and the blur made of it.
+    SdlPtr<SDL_Texture> sharp, texture;
   };
 
+  // True if it showed the canvas by the rectangles drawn.
+  bool ShowDrawnArea();
   std::optional<glm::ivec2> ReadWindow(std::vector<std::uint32_t>& pixels, glm::ivec2 size);
   void CopyNewGlyphs(const GlyphAtlas& atlas);
   // For a renderer that blends by straight alpha: the batch's triangles with their colours straightened, in runs that
   // blend alike, additive light apart.
   void DrawStraight(const DrawList& list, const DrawBatch& batch, SDL_Texture& texture);
-  void UpdateBackdrops(const DrawList& list, std::size_t unchanged);
+  // Within the damage, where there is some.
+  void UpdateBackdrops(const DrawList& list, std::size_t unchanged, const std::vector<Rect>* damage);
   // Those that reach into the area, clipped to it, over what was there.
   void DrawBatches(const DrawList& list, const std::vector<Drawn>& order, const Rect& area);
   // A blur, or an opaque picture, over the whole screen.
@@ -75,6 +81,8 @@ class Rasterizer {
   SdlPtr<SDL_Texture> half, quarter;
   // None where the picture is drawn on the window, as it is when that can keep it and has the picture's size.
   SdlPtr<SDL_Texture> canvas;
+  // Looked for as the canvas is first shown, on the thread that draws.
+  std::optional<SubBufferCopy> subBuffers;
   glm::ivec2 drawnSize{0};
   std::vector<Rect> drawnArea;
   std::size_t textureChanges = 0;

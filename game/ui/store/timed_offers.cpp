@@ -175,7 +175,7 @@ void TimedOfferTimer::HandleEnabled() {
   const auto* offer = state->Value().GetOffer(type);
   if (!offer) return;
   const std::int64_t now = clock->UnixSeconds();
-  if (now < offer->validUntil) return StartCountdown(static_cast<double>(offer->validUntil - now));
+  if (now < offer->validUntil) return StartCountdown(offer->validUntil);
   onTimerEnd();
   if (!listening) state->Value().offerChanged += {this, &TimedOfferTimer::OnOfferChanged};
   listening = true;
@@ -188,26 +188,33 @@ void TimedOfferTimer::HandleDestroyed() {
 void TimedOfferTimer::OnOfferChanged(TimedOfferType changed) {
   if (changed != type) return;
   if (const auto* offer = state->Value().GetOffer(type)) {
-    StartCountdown(static_cast<double>(offer->validUntil - clock->UnixSeconds()));
+    StartCountdown(offer->validUntil);
   }
 }
 
-void TimedOfferTimer::StartCountdown(double seconds) {
+void TimedOfferTimer::StartCountdown(std::int64_t validUntil) {
   countdown.Stop();
+  // From the calendar's milliseconds, so that every timer of the offer shows its next second at the same moment, as
+  // the calendar's second turns.
+  const double seconds = static_cast<double>(validUntil * 1000 - clock->UnixMilliseconds()) / 1000;
   countdown = StartRoutine(Countdown(seconds));
 }
 
 Routine TimedOfferTimer::Countdown(double seconds) {
+  // A second shows a millisecond early, more than the calendar rounds by, so that the frame in which the calendar's
+  // second turns shows the next.
+  constexpr double kEarly = 0.001;
   const double end = clock->RealTime() + seconds;
   int shown = -1;
   while (true) {
     const double remaining = end - clock->RealTime();
     // Only a new second is drawn again.
-    if (const int whole = static_cast<int>(remaining); whole != shown) {
+    if (const int whole = static_cast<int>(remaining - kEarly); whole != shown) {
       shown = whole;
       display->UpdateDisplay(whole);
     }
-    co_yield WaitForRealSeconds{frequency};
+    // Looks again as the shown second ends, if that comes first.
+    co_yield WaitForRealSeconds{std::min(static_cast<double>(frequency), remaining - shown - kEarly / 2)};
     if (remaining <= 0) break;
   }
   display->UpdateDisplay(0);

@@ -144,7 +144,8 @@ class TimedOfferTimer final : public Component {
 
  private:
   void OnOfferChanged(TimedOfferType changed);
-  void StartCountdown(double seconds);
+  // To the offer's end, in Unix seconds.
+  void StartCountdown(std::int64_t validUntil);
   Routine Countdown(double seconds);
 
   Handle<Backend::LocalStorage<TimedOfferState>> state;

@@ -176,6 +176,14 @@ TEST_F(DisplayTest, DrawingOnlyWhatChangedLeavesThePictureThatAWholeRepaintWould
        [&] {
          card.Owner().SetLocalPosition({-4, 1, 0});
        }},
+      // What is behind a blur is kept sharp and drawn again in parts: a countdown behind it.
+      {"a label behind the blur counts down twice",
+       [&] {
+         label.SetText("11");
+         world.Step();
+         ASSERT_TRUE(display.Present());
+         label.SetText("10");
+       }},
       {"the popup goes", [&] { popup.SetActive(false); }},
       {"a card moves",
        [&] {

@@ -4,8 +4,12 @@
 
 #include "backend/services/authentication/authentication_service.h"
 #include "backend/services/storage/storage_service.h"
+#include "engine/application/window.h"
+#include "engine/content/content_library.h"
 #include "engine/core/clock.h"
 #include "engine/core/types/serialization.h"
+#include "engine/scene/instantiate.h"
+#include "engine/ui/text.h"
 #include "game/ui/store/purchase_data.h"
 #include "game/ui/store/store_bindings.h"
 #include "tests/game/shell/shell_test.h"
@@ -60,6 +64,34 @@ TEST_F(TimedOffersTest, ASlotIsBusyWhileItsOfferLastsAndCoolsDownAfter) {
   EXPECT_TRUE(Place(3, TimedOfferType::Wild3ItemStore));
   EXPECT_EQ(State().GetOffer(TimedOfferType::Wild3ItemStore)->data.id, 3);
   EXPECT_EQ(shown, (std::vector<int>{1, 2, 3}));
+}
+
+// The popup's timer and the button's, started half a second apart, agree at every frame, and each shows its next
+// second as the calendar's turns, so that a screen that shows both is drawn once a second.
+TEST_F(TimedOffersTest, TimersOfAnOfferTurnTogetherWithTheCalendarsSecond) {
+  World& world = device.GetWorld();
+  auto& library = world.Get<ContentLibrary>();
+  library.Open(ProgramFolder() / ContentLibrary::kFolderName);
+  ASSERT_TRUE(Place(1, TimedOfferType::TimedOffer));
+  const auto shown = [](SceneObject& timer) { return timer.GetComponentsInChildren<Text>().front()->GetText(); };
+  SceneObject& first = Instantiate(world.RootContainer(), library.LoadTemplate("store/timer"));
+  device.Run(0.5);
+  SceneObject& second = Instantiate(world.RootContainer(), library.LoadTemplate("store/timer"));
+  std::int64_t last = world.GetClock().UnixSeconds();
+  std::string before = shown(first);
+  int turns = 0;
+  for (int frame = 0; frame < 200; ++frame) {
+    world.Step();
+    const std::int64_t now = world.GetClock().UnixSeconds();
+    ASSERT_EQ(shown(first), shown(second)) << frame;
+    if (shown(first) != before) {
+      EXPECT_NE(now, last) << "changed within a second of the calendar, at frame " << frame;
+      ++turns;
+    }
+    before = shown(first);
+    last = now;
+  }
+  EXPECT_GE(turns, 2);
 }
 
 TEST_F(TimedOffersTest, ABoughtOfferIsNotShownAgain) {
