@@ -49,7 +49,8 @@ class IPersistentObject : public virtual IObservable {
   // Does nothing before the first sign-in.
   virtual void Save();
   // For values that the backend has answered with, which its record holds already, such as the balance after a charge:
-  // they are saved as well, but a counter among them counts from them rather than moving by the difference.
+  // they are saved as well, but a counter among them counts from them rather than moving by the difference. A change
+  // of such a counter that has not left yet is not in the record, so it stays on top of the value.
   void SaveStored();
   // Sends what has been saved without waiting out the delay. Resolves once the backend has stored it all, at once if
   // nothing waits. Rejects as soon as an attempt fails, though the write is still repeated if that can help.

@@ -155,10 +155,12 @@ void PersistentObjectState::Save(bool stored) {
   }
   const Json before = trees->lastKnownState;
   TakeSnapshot();
-  const Json changes = Diff(trees->lastKnownState, before);
+  Json changes = Diff(trees->lastKnownState, before);
   if (target->Connected()) {
+    const Json answered = stored ? Counters(changes) : Json();
+    if (stored) KeepWaitingOn(answered, changes);
     CountFrom(before, changes);
-    if (stored) Merge(trees->base, Counters(changes));
+    Merge(trees->base, answered);
     Merge(trees->writeBuffer, changes);
     writeQueue->Enqueue(Sender());
   } else if (!changes.is_null()) {
@@ -289,6 +291,25 @@ Json PersistentObjectState::Counters(const Json& changes) const {
     if (Json numbers = NumbersIn(*change); !numbers.is_null()) counted[member->key] = std::move(numbers);
   }
   return counted;
+}
+
+// The backend answered with its record's balance, which cannot hold a change that has not left yet: that change
+// moves the answered balance by as much as it moved its own base, and the object shows the sum. One that is on its
+// way may have reached the record before the answer, or not, and is left as it was.
+void PersistentObjectState::KeepWaitingOn(const Json& answered, Json& changes) {
+  Json waiting = Within(Within(trees->writeBuffer, answered), trees->base);
+  DropStored(waiting, trees->inFlight);
+  if (!waiting.is_object() || waiting.empty()) return;
+  Json from = trees->base;
+  Json record = trees->base;
+  Merge(record, answered);
+  Recount(waiting, from, record, Json());
+  Merge(changes, waiting);
+  Merge(trees->lastKnownState, waiting);
+  // Whole members, since a map's member is written as a whole.
+  Json shown = Json::object();
+  for (const auto& [key, value] : waiting.items()) shown[key] = trees->lastKnownState.at(key);
+  ChangeTarget([&] { inspector.WriteInto(subject, shown); });
 }
 
 // A counter's base is the value that the state showed before its first change that waits.

@@ -75,6 +75,7 @@ class PersistentObjectState final : public Object, public IStorageAdapter {
   void ShowUnanswered();
 
   Json Counters(const Json& changes) const;
+  void KeepWaitingOn(const Json& answered, Json& changes);
   void CountFrom(const Json& state, const Json& changes);
   void CarriedOut();
   void PruneBase();

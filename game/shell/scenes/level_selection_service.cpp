@@ -288,7 +288,7 @@ void LevelSelectionService::GiveBack(const EntryFeeCharge& paid, std::int64_t co
       // The database may not have told of the charge yet. Coins that already hold the refund would then not be saved,
       // and the news of the charge would take it away.
       player.AdoptCoins(coinsAfterIt);
-      player.SetCoins(coinsAfterIt + paid.fee);
+      player.SetCoins(player.Coins() + paid.fee);
     });
   }
   pendingFee->Forget(paid.id);

@@ -477,6 +477,21 @@ TEST_F(PersistentObjectTest, ABalanceThatTheServerAnsweredWithIsNotCountedAgain)
   EXPECT_EQ(Local().coins, 700);
 }
 
+// The function's answer is the record's balance, which knows nothing of a save that has not left yet: 500 coins won
+// meanwhile stay on top of the 700 that the function left, and are saved as a gain from them.
+TEST_F(PersistentObjectTest, AnAnsweredBalanceKeepsTheGainThatIsStillToBeSent) {
+  Local().SetCoins(1000);
+  Synchronize(device);
+  Local().SetCoins(1500);
+  server.Write(Path("/coins"), 700);
+  Local().coins = 700;
+  Local().SaveStored();
+  EXPECT_EQ(Local().coins, 1200);
+  Synchronize(device);
+  EXPECT_EQ(Stored("coins"), 1200);
+  EXPECT_EQ(Local().coins, 1200);
+}
+
 // A phone and a tablet of one player, who holds 1,000 coins. The phone spends 300, and its write is left unanswered.
 class TwoDevicesTest : public PersistentObjectTest {
  protected:
