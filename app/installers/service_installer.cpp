@@ -30,6 +30,7 @@
 #include "game/shell/player/player_data.h"
 #include "game/shell/shell_bindings.h"
 #include "game/ui/pickem/pickem_claims.h"
+#include "game/ui/prize_cards/prize_cards_claims.h"
 #include "game/ui/results/level_track_config.h"
 #include "game/ui/store/store_bindings.h"
 #include "game/ui/wheel/daily_wheel_claims.h"
@@ -148,6 +149,7 @@ void ServiceInstaller::InstallBindings(Container& container) {
   container.Bind<DailyWheelClaims>().Eager();
   container.Bind<LuckyWheelClaims>().Eager();
   container.Bind<PickemClaims>().Eager();
+  container.Bind<PrizeCardsClaims>().Eager();
   InstantiateAndBind(container, newPlayerGiftTrigger).Eager();
   InstallMatchRules(container);
 }

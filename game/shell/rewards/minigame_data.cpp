@@ -1,5 +1,7 @@
 #include "game/shell/rewards/minigame_data.h"
 
+#include <utility>
+
 namespace Orvane::Solitaire {
 
 ORVANE_TYPE(MinigameData);
@@ -7,6 +9,7 @@ void MinigameData::Describe(Type<MinigameData>& type) {
   type.Base<AbstractPersistentObject>();
   type.Field("pickemGames", &MinigameData::pickemGames).Key("p");
   type.Field("luckyWheelPrize", &MinigameData::luckyWheelPrize).Key("w");
+  type.Field("prizeCards", &MinigameData::prizeCards).Key("k");
 }
 
 void MinigameData::AddPickemGame() {
@@ -40,9 +43,23 @@ std::optional<Backend::Reward> MinigameData::TakeLuckyWheelPrize() {
   return prize;
 }
 
+void MinigameData::DealPrizeCards(std::vector<std::vector<Backend::Reward>> hands) {
+  prizeCards = std::move(hands);
+  Save();
+  Notify();
+}
+
+void MinigameData::ForgetPrizeCards() {
+  if (prizeCards.empty()) return;
+  prizeCards.clear();
+  Save();
+  Notify();
+}
+
 void MinigameData::Reset() {
   pickemGames = 0;
   luckyWheelPrize = {};
+  prizeCards.clear();
 }
 
 }  // namespace Orvane::Solitaire

@@ -10,7 +10,9 @@
 #include "engine/scene/instantiate.h"
 #include "engine/ui/controls/button.h"
 #include "engine/ui/image.h"
+#include "game/shell/rewards/minigame_data.h"
 #include "game/shell/rewards/reward_source.h"
+#include "game/ui/prize_cards/prize_cards_claims.h"
 #include "game/ui/wheel/wheel_calls.h"
 
 namespace Orvane::Solitaire {
@@ -106,7 +108,8 @@ Routine PrizeCardController::Dim() {
 ORVANE_TYPE(PrizeCardsController);
 void PrizeCardsController::Describe(Type<PrizeCardsController>& type) {
   type.Base<OVBehaviour>()
-      .Inject(&PrizeCardsController::callFactory)
+      .Inject(&PrizeCardsController::prizeCardsClaims)
+      .Inject(&PrizeCardsController::minigames)
       .Inject(&PrizeCardsController::rewardService)
       .Inject(&PrizeCardsController::storage)
       .Inject(&PrizeCardsController::random)
@@ -128,13 +131,15 @@ void PrizeCardsController::HandleStarted() {
 void PrizeCardsController::OnShow(const ShowPrizeCardsEvent& event) {
   callback = event.callback;
   overlay->SetActive(true);
-  callFactory->Create<GetPrizeCardsValues>()
-      ->Execute({this,
-                 [this](GetPrizeCardsValues& values) {
-                   InitializeCards(values);
-                   container->SetActive(true);
-                 }})
-      ->OnFail({this, [this] { Hide(); }});
+  const auto deal = [this](const std::vector<std::vector<Backend::Reward>>& hands) {
+    GetPrizeCardsValues values;
+    values.rewards = hands;
+    InitializeCards(values);
+    container->SetActive(true);
+  };
+  // A deal that waits, from an earlier showing whose card was never claimed, is played before a new one is asked for.
+  if (!minigames->PrizeCards().empty()) return deal(minigames->PrizeCards());
+  prizeCardsClaims->Claim().Then(this, deal, [this](const std::exception_ptr&) { Hide(); });
 }
 
 void PrizeCardsController::Hide() {
@@ -192,9 +197,10 @@ void PrizeCardsController::ClaimRewards(const std::vector<Backend::Reward>& rewa
                                 ? &cards[chosen]->RewardImage()->Owner()
                                 : nullptr;
   for (const Backend::Reward& reward : rewards) FlyRewardFrom(*eventService, reward, from);
-  // The whole hand in one write: a crash keeps all of it or none.
+  // The whole hand, and the end of the deal, in one write: a crash keeps all of it or none.
   storage->Award({}, [&] {
     for (const Backend::Reward& reward : rewards) rewardService->Apply(reward, RewardSource::Pickem);
+    minigames->ForgetPrizeCards();
   });
   onClaimRewards();
 }

@@ -1,7 +1,9 @@
 // The prize cards: three face-down cards, each hiding rewards that the server chose. The player turns one; all of them
 // turn over one after the other, the chosen one becomes claimable and the others dim. Claiming gives the whole list
 // behind the chosen card. A level of the track raises ShowPrizeCardsEvent and goes on when the game hides; a failed
-// call hides it at once. Each card acts only for the game in which it was dealt, and only once.
+// call hides it at once. The hands are dealt under PrizeCardsClaims and kept until a card is claimed, so a deal that
+// a game never finished is played again, and the hand is given once. Each card acts only for the game in which it was
+// dealt, and only once.
 #pragma once
 
 #include <vector>
@@ -28,6 +30,9 @@ class IStorageService;
 }  // namespace Orvane::Backend
 
 namespace Orvane::Solitaire {
+
+class MinigameData;
+class PrizeCardsClaims;
 
 struct ShowPrizeCardsEvent : Backend::IGameEvent {
   ShowPrizeCardsEvent() = default;
@@ -98,7 +103,8 @@ class PrizeCardsController final : public Backend::OVBehaviour {
   Routine FlipSequence(int target);
   Routine HideAfter(float seconds);
 
-  Handle<Backend::AsyncCallFactory> callFactory;
+  Handle<PrizeCardsClaims> prizeCardsClaims;
+  Handle<MinigameData> minigames;
   Handle<Backend::IRewardService> rewardService;
   Handle<Backend::IStorageService> storage;
   Handle<Random> random;

@@ -1,6 +1,7 @@
 // The bonus games' prizes are given once, whatever moment the game dies at and however their answer is lost: a cat
-// jar's price and prizes are one write, and the lucky wheel's and pick'em's prizes, which the server draws, are
-// claimed. What the server drew is asked for again, under the same claim, to know what should have been given.
+// jar's price and prizes are one write, and the lucky wheel's and pick'em's prizes and the prize cards' deal, which
+// the server draws, are claimed. What the server drew is asked for again, under the same claim, to know what should
+// have been given.
 #include <gmock/gmock.h>
 #include <nlohmann/json.hpp>
 
@@ -13,6 +14,7 @@
 #include "game/shell/rewards/reward_claims.h"
 #include "game/ui/cat_jar/cat_jar.h"
 #include "game/ui/pickem/pickem_claims.h"
+#include "game/ui/prize_cards/prize_cards_claims.h"
 #include "game/ui/wheel/lucky_wheel_claims.h"
 #include "tests/backend_support/scene_fixture.h"
 #include "tests/game/shell/given_once.h"
@@ -24,6 +26,7 @@ void Install(Container& container) {
   Backend::InstallService(container, CreateAsset<Backend::AspectsConfig>());
   container.Bind<LuckyWheelClaims>().Eager();
   container.Bind<PickemClaims>().Eager();
+  container.Bind<PrizeCardsClaims>().Eager();
 }
 
 class BonusGamesTest;
@@ -127,10 +130,21 @@ const Game kPickem{"Pickem",
                      EXPECT_EQ(test.device.Get<PickemClaims>().Unplayed(), 0);
                    }};
 
+// Nothing is given with the deal: it is kept, for the player's card to choose from.
+const Game kPrizeCards{"PrizeCards",
+                       "minigame/prizeCards/values",
+                       [](BonusGamesTest&) {},
+                       [](BonusGamesTest& test) { test.device.Get<PrizeCardsClaims>().Claim(); },
+                       [](const nlohmann::json&) { return 0; },
+                       [](BonusGamesTest& test, const nlohmann::json& answer) {
+                         EXPECT_EQ(test.Minigames().PrizeCards(),
+                                   FromJson<std::vector<std::vector<Backend::Reward>>>(answer.at("r")));
+                       }};
+
 constexpr int kMoments = 16;
 
 INSTANTIATE_TEST_SUITE_P(Games, BonusGamesTest,
-                         testing::ValuesIn(LossCases({&kCatJar, &kLuckyWheel, &kPickem}, kMoments)),
+                         testing::ValuesIn(LossCases({&kCatJar, &kLuckyWheel, &kPickem, &kPrizeCards}, kMoments)),
                          LossCaseName<Game>);
 
 TEST_P(BonusGamesTest, ThePrizesAreGivenOnce) {

@@ -1,4 +1,5 @@
 #include <gmock/gmock.h>
+#include <nlohmann/json.hpp>
 
 #include "backend/foundation/async/main_thread_dispatcher.h"
 #include "engine/core/files.h"
@@ -6,6 +7,8 @@
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "game/shell/player/inventory_data.h"
+#include "game/shell/rewards/minigame_data.h"
+#include "game/ui/prize_cards/prize_cards_claims.h"
 #include "game/ui/prize_cards/prize_cards_controller.h"
 #include "tests/backend_support/scene_fixture.h"
 #include "tests/game/shell/shell_test.h"
@@ -17,7 +20,7 @@ using Backend::Reward;
 
 class PrizeCardsTest : public ShellTest {
  protected:
-  PrizeCardsTest() {
+  PrizeCardsTest() : ShellTest([](Container& container) { container.Bind<PrizeCardsClaims>().Eager(); }) {
     std::string cards;
     for (const char* name : {"A", "B", "C"}) {
       const std::string card = std::string("Game/Panel/") + name;
@@ -90,13 +93,16 @@ TEST_F(PrizeCardsTest, TheChosenCardPaysItsWholeListOnceAfterAllHaveTurned) {
   EXPECT_EQ(Player().StarsEarned(), stars + 1);
 }
 
-// The chosen card's prizes are kept in one write: the game dies at one write after another while they are given, and
-// the next start has all of them or none.
+// The chosen card's prizes are kept in one write with the end of the deal: the game dies at one write after another
+// while they are given, and the next start has all of them, or none and the deal to play again.
 class PrizeCardsDeathTest : public PrizeCardsTest, public testing::WithParamInterface<int> {};
 INSTANTIATE_TEST_SUITE_P(AtEachWrite, PrizeCardsDeathTest, testing::Range(0, 6));
 
 TEST_P(PrizeCardsDeathTest, TheHandIsKeptWholeOrNotAtAll) {
   const Log::Listener quiet{[](auto, auto) { return true; }};
+  // The deal that the chosen card's hand ends.
+  device.Get<MinigameData>().DealPrizeCards({{{"coins", 500}, {"pack", 2}}, {{"coins", 90}}, {{"coins", 5000}}});
+  Stored("MinigameData");
   LimitFileWrites(GetParam());
   device.Get<Backend::IMainThreadDispatcher>().Run([this] { game->ClaimRewards({{"coins", 500}, {"pack", 2}}); });
   device.RunUntilFilesStop(3);
@@ -107,6 +113,7 @@ TEST_P(PrizeCardsDeathTest, TheHandIsKeptWholeOrNotAtAll) {
   const int wilds = device.Get<InventoryData>().GetItemQuantity(InventoryItemType::WILD);
   EXPECT_TRUE(coins == 0 || coins == 500) << coins;
   EXPECT_EQ(coins == 0, wilds == 0) << coins << " coins, " << wilds << " wilds";
+  EXPECT_EQ(coins == 0, !device.Get<MinigameData>().PrizeCards().empty()) << coins << " coins";
 }
 
 }  // namespace
