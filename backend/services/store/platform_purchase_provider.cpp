@@ -54,19 +54,27 @@ class PurchaseProductOperation final : public AsyncOperation<> {
   void Abort(const std::string& message) override {
     Log::Guard("Purchase", [&] { Fail(message); });
   }
-  // The player said no: the callers hear of it as of a failure, but it is no fault to log.
+  // The player said no: the callers hear of it as of a failure, but it is no fault to log. Operations start one a
+  // frame, so the store may answer before this one has started, when it cannot be cancelled yet; it is then
+  // cancelled as it starts.
   void Decline(const std::string& message) {
+    if (State() == OperationState::None) {
+      declined = message;
+      return;
+    }
     Log::Guard("Purchase", [&] { Cancel(message); });
   }
 
  private:
   Routine Run() override {
+    if (declined) Decline(*declined);
     while (IsRunning() && !completed) co_yield NextFrame{};
     Complete();
   }
 
   std::shared_ptr<const IProduct> product;
   bool completed = false;
+  std::optional<std::string> declined;
 };
 
 ORVANE_TYPE(PlatformPurchaseProvider);

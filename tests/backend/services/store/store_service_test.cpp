@@ -4,6 +4,8 @@
 #include <nlohmann/json.hpp>
 
 #include "backend/foundation/async/operation_executor.h"
+#include "backend/foundation/async/operation_factory.h"
+#include "backend/foundation/async/operations.h"
 #include "backend/foundation/events/event_service.h"
 #include "backend/services/reward/reward_service.h"
 #include "backend/services/storage/persistent_object.h"
@@ -304,6 +306,22 @@ TEST_F(StoreServiceTest, AnUnavailableProductDoesNotBlockTheQueue) {
   EXPECT_THAT(Store().Purchase("sale")->ErrorMessage(), HasSubstr("Unable to purchase 'sale'"));
   Faults().Clear(Fault::ProductsUnavailable);
   EXPECT_EQ(Finish(Buy("sale"))->State(), OperationState::Completed);
+}
+
+// Operations start one a frame, so a busy game starts a purchase's operation some frames after the store has asked.
+// The player can say no, or the payment be declined, before then; the purchase ends all the same.
+TEST_F(StoreServiceTest, APurchaseRefusedBeforeItsOperationStartsEnds) {
+  LoadCatalog();
+  for (const bool declined : {false, true}) {
+    declined ? Faults().Set(Fault::PaymentDeclined) : Faults().Clear(Fault::PaymentDeclined);
+    auto& operations = device.Get<AsyncOperationFactory>();
+    for (int i = 0; i < 10; ++i) operations.CreateAndRun<NullOperation<>>();
+    const IAsyncOperation<> purchase = Buy("small", declined);
+    device.Run(0.05);
+    ASSERT_NE(purchase->State(), OperationState::Started) << "the purchase's operation started too soon for the test";
+    device.RunUntil([&] { return device.Get<IAsyncOperationExecutor>().AllOperationsCount() == 0; });
+    EXPECT_EQ(purchase->State(), declined ? OperationState::Failed : OperationState::Canceled);
+  }
 }
 
 TEST(StoreSKUList, EnumeratesItsOwnItemsThenItsChildrenDepthFirst) {
