@@ -265,6 +265,23 @@ TEST_F(LeftChargeTest, ARefundThatFailsIsAskedForAgainOnceTheServerIsBack) {
   EXPECT_TRUE(Files().empty());
 }
 
+// The balance that the refund's request answers with cannot hold coins won while it was on its way: they are kept.
+TEST_F(LeftChargeTest, ARefundKeepsTheCoinsWonWhileItWasAnswered) {
+  PayWithoutAnswer();
+  bool asking = false;
+  const Log::Listener heard([&](auto, std::string_view text) {
+    asking = asking || text.find("Asking again for the entry fee") != std::string_view::npos;
+    return true;
+  });
+  device.Restart();
+  device.RunUntil([&] { return asking; });
+  Player().SetCoins(Player().Coins() + 500);
+  device.RunUntil([&] { return Files().empty(); });
+  device.Run(2);
+  EXPECT_EQ(Stored("PlayerData/c"), 10'500);
+  EXPECT_EQ(Player().Coins(), 10'500);
+}
+
 TEST_F(LeftChargeTest, ALaterStartInTheSameRunSettlesItFirst) {
   PayWithoutAnswer();
   levels.SelectLevel(5);
