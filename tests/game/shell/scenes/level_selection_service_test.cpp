@@ -71,6 +71,22 @@ TEST_F(LevelSelectionTest, ChargesOnceAndKeepsCoinsThatWereWonJustBefore) {
   EXPECT_EQ(std::tie(spent[0].itemID, spent[0].amount, spent[0].balance), std::tuple("coins", 300, 10'450));
 }
 
+// A prize that lands while the fee's answer is on its way, such as one that flew to the counter, is the device's own
+// change: the balance that the server answers with does not know of it yet.
+TEST_F(LevelSelectionTest, CoinsWonWhileTheFeeIsAnsweredAreKept) {
+  levels.SelectLevel(4);
+  levels.LoadSelectedLevel();
+  // The fee is kept on the device just before its call leaves.
+  device.RunUntil([&] { return !std::filesystem::is_empty(device.DataFolder() / "Backend/EntryFees"); });
+  Player().SetCoins(Player().Coins() + 1'500);
+  RunUntilInputIsFree();
+  device.Run(2);
+
+  EXPECT_EQ(Scene(), "Level");
+  EXPECT_EQ(Player().Coins(), 11'200);
+  EXPECT_EQ(Stored("PlayerData/c"), 11'200);
+}
+
 TEST_F(LevelSelectionTest, AFreePlayComesBeforeCoinsAndWithoutEitherNothingStarts) {
   const auto& shortages = Heard<OutOfCoinsEvent>();
   Player().SetCoins(299);
