@@ -100,6 +100,7 @@ void PlacementsService::Describe(Type<PlacementsService>& type) {
       .Inject(&PlacementsService::clock)
       .Inject(&PlacementsService::callFactory)
       .Inject(&PlacementsService::playerState)
+      .Inject(&PlacementsService::blockade)
       .Inject(&PlacementsService::Initialize);
 }
 
@@ -137,7 +138,14 @@ void PlacementsService::OnPlacement(const PlacementEvent& event) {
   if (wasIdle) DispatchNextPlacement();
 }
 
+// The queue waits for its turn at the screen, which a popup that came without a placement may have, and keeps it until
+// the last placement has gone, so that such a popup comes before or after the lobby's whole row of them.
 void PlacementsService::DispatchNextPlacement() {
+  if (placementQueue.empty()) return turn.Release();
+  turn.Take(blockade, this, {this, &PlacementsService::ShowNextPlacement});
+}
+
+void PlacementsService::ShowNextPlacement() {
   for (; !placementQueue.empty(); placementQueue.pop_front()) {
     // Shared, because a handler may call back, and so remove it, while it still reads the data.
     const std::shared_ptr<const PlacementInfo> placement = placementQueue.front();
@@ -154,6 +162,7 @@ void PlacementsService::DispatchNextPlacement() {
       return;
     }
   }
+  turn.Release();
 }
 
 // A continuation that is called a second time finds that its placement has left the head.

@@ -1,7 +1,8 @@
 // Popups that the server schedules: offers, the daily wheel, a request for a rating. For each trigger name it lists
 // placements, which are kept on the device. A PlacementEvent queues its trigger's list, and the queue runs one at a
 // time: a placement whose time window and conditions hold when its turn comes goes to the handler of its name, and the
-// next waits until that handler has called back.
+// next waits until that handler has called back. The queue also takes its turn at the screen (popup_turn.h) before
+// its first placement, and gives it back once it is empty.
 #pragma once
 
 #include <deque>
@@ -19,6 +20,7 @@
 #include "backend/services/placements/conditions/condition_evaluator.h"
 #include "backend/services/placements/placement_event.h"
 #include "backend/services/placements/placement_handler.h"
+#include "backend/services/placements/popup_turn.h"
 
 namespace Orvane::Backend {
 
@@ -58,6 +60,7 @@ class PlacementsService final : public AbstractService<PlacementsServiceConfig>,
 
   void OnPlacement(const PlacementEvent& event);
   void DispatchNextPlacement();
+  void ShowNextPlacement();
   void CompletePlacement(const std::weak_ptr<const PlacementInfo>& placement);
   bool IsValidPlacement(const PlacementInfo& placement);
 
@@ -65,12 +68,14 @@ class PlacementsService final : public AbstractService<PlacementsServiceConfig>,
   Handle<AsyncCallFactory> callFactory;
   Handle<ConditionState> playerState;
   Handle<LocalStorage<PlacementCache>> cache;
+  Handle<IBlockade> blockade;
 
   ConditionEvaluator evaluator;
   std::optional<ThrottledFunction<IAsyncOperation<>>> updateFunction;
   std::map<std::string, Handle<IPlacementHandler>> handlers;
   // Copies, since a fetch may replace the lists. The one being shown stays at the head.
   std::deque<std::shared_ptr<const PlacementInfo>> placementQueue;
+  PopupTurn turn;
   // The Once triggers that are spent.
   std::set<std::string> triggeredList;
 };

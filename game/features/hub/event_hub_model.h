@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <set>
 #include <string>
 #include <string_view>
@@ -18,6 +19,8 @@ class IEventService;
 }
 
 namespace Orvane::Solitaire {
+
+class LiveEventData;
 
 // Also the page of the hub's popup that shows the entry.
 enum class EventHubEntryType { Reward = 0, Event = 1 };
@@ -47,9 +50,10 @@ struct RemoveEventHubEntryEvent : Backend::IGameEvent {
 // Opens the hub's popup.
 struct ShowEventHubEvent : Backend::IGameEvent {};
 
-// Asks the open hub to show a live event's notification.
+// Asks the open hub to show a live event's notification, which counts down to the event's end when it knows the event.
 struct ShowEventNotificationEvent : Backend::IGameEvent {
   Backend::AssetReference templateAsset;
+  std::shared_ptr<const LiveEventData> event;
 };
 
 // "name#guid" as the server and the inbox's records write it. Any other text, an empty one too, names nothing, and

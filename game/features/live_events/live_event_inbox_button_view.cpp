@@ -37,8 +37,10 @@ void LiveEventInboxButtonView::UpdateTag() {
 
 void LiveEventInboxButtonView::Click() {
   if (!data) return;
-  eventService->Raise<ShowEventNotificationEvent>(
-      [&](ShowEventNotificationEvent& event) { event.templateAsset = AssetFromText(data->NotificationAsset()); });
+  eventService->Raise<ShowEventNotificationEvent>([&](ShowEventNotificationEvent& event) {
+    event.templateAsset = AssetFromText(data->NotificationAsset());
+    event.event = data;
+  });
 }
 
 void ShowLiveEventCountdown(CountdownText& countdown, const LiveEventData& event, std::int64_t now,

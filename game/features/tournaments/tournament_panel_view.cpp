@@ -16,6 +16,7 @@
 #include "game/features/quests/quest_events.h"
 #include "game/features/tournaments/tournament_service.h"
 #include "game/features/tournaments/tournament_status_panel_view.h"
+#include "game/model/blockade_type.h"
 #include "game/model/events/match_events.h"
 #include "game/shell/events/economy_events.h"
 #include "game/shell/events/progress_events.h"
@@ -152,6 +153,7 @@ void TournamentPanelView::Describe(Type<TournamentPanelView>& type) {
   type.Base<OVBehaviour>()
       .Inject(&TournamentPanelView::service)
       .Inject(&TournamentPanelView::sceneService)
+      .Inject(&TournamentPanelView::blockade)
       .Field("content", &TournamentPanelView::content)
       .Field("teamPanel", &TournamentPanelView::teamPanel)
       .Field("statusPanel", &TournamentPanelView::statusPanel)
@@ -169,14 +171,30 @@ void TournamentPanelView::SwitchPanels(bool team, bool status, bool award) {
   awardPanel->Owner().SetActive(award);
 }
 
+// A panel takes its turn with the popups that placements bring, and with a bonus game that runs, so that it never
+// comes over or under one of them.
+void TournamentPanelView::TakeTurn(void (TournamentPanelView::*show)()) {
+  turn.Take(blockade, this, {this, show}, {BlockadeType::Placements});
+}
+
 void TournamentPanelView::ShowTeam() {
   StopWaiting();
+  TakeTurn(&TournamentPanelView::OpenTeam);
+}
+
+void TournamentPanelView::OpenTeam() {
+  // It comes when its turn does, which a watcher of the real program learns from the log.
+  Log::Info("The tournament asks for a team");
   SwitchPanels(true, false, false);
   content->SetActive(true);
 }
 
 void TournamentPanelView::ShowStatus() {
   if (service->TeamID().empty()) return ShowTeam();
+  TakeTurn(&TournamentPanelView::OpenStatus);
+}
+
+void TournamentPanelView::OpenStatus() {
   SwitchPanels(false, false, false);
   content->SetActive(true);
   if (!service->CanGetScores()) return statusPanel->Show(service->State());
@@ -186,10 +204,10 @@ void TournamentPanelView::ShowStatus() {
       [this](const std::exception_ptr&) { statusPanel->Show(service->State()); });
 }
 
-void TournamentPanelView::ShowAward() {
-  teamPanel->Owner().SetActive(false);
-  statusPanel->Owner().SetActive(false);
-  awardPanel->Owner().SetActive(true);
+void TournamentPanelView::ShowAward() { TakeTurn(&TournamentPanelView::OpenAward); }
+
+void TournamentPanelView::OpenAward() {
+  SwitchPanels(false, false, true);
   content->SetActive(true);
   awardPanel->Initialize();
 }
@@ -198,6 +216,12 @@ void TournamentPanelView::Hide() {
   SwitchPanels(false, false, false);
   content->SetActive(false);
   statusPanel->Clear();
+  turn.Release();
+}
+
+void TournamentPanelView::HandleDestroyed() {
+  turn.Release();
+  OVBehaviour::HandleDestroyed();
 }
 
 void TournamentPanelView::ShowTeamPanelIfNeeded() {

@@ -1,6 +1,9 @@
 // The tournament's panels: the choice of team, the standings and the award, of which at most one shows at a time, in
 // one container made together with the indicator. The indicator's state actions and the buttons call the container.
 //
+// The container takes its turn at the screen before a panel shows, and gives it back when it hides, so that a panel and
+// a popup that placements bring never show at once: whichever asks later waits.
+//
 // Suit teams are "Clubs", "Diamonds", "Hearts" and "Spades", in that order wherever a list follows the teams.
 #pragma once
 
@@ -11,6 +14,7 @@
 
 #include "backend/foundation/async/promise.h"
 #include "backend/foundation/bridge/ov_behaviour.h"
+#include "backend/services/placements/popup_turn.h"
 #include "backend/services/reward/reward.h"
 #include "engine/scene/call_list.h"
 #include "game/widgets/text/formatted_text.h"
@@ -93,12 +97,20 @@ class TournamentPanelView final : public Backend::OVBehaviour {
   void Hide();
   void ShowTeamPanelIfNeeded();
 
+ protected:
+  void HandleDestroyed() override;
+
  private:
+  void TakeTurn(void (TournamentPanelView::*show)());
+  void OpenTeam();
+  void OpenStatus();
+  void OpenAward();
   void SwitchPanels(bool team, bool status, bool award);
   void StopWaiting();
 
   Handle<ITournamentService> service;
   Handle<ISceneService> sceneService;
+  Handle<Backend::IBlockade> blockade;
   Handle<SceneObject> content;
   Handle<TournamentTeamPanelView> teamPanel;
   Handle<TournamentStatusPanelView> statusPanel;
@@ -106,6 +118,7 @@ class TournamentPanelView final : public Backend::OVBehaviour {
   int tutorialCounter = 0;
   bool matchStarted = false;
   bool waiting = false;
+  Backend::PopupTurn turn;
 };
 
 }  // namespace Orvane::Solitaire

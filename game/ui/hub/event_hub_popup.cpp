@@ -8,6 +8,7 @@
 #include "engine/core/types/type.h"
 #include "engine/scene/instantiate.h"
 #include "engine/ui/controls/button.h"
+#include "game/features/live_events/live_event_notification_view.h"
 #include "game/widgets/popups/container_view.h"
 #include "game/widgets/popups/load_template.h"
 
@@ -101,9 +102,11 @@ int EventHubPopupView::GetSortValue(const SceneObject& element) const {
 
 void EventHubPopupView::OnShowEventNotification(const ShowEventNotificationEvent& event) {
   const Backend::AssetReference asset = event.templateAsset;
-  const auto loaded = [this](const std::shared_ptr<Template>& shown) {
+  const auto loaded = [this, live = event.event](const std::shared_ptr<Template>& shown) {
     if (notification) notification->Destroy();
     notification = &Instantiate(*diContainer, shown->Root(), Owner().Parent());
+    // Its countdown shows once it knows its event.
+    if (const auto view = notification->GetComponent<LiveEventNotificationView>()) view->Initialize(live, {});
   };
   const auto failed = [name = asset.Name()](const std::exception_ptr&) {
     Log::Error("Failed to load asset `{}`", name);

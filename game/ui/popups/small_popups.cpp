@@ -61,6 +61,7 @@ void RateUs::Describe(Type<RateUs>& type) {
   type.Base<OVBehaviour>()
       .Inject(&RateUs::feedbackService)
       .Inject(&RateUs::assetService)
+      .Inject(&RateUs::blockade)
       .Field("choices", &RateUs::choices)
       .Field("page1", &RateUs::page1)
       .Field("toggles", &RateUs::toggles)
@@ -103,9 +104,23 @@ void RateUs::OnShow(const ShowRateUsEvent& event) {
 
 void RateUs::OnPickem() {
   if (!feedbackService->GetRateUsData().IsAvailable()) return eventService->Raise(CompleteRateUsEvent());
+  turn.Take(blockade, this, {this, &RateUs::AskAfterPickem});
+}
+
+void RateUs::AskAfterPickem() {
   ShowRateUsEvent event;
-  event.callback = {this, [this] { eventService->Raise(CompleteRateUsEvent()); }};
+  event.callback = {this, &RateUs::EndAfterPickem};
   OnShow(event);
+}
+
+void RateUs::EndAfterPickem() {
+  turn.Release();
+  eventService->Raise(CompleteRateUsEvent());
+}
+
+void RateUs::HandleDestroyed() {
+  turn.Release();
+  OVBehaviour::HandleDestroyed();
 }
 
 void RateUs::RequestRating() {

@@ -10,6 +10,7 @@
 #include "backend/foundation/bridge/ov_behaviour.h"
 #include "backend/services/asset/asset_reference.h"
 #include "backend/services/placements/placement_handler.h"
+#include "backend/services/placements/popup_turn.h"
 #include "backend/services/reward/reward.h"
 #include "engine/scene/call_list.h"
 
@@ -67,13 +68,17 @@ class RateUs final : public Backend::OVBehaviour {
  protected:
   void HandleStarted() override;
   void HandleEnabled() override;
+  void HandleDestroyed() override;
 
  private:
   void OnShow(const ShowRateUsEvent& event);
   void OnPickem();
+  void AskAfterPickem();
+  void EndAfterPickem();
 
   Handle<IFeedbackService> feedbackService;
   Handle<Backend::IAssetService> assetService;
+  Handle<Backend::IBlockade> blockade;
   Backend::AssetReference choices;
   Handle<SceneObject> page1;
   std::vector<Handle<Toggle>> toggles;
@@ -81,6 +86,8 @@ class RateUs final : public Backend::OVBehaviour {
 
   std::vector<int> choiceIds;
   Callback<> placementContinuation;
+  // The question after a bonus game comes of its own accord, and so takes its turn with the placements' popups.
+  Backend::PopupTurn turn;
 };
 
 class RetentionBonusPlacementHandler final : public Backend::AbstractPlacementHandler {

@@ -378,10 +378,13 @@ fi
 start_game second
 wait_for "the world selection" logged_since 0 "Entered the scene WorldSelection"
 logged_since 0 "Entered the scene FTUE" && fail "the lesson came again"
-# The running live event's notification comes over everything; behind it, the tournament that enrolled the player
-# asks for a team.
+# The running live event's notification comes first; once the lobby's other popups have gone, the tournament that
+# enrolled the player asks for a team.
 # shellcheck disable=SC2086
 click_until "the live event's notification" $notification "The placement LiveEventPlacementHandler has ended"
+wait_for "the choice of team" logged_since 0 "The tournament asks for a team"
+# A hand waits until the popup has sprung up.
+sleep 1
 # shellcheck disable=SC2086
 click_until "the team Hearts" $hearts "Joined the tournament's team Hearts"
 # shellcheck disable=SC2086

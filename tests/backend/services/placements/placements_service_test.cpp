@@ -4,6 +4,7 @@
 
 #include "backend/foundation/events/event_service.h"
 #include "backend/services/placements/placement_trigger.h"
+#include "backend/services/placements/popup_turn.h"
 #include "tests/backend_support/scene_fixture.h"
 #include "tests/backend_support/services_test.h"
 #include "tests/support/expected_log.h"
@@ -95,6 +96,32 @@ TEST_F(PlacementsServiceTest, RunsOneAtATimeEvenAcrossAFetchAndARepeatedContinua
   EXPECT_EQ(Shown(), "B");
   device.Get<Popups>().close();
   EXPECT_EQ(Shown(), "CD");
+}
+
+TEST_F(PlacementsServiceTest, TakesTurnsWithAPopupThatCameWithoutAPlacement) {
+  const Handle<IBlockade> blockade = &device.Get<IBlockade>();
+  Object panel;
+  PopupTurn panelTurn;
+  Publish({Popup("A", R"({"d": {"modal": true}})"), Popup("B", R"({"d": {"modal": true}})"), Popup("C")});
+  panelTurn.Take(blockade, &panel, [] {});
+  EXPECT_EQ(Fire(), "");
+
+  // The panel waits for the placements' whole row, not only for the one that shows.
+  panelTurn.Release();
+  EXPECT_EQ(Shown(), "A");
+  bool panelShown = false;
+  panelTurn.Take(blockade, &panel, [&] { panelShown = true; });
+  device.Get<Popups>().close();
+  EXPECT_EQ(Shown(), "B");
+  EXPECT_FALSE(panelShown);
+  device.Get<Popups>().close();
+  EXPECT_EQ(Shown(), "C");
+  EXPECT_TRUE(panelShown);
+
+  // Those fired while it shows come when it has gone.
+  EXPECT_EQ(Fire(), "");
+  panelTurn.Release();
+  EXPECT_EQ(Shown(), "A");
 }
 
 TEST_F(PlacementsServiceTest, AOnceTriggerIsSpentUntilTheNextSignOut) {

@@ -15,6 +15,9 @@
 #include "game/features/tournaments/tournament_indicator_view.h"
 #include "game/features/tournaments/tournament_panel_view.h"
 #include "game/features/tournaments/tournament_service.h"
+#include "game/features/tournaments/tournament_status_panel_view.h"
+#include "game/model/blockade_type.h"
+#include "game/shell/scenes/scene_service.h"
 #include "tests/backend_support/scene_fixture.h"
 #include "tests/backend_support/services_test.h"
 #include "tests/game/shell/shell_test.h"
@@ -24,9 +27,20 @@ namespace {
 
 using State = TournamentIndicatorView::State;
 
+struct LobbyScene final : Object, ISceneService {
+  static void Describe(Type<LobbyScene>& type) { type.Implements<ISceneService>(); }
+  std::string CurrentScene() const override { return "WorldSelection"; }
+  const std::optional<std::string>& PreviousScene() const override { return previous; }
+  using ISceneService::LoadScene;
+  void LoadScene(std::function<std::string()>, bool) override {}
+  std::optional<std::string> previous;
+};
+ORVANE_TYPE(LobbyScene);
+
 void Install(Container& container) {
   container.BindAll<Backend::Aspects>();
   container.Bind<EventHubModel>().Eager();
+  container.Bind<ISceneService>().To<LobbyScene>();
   container.BindAll<InboxData>();
   InstallRewardClaims(container);
   Backend::InstallService(container, CreateAsset<Backend::AssetServiceConfig>());
@@ -103,6 +117,39 @@ TEST_F(TournamentViewsTest, AnAwardForAnUnlistedTeamShowsNoPrizeAndStillComplete
   world.GetClock().Skip(static_cast<double>(1801440000 + 10 - world.GetClock().UnixSeconds()));
   award.Collect();
   device.RunUntil([&] { return Service().Data().ID() == 0; });
+}
+
+// The choice of team waits for the placements' popups and for a bonus game, and placements wait while it shows.
+TEST_F(TournamentViewsTest, TheChoiceOfTeamTakesItsTurnWithOtherPopups) {
+  Enroll();
+  World& world = device.GetWorld();
+  const Handle<Backend::IBlockade> blockade = &device.Get<Backend::IBlockade>();
+  for (const char* path : {"Panels/Content/Team", "Panels/Content/Award"}) Testing::ObjectAt(world, path);
+  Testing::AddComponent<TournamentTeamPanelView>(world, "Panels/Content/Team");
+  Testing::AddComponent<TournamentAwardPanelView>(world, "Panels/Content/Award");
+  Testing::AddComponent<TournamentStatusPanelView>(world, "Panels/Content/Status");
+  auto& panels = Testing::AddComponent<TournamentPanelView>(
+      world, "Panels",
+      R"({"content": "Panels/Content", "teamPanel": "Panels/Content/Team", "statusPanel": "Panels/Content/Status",
+          "awardPanel": "Panels/Content/Award"})");
+  SceneObject& content = Testing::ObjectAt(world, "Panels/Content");
+  content.SetActive(false);
+
+  Object offer;
+  Backend::PopupTurn offerTurn;
+  offerTurn.Take(blockade, &offer, [] {});
+  const Backend::BlockadeToken game = blockade->Block(&offer, BlockadeType::Placements);
+  panels.ShowTeamPanelIfNeeded();
+  EXPECT_FALSE(content.ActiveSelf());
+  offerTurn.Release();
+  EXPECT_FALSE(content.ActiveSelf()) << "a bonus game still runs";
+  game.Unblock();
+  EXPECT_TRUE(content.ActiveSelf());
+
+  offerTurn.Take(blockade, &offer, [] {});
+  EXPECT_FALSE(offerTurn.Held());
+  panels.Hide();
+  EXPECT_TRUE(offerTurn.Held());
 }
 
 }  // namespace
