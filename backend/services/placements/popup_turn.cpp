@@ -1,16 +1,11 @@
 #include "backend/services/placements/popup_turn.h"
 
-#include <algorithm>
-
 namespace Orvane::Backend {
 
-void PopupTurn::Take(Handle<IBlockade> to, const Object* by, Callback<> show, std::vector<BlockadeTarget> alsoFree) {
-  if (token) return show();
+void PopupTurn::Take(Handle<IBlockade> to, const Object* by, Callback<> show) {
   blockade = std::move(to);
   owner = by;
   pending = std::move(show);
-  targets = std::move(alsoFree);
-  targets.insert(targets.begin(), PopupTurnTarget::Screen);
   // A wait that runs already keeps its place.
   if (!wait) TryToTake();
 }
@@ -23,11 +18,10 @@ void PopupTurn::Release() {
 }
 
 void PopupTurn::TryToTake() {
-  const auto taken =
-      std::ranges::find_if(targets, [this](BlockadeTarget target) { return blockade->IsBlocked(target); });
-  if (taken != targets.end()) return WaitFor(*taken);
+  if (!token && blockade->IsBlocked(PopupTurnTarget::Screen)) return WaitFor(PopupTurnTarget::Screen);
+  if (blockade->IsBlocked(PopupTurnTarget::Game)) return WaitFor(PopupTurnTarget::Game);
   wait.reset();
-  token = blockade->Block(owner, PopupTurnTarget::Screen);
+  if (!token) token = blockade->Block(owner, PopupTurnTarget::Screen);
   const Callback<> show = std::exchange(pending, {});
   show();
 }

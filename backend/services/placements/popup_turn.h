@@ -6,19 +6,23 @@
 //   ...
 //   turn.Release();
 //
-// The turn is a blockade target of its own; one that must also wait for other targets names them in Take. When the
-// turn is given back, those that wait for it are asked in the order in which they began to wait. Main thread only.
+// A bonus game that a prize starts can come in the middle of a turn, as the daily wheel's does; it blocks the target
+// Game while it runs, and nothing new shows until it is over, not even within the turn that it came in. When a target
+// is freed, those that wait for it are asked in the order in which they began to wait. Main thread only.
 #pragma once
 
 #include <memory>
-#include <vector>
 
 #include "backend/foundation/utility/blockade.h"
 
 namespace Orvane::Backend {
 
-// Held by the one popup that has the turn.
-enum class PopupTurnTarget { Screen };
+enum class PopupTurnTarget {
+  // Held by the one that has the turn.
+  Screen,
+  // Held by a bonus game while it runs.
+  Game,
+};
 
 class PopupTurn {
  public:
@@ -28,10 +32,9 @@ class PopupTurn {
   // Gives the turn back, so that one that dies while it shows holds up nobody.
   ~PopupTurn() { Release(); }
 
-  // Runs `show` with the turn taken, at once when the turn and each of `alsoFree` are free, or else once they are.
-  // Called again while it has the turn it runs `show` at once; while it waits, the later `show` replaces the earlier.
-  void Take(Handle<IBlockade> blockade, const Object* owner, Callback<> show,
-            std::vector<BlockadeTarget> alsoFree = {});
+  // Runs `show` with the turn taken, at once when the turn is free and no game runs, or else once that is so. One
+  // that has the turn already waits only for a game. While it waits, a later `show` replaces the earlier one.
+  void Take(Handle<IBlockade> blockade, const Object* owner, Callback<> show);
   // Gives the turn back, or stops waiting for it.
   void Release();
 
@@ -44,7 +47,6 @@ class PopupTurn {
 
   Handle<IBlockade> blockade;
   const Object* owner = nullptr;
-  std::vector<BlockadeTarget> targets;
   Callback<> pending;
   BlockadeToken token;
   // A wake-up that comes after this turn has gone, or after its wait was given up, finds its own copy expired.

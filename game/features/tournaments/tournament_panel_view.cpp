@@ -16,7 +16,6 @@
 #include "game/features/quests/quest_events.h"
 #include "game/features/tournaments/tournament_service.h"
 #include "game/features/tournaments/tournament_status_panel_view.h"
-#include "game/model/blockade_type.h"
 #include "game/model/events/match_events.h"
 #include "game/shell/events/economy_events.h"
 #include "game/shell/events/progress_events.h"
@@ -171,11 +170,9 @@ void TournamentPanelView::SwitchPanels(bool team, bool status, bool award) {
   awardPanel->Owner().SetActive(award);
 }
 
-// A panel takes its turn with the popups that placements bring, and with a bonus game that runs, so that it never
+// A panel takes its turn with the popups that placements bring, and waits for a bonus game that runs, so that it never
 // comes over or under one of them.
-void TournamentPanelView::TakeTurn(void (TournamentPanelView::*show)()) {
-  turn.Take(blockade, this, {this, show}, {BlockadeType::Placements});
-}
+void TournamentPanelView::TakeTurn(void (TournamentPanelView::*show)()) { turn.Take(blockade, this, {this, show}); }
 
 void TournamentPanelView::ShowTeam() {
   StopWaiting();

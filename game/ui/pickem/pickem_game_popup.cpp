@@ -6,6 +6,7 @@
 #include "backend/foundation/events/event_service.h"
 #include "backend/services/analytics/analytics_service.h"
 #include "backend/services/asset/asset_service.h"
+#include "backend/services/placements/popup_turn.h"
 #include "engine/animation/animator.h"
 #include "engine/core/container.h"
 #include "engine/core/format.h"
@@ -257,7 +258,8 @@ void PickemGameInstantiator::HandleDestroyed() {
 
 void PickemGameInstantiator::OnInitializePickem() {
   if (std::exchange(requested, true)) return;
-  token = blockade->Block(this, BlockadeType::Placements);
+  // No popup that comes of its own accord begins while the game runs, even one of the turn that brought the game.
+  token = blockade->Block(this, {BlockadeType::Placements, Backend::PopupTurnTarget::Game});
   LoadTemplate(*assetService, templateAsset)
       .Then(
           this,

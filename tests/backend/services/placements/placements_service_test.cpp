@@ -111,7 +111,11 @@ TEST_F(PlacementsServiceTest, TakesTurnsWithAPopupThatCameWithoutAPlacement) {
   EXPECT_EQ(Shown(), "A");
   bool panelShown = false;
   panelTurn.Take(blockade, &panel, [&] { panelShown = true; });
+  // A bonus game that the first one's prize started holds up the next.
+  const BlockadeToken game = blockade->Block(&panel, PopupTurnTarget::Game);
   device.Get<Popups>().close();
+  EXPECT_EQ(Shown(), "");
+  game.Unblock();
   EXPECT_EQ(Shown(), "B");
   EXPECT_FALSE(panelShown);
   device.Get<Popups>().close();

@@ -8,8 +8,6 @@
 namespace Orvane::Backend {
 namespace {
 
-enum class Game { Bonus };
-
 class PopupTurns : public testing::Test {
  protected:
   Callback<> Show(const char* text) {
@@ -60,19 +58,20 @@ TEST_F(PopupTurns, OneThatGivesUpOrGoesHoldsUpNobody) {
   EXPECT_FALSE(quitter.Waiting());
 }
 
-TEST_F(PopupTurns, WaitsForEveryTargetThatItNames) {
-  const BlockadeToken bonus = blockade.Block(&owner, Game::Bonus);
-  PopupTurn turn;
-  PopupTurn other;
-  turn.Take(&blockade, &owner, Show("1"), {Game::Bonus});
-  EXPECT_EQ(shown, "");
-  // The other kind does not wait for the game, and may go first.
-  other.Take(&blockade, &owner, Show("2"));
-  bonus.Unblock();
-  EXPECT_EQ(shown, "2");
-  other.Release();
-  EXPECT_EQ(shown, "21");
-  EXPECT_FALSE(blockade.IsBlocked(Game::Bonus));
+// A game that a prize starts comes within the turn of the popup that gave the prize; nothing new shows until it is
+// over.
+TEST_F(PopupTurns, NobodyShowsWhileAGameRunsNotEvenTheOneWithTheTurn) {
+  PopupTurn wheel;
+  PopupTurn next;
+  wheel.Take(&blockade, &owner, Show("1"));
+  const BlockadeToken game = blockade.Block(&owner, PopupTurnTarget::Game);
+  wheel.Take(&blockade, &owner, Show("2"));
+  next.Take(&blockade, &owner, Show("x"));
+  EXPECT_EQ(shown, "1");
+  game.Unblock();
+  EXPECT_EQ(shown, "12");
+  wheel.Release();
+  EXPECT_EQ(shown, "12x");
 }
 
 }  // namespace

@@ -16,7 +16,6 @@
 #include "game/features/tournaments/tournament_panel_view.h"
 #include "game/features/tournaments/tournament_service.h"
 #include "game/features/tournaments/tournament_status_panel_view.h"
-#include "game/model/blockade_type.h"
 #include "game/shell/scenes/scene_service.h"
 #include "tests/backend_support/scene_fixture.h"
 #include "tests/backend_support/services_test.h"
@@ -138,7 +137,7 @@ TEST_F(TournamentViewsTest, TheChoiceOfTeamTakesItsTurnWithOtherPopups) {
   Object offer;
   Backend::PopupTurn offerTurn;
   offerTurn.Take(blockade, &offer, [] {});
-  const Backend::BlockadeToken game = blockade->Block(&offer, BlockadeType::Placements);
+  const Backend::BlockadeToken game = blockade->Block(&offer, Backend::PopupTurnTarget::Game);
   panels.ShowTeamPanelIfNeeded();
   EXPECT_FALSE(content.ActiveSelf());
   offerTurn.Release();
