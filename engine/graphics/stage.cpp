@@ -1,6 +1,6 @@
 #include "engine/graphics/stage.h"
 
-#include <typeindex>
+#include <typeinfo>
 #include <unordered_map>
 
 #include "engine/core/log.h"
@@ -30,10 +30,11 @@ struct SortKey {
 };
 
 // dynamic_cast compares the names of types as it walks their bases, and the stage is arranged at every step, so each
-// type is asked once.
+// type is asked once. By the address of its type_info, as hashing a type_index hashes its name: a type that has two
+// of them, one in each library, is asked once for each.
 Visual* AsVisual(Component& component) {
-  thread_local std::unordered_map<std::type_index, bool> visualTypes;
-  const auto [found, isNew] = visualTypes.try_emplace(typeid(component), false);
+  thread_local std::unordered_map<const std::type_info*, bool> visualTypes;
+  const auto [found, isNew] = visualTypes.try_emplace(&typeid(component), false);
   if (isNew) found->second = dynamic_cast<Visual*>(&component) != nullptr;
   return found->second ? static_cast<Visual*>(&component) : nullptr;
 }
