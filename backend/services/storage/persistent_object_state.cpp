@@ -295,10 +295,11 @@ Json PersistentObjectState::Counters(const Json& changes) const {
 
 // The backend answered with its record's balance, which cannot hold a change that has not left yet: that change
 // moves the answered balance by as much as it moved its own base, and the object shows the sum. One that is on its
-// way may have reached the record before the answer, or not, and is left as it was.
+// way, or whose answer was lost, may have reached the record before the answer, or not, and is left as it was.
 void PersistentObjectState::KeepWaitingOn(const Json& answered, Json& changes) {
   Json waiting = Within(Within(trees->writeBuffer, answered), trees->base);
   DropStored(waiting, trees->inFlight);
+  if (trees->sent.is_object()) DropStored(waiting, trees->sent.at("writes"));
   if (!waiting.is_object() || waiting.empty()) return;
   Json from = trees->base;
   Json record = trees->base;
