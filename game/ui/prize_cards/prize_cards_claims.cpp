@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "backend/services/placements/popup_turn.h"
 #include "engine/core/container.h"
 #include "engine/core/types/serialization.h"
 #include "engine/scene/scene_object.h"
@@ -74,7 +75,8 @@ void OwedPrizeCards::Offer() {
   const Handle<RectTransform> owner = Owner().GetComponent<RectTransform>();
   if (!owner) return;
   offering = true;
-  token = blockade->Block(this, BlockadeType::Placements);
+  // The lobby's popups that come of their own accord wait until the card is claimed.
+  token = blockade->Block(this, {BlockadeType::Placements, Backend::PopupTurnTarget::Game});
   prize->PreparePrize(*owner);
   StartRoutine(AwardWhenListening());
 }
