@@ -5,8 +5,13 @@
 
 namespace Orvane::Solitaire {
 
-// A pick'em game is due.
-struct InitializePickemGameEvent : Backend::IGameEvent {};
+// A pick'em game is due: one that a level's streak started, or one won as a prize and owed until it is played.
+struct InitializePickemGameEvent : Backend::IGameEvent {
+  InitializePickemGameEvent() = default;
+  explicit InitializePickemGameEvent(bool owed) : owed(owed) {}
+
+  bool owed = false;
+};
 struct CompletePickemGameEvent : Backend::IGameEvent {};
 struct CompleteRateUsEvent : Backend::IGameEvent {};
 

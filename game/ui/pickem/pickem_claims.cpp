@@ -15,6 +15,7 @@ namespace Orvane::Solitaire {
 namespace {
 
 constexpr const char* kKind = "pickem";
+constexpr const char* kStreakKind = "streak pickem";
 
 // "i": the rewards, as PickemGame reads them.
 std::vector<Backend::Reward> BoardIn(const Json& answer) {
@@ -33,22 +34,21 @@ void PickemClaims::Describe(Type<PickemClaims>& type) {
 }
 
 void PickemClaims::Initialize() {
-  claims->Register(
-      kKind, RewardSource::Pickem,
-      [aspects = aspects](const Json& answer) {
-        std::vector<Backend::Reward> prizes;
-        for (const Backend::Reward& reward : BoardIn(answer)) {
-          if (reward.name == "blocker") break;
-          prizes.push_back(PickemGamePopup::GetStreakPickemReward.Execute(
-              aspects, [](Backend::Reward unchanged) { return unchanged; }, reward));
-        }
-        return prizes;
-      },
-      [this](const Json&) { minigames->PlayPickemGame(); });
+  const auto prizes = [aspects = aspects](const Json& answer) {
+    std::vector<Backend::Reward> prizes;
+    for (const Backend::Reward& reward : BoardIn(answer)) {
+      if (reward.name == "blocker") break;
+      prizes.push_back(PickemGamePopup::GetStreakPickemReward.Execute(
+          aspects, [](Backend::Reward unchanged) { return unchanged; }, reward));
+    }
+    return prizes;
+  };
+  claims->Register(kKind, RewardSource::Pickem, prizes, [this](const Json&) { minigames->PlayPickemGame(); });
+  claims->Register(kStreakKind, RewardSource::Pickem, prizes);
 }
 
-Backend::IPromise<std::vector<Backend::Reward>> PickemClaims::Claim() {
-  return claims->Claim(kKind, "pickem").Then([](const Json& answer) { return BoardIn(answer); });
+Backend::IPromise<std::vector<Backend::Reward>> PickemClaims::Claim(bool owed) {
+  return claims->Claim(owed ? kKind : kStreakKind, "pickem").Then([](const Json& answer) { return BoardIn(answer); });
 }
 
 int PickemClaims::Unplayed() const {

@@ -2,7 +2,7 @@
 // time, so the board is asked for under a claim: its prizes, each through GetStreakPickemReward, are given with the
 // answer, once however the game dies or the answer is lost (see reward_claims.h), also by a later start; the board
 // only shows them. A game won as a prize is owed in MinigameData from the write that gave it, until the write that
-// gives its board's prizes.
+// gives its board's prizes; a game that a level's streak started is claimed apart, and leaves what is owed alone.
 #pragma once
 
 #include <vector>
@@ -26,7 +26,7 @@ class PickemClaims final : public Object {
 
   // The board's rewards in the order that picks reveal them, once its prizes are given. Rejected when the call failed:
   // the claim is then asked again, and its prizes given, by itself.
-  Backend::IPromise<std::vector<Backend::Reward>> Claim();
+  Backend::IPromise<std::vector<Backend::Reward>> Claim(bool owed);
   // The games won and owed that no claim is under way for: those still to be played.
   int Unplayed() const;
 

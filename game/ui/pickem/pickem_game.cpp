@@ -34,7 +34,7 @@ void PickemRewardProvider::Describe(Type<PickemRewardProvider>& type) {
 // Owed in the write that gives it, so that a game that dies before it is played offers it again.
 void PickemRewardProvider::Apply(const Backend::Reward&) {
   minigames->AddPickemGame();
-  eventService->Raise(InitializePickemGameEvent());
+  eventService->Raise(InitializePickemGameEvent(true));
 }
 
 }  // namespace Orvane::Solitaire

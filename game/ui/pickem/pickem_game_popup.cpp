@@ -86,12 +86,12 @@ void PickemGamePopup::HandleDestroyed() {
 }
 
 // A board that does not come is a warning: the server may just be out of reach, and the game goes on without it.
-void PickemGamePopup::OnInitializePickem(Backend::BlockadeToken held) {
+void PickemGamePopup::OnInitializePickem(Backend::BlockadeToken held, bool owed) {
   if (token || phase != Phase::Idle) return;
   token = std::move(held);
   phase = Phase::Loading;
   // The prizes are given with the board; a claim whose answer is lost gives them later by itself.
-  pickemClaims->Claim().Then(
+  pickemClaims->Claim(owed).Then(
       this, [this](const std::vector<Backend::Reward>& rewards) { board = rewards; },
       [this](const std::exception_ptr&) {
         Log::Warning("ServerCallFailed: the pick'em board did not come");
@@ -245,7 +245,7 @@ void PickemGameInstantiator::HandleStarted() {
   // A game won in an earlier run and not played then: its board's prizes were never given.
   if (playOwedGames) {
     minigames->WhenConnected({this, [this] {
-                                if (pickemClaims->Unplayed() > 0) OnInitializePickem();
+                                if (pickemClaims->Unplayed() > 0) OnInitializePickem(InitializePickemGameEvent(true));
                               }});
   }
 }
@@ -256,8 +256,9 @@ void PickemGameInstantiator::HandleDestroyed() {
   OVBehaviour::HandleDestroyed();
 }
 
-void PickemGameInstantiator::OnInitializePickem() {
+void PickemGameInstantiator::OnInitializePickem(const InitializePickemGameEvent& event) {
   if (std::exchange(requested, true)) return;
+  owed = event.owed;
   // No popup that comes of its own accord begins while the game runs, even one of the turn that brought the game.
   token = blockade->Block(this, {BlockadeType::Placements, Backend::PopupTurnTarget::Game});
   LoadTemplate(*assetService, templateAsset)
@@ -275,7 +276,7 @@ void PickemGameInstantiator::OnInitializePickem() {
 void PickemGameInstantiator::OnPopup(PickemGamePopup& popup) {
   instance = &popup;
   if (startBonusGame) analyticsService->Send(*startBonusGame);
-  popup.OnInitializePickem(std::exchange(token, {}));
+  popup.OnInitializePickem(std::exchange(token, {}), owed);
   if (showOnInitialize) popup.ForceShowContainer();
   // The popup listens from its first frame; a show that came before it is passed on.
   if (std::exchange(showPending, false)) {

@@ -20,6 +20,7 @@
 #include "backend/foundation/utility/blockade.h"
 #include "backend/services/asset/asset_reference.h"
 #include "backend/services/reward/reward.h"
+#include "game/shell/events/level_end_events.h"
 
 namespace Orvane {
 class Animator;
@@ -46,8 +47,8 @@ class PickemGamePopup final : public Backend::OVBehaviour {
 
   static constexpr Backend::JoinPoint<Backend::Reward, Backend::Reward> GetStreakPickemReward{"GetStreakPickemReward"};
 
-  // Ignored while a game holds a token already.
-  void OnInitializePickem(Backend::BlockadeToken token);
+  // Ignored while a game holds a token already. An owed game is one won as a prize.
+  void OnInitializePickem(Backend::BlockadeToken token, bool owed);
   // The totals' button: gives the prizes, once.
   void Close();
   // The end of the closing clip.
@@ -106,7 +107,7 @@ class PickemGameInstantiator final : public Backend::OVBehaviour {
   void HandleDestroyed() override;
 
  private:
-  void OnInitializePickem();
+  void OnInitializePickem(const InitializePickemGameEvent& event);
   void OnShowPickem();
   void OnPopup(PickemGamePopup& popup);
   void OnTemplateFailed();
@@ -125,6 +126,7 @@ class PickemGameInstantiator final : public Backend::OVBehaviour {
   bool playOwedGames = false;
 
   bool requested = false;
+  bool owed = false;
   Handle<PickemGamePopup> instance;
   // Until the popup takes it.
   Backend::BlockadeToken token;

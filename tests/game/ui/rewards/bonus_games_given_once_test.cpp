@@ -115,7 +115,7 @@ const Game kPickem{"Pickem",
                      test.device.Get<Backend::IStorageService>().Award({}, [&] { test.Minigames().AddPickemGame(); });
                      test.Stored("MinigameData");
                    },
-                   [](BonusGamesTest& test) { test.device.Get<PickemClaims>().Claim(); },
+                   [](BonusGamesTest& test) { test.device.Get<PickemClaims>().Claim(true); },
                    [](const nlohmann::json& answer) {
                      std::vector<Backend::Reward> prizes;
                      for (const nlohmann::json& item : answer.at("i")) {
@@ -138,10 +138,16 @@ const Game kPrizeCards{"PrizeCards",
                        [](const nlohmann::json&) { return 0; },
                        [](BonusGamesTest& test, const nlohmann::json& answer) {
                          EXPECT_EQ(test.Minigames().PrizeCards(),
-                                   FromJson<std::vector<std::vector<Backend::Reward>>>(answer.at("r")));
+                                   std::vector<PrizeCardsDeal>{
+                                       {FromJson<std::vector<std::vector<Backend::Reward>>>(answer.at("r"))}});
                        }};
 
 constexpr int kMoments = 16;
+
+class BonusGamesOwedTest : public ShellTest {
+ public:
+  BonusGamesOwedTest() : ShellTest(Install) {}
+};
 
 INSTANTIATE_TEST_SUITE_P(Games, BonusGamesTest,
                          testing::ValuesIn(LossCases({&kCatJar, &kLuckyWheel, &kPickem, &kPrizeCards}, kMoments)),
@@ -169,6 +175,25 @@ TEST_P(BonusGamesTest, ThePrizesAreGivenOnce) {
   Restart();
   device.Run(3);
   ExpectGivenOnce(*c.place);
+}
+
+// A level's streak starts a game of its own: the one won as a prize stays owed until it is played.
+TEST_F(BonusGamesOwedTest, AStreakGameLeavesTheGameWonAsAPrizeOwed) {
+  device.Get<Backend::IStorageService>().Award({}, [&] { device.Get<MinigameData>().AddPickemGame(); });
+  PickemClaims& pickem = device.Get<PickemClaims>();
+  bool played = false;
+  pickem.Claim(false).Then(this, [&](const std::vector<Backend::Reward>&) { played = true; });
+  device.RunUntil([&] { return played; });
+  EXPECT_EQ(device.Get<MinigameData>().PickemGames(), 1);
+  EXPECT_EQ(pickem.Unplayed(), 1);
+  Restart();
+  device.Run(3);
+  EXPECT_EQ(device.Get<MinigameData>().PickemGames(), 1);
+
+  played = false;
+  device.Get<PickemClaims>().Claim(true).Then(this, [&](const std::vector<Backend::Reward>&) { played = true; });
+  device.RunUntil([&] { return played; });
+  EXPECT_EQ(device.Get<MinigameData>().PickemGames(), 0);
 }
 
 }  // namespace
