@@ -4,12 +4,16 @@
 
 namespace Orvane::Solitaire {
 
+void PrizeCardsDeal::Describe(Type<PrizeCardsDeal>& type) {
+  type.Field("hands", &PrizeCardsDeal::hands).Key("h").Field("chosen", &PrizeCardsDeal::chosen).Key("c");
+}
+
 ORVANE_TYPE(MinigameData);
 void MinigameData::Describe(Type<MinigameData>& type) {
   type.Base<AbstractPersistentObject>();
   type.Field("pickemGames", &MinigameData::pickemGames).Key("p");
   type.Field("luckyWheelPrize", &MinigameData::luckyWheelPrize).Key("w");
-  type.Field("prizeCards", &MinigameData::prizeCards).Key("k");
+  type.Field("prizeCards", &MinigameData::prizeCards).Key("d");
 }
 
 void MinigameData::AddPickemGame() {
@@ -44,14 +48,21 @@ std::optional<Backend::Reward> MinigameData::TakeLuckyWheelPrize() {
 }
 
 void MinigameData::DealPrizeCards(std::vector<std::vector<Backend::Reward>> hands) {
-  prizeCards = std::move(hands);
+  if (hands.empty()) return;
+  prizeCards.push_back({std::move(hands)});
   Save();
   Notify();
 }
 
+void MinigameData::ChoosePrizeCard(int card) {
+  if (prizeCards.empty() || prizeCards.front().chosen >= 0) return;
+  prizeCards.front().chosen = card;
+  Save();
+}
+
 void MinigameData::ForgetPrizeCards() {
   if (prizeCards.empty()) return;
-  prizeCards.clear();
+  prizeCards.erase(prizeCards.begin());
   Save();
   Notify();
 }

@@ -1,6 +1,8 @@
 // What the bonus games owe the player across a restart, kept in the cloud database: the pick'em games won as prizes
 // and not yet played, the lucky wheel's second prize, which the second spin's purchase pays, and the prize cards that
 // were dealt and whose card was not yet claimed. Each is changed in the write that gives or takes what it stands for.
+// The deals of prize cards wait in the order that they were dealt, each with the card chosen, once one is: a deal
+// offered again after a restart keeps its choice.
 #pragma once
 
 #include <optional>
@@ -10,6 +12,16 @@
 #include "backend/services/storage/persistent_object.h"
 
 namespace Orvane::Solitaire {
+
+struct PrizeCardsDeal {
+  static void Describe(Type<PrizeCardsDeal>& type);
+  bool operator==(const PrizeCardsDeal&) const = default;
+
+  // One hand a card, in card order.
+  std::vector<std::vector<Backend::Reward>> hands;
+  // None until the player turns a card.
+  int chosen = -1;
+};
 
 class MinigameData final : public Backend::AbstractPersistentObject<MinigameData> {
  public:
@@ -25,9 +37,13 @@ class MinigameData final : public Backend::AbstractPersistentObject<MinigameData
   // Forgets it, once paid.
   std::optional<Backend::Reward> TakeLuckyWheelPrize();
 
-  // The hands, one a card, in card order; none when no game waits.
-  const std::vector<std::vector<Backend::Reward>>& PrizeCards() const { return prizeCards; }
+  // Oldest first; the first is the one to play.
+  const std::vector<PrizeCardsDeal>& PrizeCards() const { return prizeCards; }
+  // Waits behind those dealt before it.
   void DealPrizeCards(std::vector<std::vector<Backend::Reward>> hands);
+  // Of the first deal; a deal whose card is chosen already keeps it.
+  void ChoosePrizeCard(int card);
+  // The first deal, once its card is claimed.
   void ForgetPrizeCards();
 
   void Reset() override;
@@ -36,7 +52,7 @@ class MinigameData final : public Backend::AbstractPersistentObject<MinigameData
   int pickemGames = 0;
   // No name for none.
   Backend::Reward luckyWheelPrize;
-  std::vector<std::vector<Backend::Reward>> prizeCards;
+  std::vector<PrizeCardsDeal> prizeCards;
 };
 
 }  // namespace Orvane::Solitaire

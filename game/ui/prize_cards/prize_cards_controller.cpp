@@ -131,15 +131,21 @@ void PrizeCardsController::HandleStarted() {
 void PrizeCardsController::OnShow(const ShowPrizeCardsEvent& event) {
   callback = event.callback;
   overlay->SetActive(true);
-  const auto deal = [this](const std::vector<std::vector<Backend::Reward>>& hands) {
-    GetPrizeCardsValues values;
-    values.rewards = hands;
-    InitializeCards(values);
-    container->SetActive(true);
-  };
-  // A deal that waits, from an earlier showing whose card was never claimed, is played before a new one is asked for.
-  if (!minigames->PrizeCards().empty()) return deal(minigames->PrizeCards());
-  prizeCardsClaims->Claim().Then(this, deal, [this](const std::exception_ptr&) { Hide(); });
+  if (event.owed) return PlayNext();
+  // The new deal waits behind any that an earlier showing left; a failed call still plays those.
+  prizeCardsClaims->Claim().Then(
+      this, [this](const std::vector<std::vector<Backend::Reward>>&) { PlayNext(); },
+      [this](const std::exception_ptr&) { PlayNext(); });
+}
+
+void PrizeCardsController::PlayNext() {
+  if (minigames->PrizeCards().empty()) return Hide();
+  const PrizeCardsDeal deal = minigames->PrizeCards().front();
+  GetPrizeCardsValues values;
+  values.rewards = deal.hands;
+  InitializeCards(values);
+  container->SetActive(true);
+  if (deal.chosen >= 0) OnCardClick(deal.chosen);
 }
 
 void PrizeCardsController::Hide() {
@@ -175,6 +181,8 @@ void PrizeCardsController::InitializeCards(const GetPrizeCardsValues& values) {
 void PrizeCardsController::OnCardClick(int target) {
   if (chosen >= 0) return;
   chosen = target;
+  // Kept at once: a game that dies while the cards turn shows the same card again.
+  storage->Award({}, [&] { minigames->ChoosePrizeCard(target); });
   for (const auto& card : cards) card->DisableInput();
   StartRoutine(FlipSequence(target));
 }
@@ -209,6 +217,10 @@ void PrizeCardsController::CloseAfterSeconds(float seconds) { StartRoutine(HideA
 
 Routine PrizeCardsController::HideAfter(float seconds) {
   co_yield WaitForSeconds{seconds};
+  if (claimed) {
+    PlayNext();
+    co_return;
+  }
   Hide();
 }
 

@@ -2,8 +2,9 @@
 // turn over one after the other, the chosen one becomes claimable and the others dim. Claiming gives the whole list
 // behind the chosen card. A level of the track raises ShowPrizeCardsEvent and goes on when the game hides; a failed
 // call hides it at once. The hands are dealt under PrizeCardsClaims and kept until a card is claimed, so a deal that
-// a game never finished is played again, and the hand is given once. Each card acts only for the game in which it was
-// dealt, and only once.
+// a game never finished is played again, with the card that was chosen in it, and the hand is given once. Deals wait
+// in turn: a showing plays the oldest first, and after a claim the next one, before it hides. Each card acts only for
+// the game in which it was dealt, and only once.
 #pragma once
 
 #include <vector>
@@ -36,10 +37,12 @@ class PrizeCardsClaims;
 
 struct ShowPrizeCardsEvent : Backend::IGameEvent {
   ShowPrizeCardsEvent() = default;
-  explicit ShowPrizeCardsEvent(Callback<> callback) : callback(std::move(callback)) {}
+  explicit ShowPrizeCardsEvent(Callback<> callback, bool owed = false) : callback(std::move(callback)), owed(owed) {}
 
   // Runs once, when the game hides; may be empty.
   Callback<> callback;
+  // Only the deals that wait are played, as over the lobby; otherwise a new one is dealt behind them.
+  bool owed = false;
 };
 
 struct GetPrizeCardsValues : Backend::AsyncCall<GetPrizeCardsValues> {
@@ -100,6 +103,8 @@ class PrizeCardsController final : public Backend::OVBehaviour {
 
  private:
   void OnShow(const ShowPrizeCardsEvent& event);
+  // The oldest deal that waits, or hides when none does.
+  void PlayNext();
   Routine FlipSequence(int target);
   Routine HideAfter(float seconds);
 

@@ -60,8 +60,12 @@ void LevelTrackWheelPrize::RaiseShowEvent(Callback<> done) {
 }
 
 ORVANE_TYPE(LevelTrackGiftPrize);
-void LevelTrackGiftPrize::Describe(Type<LevelTrackGiftPrize>& type) { type.Base<LevelTrackPopupPrize>(); }
+void LevelTrackGiftPrize::Describe(Type<LevelTrackGiftPrize>& type) {
+  type.Base<LevelTrackPopupPrize>().Field("owed", &LevelTrackGiftPrize::owed);
+}
 
-void LevelTrackGiftPrize::RaiseShowEvent(Callback<> done) { eventService->Raise(ShowPrizeCardsEvent(std::move(done))); }
+void LevelTrackGiftPrize::RaiseShowEvent(Callback<> done) {
+  eventService->Raise(ShowPrizeCardsEvent(std::move(done), owed));
+}
 
 }  // namespace Orvane::Solitaire

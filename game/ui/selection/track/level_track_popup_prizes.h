@@ -49,6 +49,10 @@ class LevelTrackGiftPrize final : public LevelTrackPopupPrize {
 
  protected:
   void RaiseShowEvent(Callback<> done) override;
+
+ private:
+  // Plays only the deals that wait, as over the lobby, rather than dealing one for a level.
+  bool owed = false;
 };
 
 }  // namespace Orvane::Solitaire

@@ -20,7 +20,11 @@ using Backend::Reward;
 
 class PrizeCardsTest : public ShellTest {
  protected:
-  PrizeCardsTest() : ShellTest([](Container& container) { container.Bind<PrizeCardsClaims>().Eager(); }) {
+  PrizeCardsTest() : ShellTest([](Container& container) { container.Bind<PrizeCardsClaims>().Eager(); }) { MakeGame(); }
+
+  // In the device's world, again after a restart.
+  void MakeGame() {
+    World& world = device.GetWorld();
     std::string cards;
     for (const char* name : {"A", "B", "C"}) {
       const std::string card = std::string("Game/Panel/") + name;
@@ -45,8 +49,7 @@ class PrizeCardsTest : public ShellTest {
     game = &Testing::AddComponent<PrizeCardsController>(world, "Game",
                                                         R"({
       "overlay": "Game/Overlay", "container": "Game/Panel", "flipPeriod": 0.2,
-      "faces": ["Faces/One", "Faces/Two", "Faces/Three"], "cards": [)" +
-                                                            cards + "]}");
+      "faces": ["Faces/One", "Faces/Two", "Faces/Three"], "cards": [)" + cards + "]}");
     device.Run(0.1);
   }
 
@@ -57,17 +60,29 @@ class PrizeCardsTest : public ShellTest {
   }
 
   Button& Claim(const char* card) {
-    return *Testing::ObjectAt(world, std::string("Game/Panel/") + card + "/Claim").GetComponent<Button>();
+    return *Testing::ObjectAt(device.GetWorld(), std::string("Game/Panel/") + card + "/Claim").GetComponent<Button>();
   }
   std::string Shown(const char* card) {
-    return Testing::ObjectAt(world, std::string("Game/Panel/") + card + "/Front/Value").GetComponent<Text>()->GetText();
+    return Testing::ObjectAt(device.GetWorld(), std::string("Game/Panel/") + card + "/Front/Value").GetComponent<Text>()->GetText();
   }
 
-  World& world = device.GetWorld();
+  PrizeCardController& Card(const char* card) {
+    return *Testing::ObjectAt(device.GetWorld(), std::string("Game/Panel/") + card).GetComponent<PrizeCardController>();
+  }
+  MinigameData& Minigames() { return device.Get<MinigameData>(); }
+  // Turns the card, and claims its hand once all have turned; the game closes after a claim, as its template has it.
+  void Choose(const char* card) {
+    Card(card).SelectCard();
+    device.Run(1.2);
+    Card(card).ClaimReward();
+    game->CloseAfterSeconds(1.5);
+  }
+
   PrizeCardsController* game = nullptr;
 };
 
 TEST_F(PrizeCardsTest, TheChosenCardPaysItsWholeListOnceAfterAllHaveTurned) {
+  World& world = device.GetWorld();
   // A fourth list has no card; gems have no provider and show their number alone.
   game->InitializeCards(Values({{{"gems", 7}}, {{"coins", 250}, {"stars", 1}}, {{"coins", 90}}, {{"coins", 5000}}}));
   EXPECT_EQ(Shown("A"), "7");
@@ -91,6 +106,60 @@ TEST_F(PrizeCardsTest, TheChosenCardPaysItsWholeListOnceAfterAllHaveTurned) {
   device.Run(0.5);
   EXPECT_EQ(Player().Coins(), coins + 250);
   EXPECT_EQ(Player().StarsEarned(), stars + 1);
+}
+
+// A deal that waits, as one whose lost answer came after its level, is played first, and the level's own deal after
+// it in the same showing: neither is lost.
+TEST_F(PrizeCardsTest, DealsThatWaitArePlayedInTurnBeforeTheLevelsOwn) {
+  Minigames().DealPrizeCards({{{"coins", 11}}, {{"coins", 12}}, {{"coins", 13}}});
+  const std::int64_t coins = Player().Coins();
+  bool hidden = false;
+  Events().Raise(ShowPrizeCardsEvent({this, [&] { hidden = true; }}));
+  device.Run(1);
+  ASSERT_EQ(Minigames().PrizeCards().size(), 2u);
+  EXPECT_EQ(Shown("B"), "12");
+
+  Choose("B");
+  device.Run(2);
+  EXPECT_EQ(Player().Coins(), coins + 12);
+  EXPECT_FALSE(hidden);
+  ASSERT_EQ(Minigames().PrizeCards().size(), 1u);
+  const std::vector<Reward> hand = Minigames().PrizeCards().front().hands.at(0);
+  EXPECT_EQ(Shown("A"), std::to_string(hand.front().quantity));
+
+  Choose("A");
+  device.Run(2);
+  EXPECT_TRUE(hidden);
+  EXPECT_TRUE(Minigames().PrizeCards().empty());
+  int won = 0;
+  for (const Reward& reward : hand) won += reward.name == "coins" ? reward.quantity : 0;
+  EXPECT_EQ(Player().Coins(), coins + 12 + won);
+}
+
+// A game that dies once the cards have turned offers the deal again with the card that was chosen, and no other.
+TEST_F(PrizeCardsTest, ADealOfferedAgainKeepsItsChosenCard) {
+  Minigames().DealPrizeCards({{{"coins", 11}}, {{"coins", 12}}, {{"coins", 13}}});
+  Events().Raise(ShowPrizeCardsEvent({}, true));
+  device.Run(0.5);
+  Card("C").SelectCard();
+  device.Run(1.2);
+  ASSERT_TRUE(Claim("C").Interactable());
+  Restart();
+  MakeGame();
+  device.Run(1);
+  const std::int64_t coins = Player().Coins();
+
+  Events().Raise(ShowPrizeCardsEvent({}, true));
+  device.Run(1.2);
+  EXPECT_TRUE(Claim("C").Interactable());
+  EXPECT_FALSE(Claim("A").Interactable());
+  Card("A").SelectCard();
+  Card("A").ClaimReward();
+  Card("C").ClaimReward();
+  game->CloseAfterSeconds(1.5);
+  device.Run(2);
+  EXPECT_EQ(Player().Coins(), coins + 13);
+  EXPECT_TRUE(Minigames().PrizeCards().empty());
 }
 
 // The chosen card's prizes are kept in one write with the end of the deal: the game dies at one write after another
