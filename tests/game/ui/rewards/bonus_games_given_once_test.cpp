@@ -131,16 +131,16 @@ const Game kPickem{"Pickem",
                    }};
 
 // Nothing is given with the deal: it is kept, for the player's card to choose from.
-const Game kPrizeCards{"PrizeCards",
-                       "minigame/prizeCards/values",
-                       [](BonusGamesTest&) {},
-                       [](BonusGamesTest& test) { test.device.Get<PrizeCardsClaims>().Claim(); },
-                       [](const nlohmann::json&) { return 0; },
-                       [](BonusGamesTest& test, const nlohmann::json& answer) {
-                         EXPECT_EQ(test.Minigames().PrizeCards(),
-                                   std::vector<PrizeCardsDeal>{
-                                       {FromJson<std::vector<std::vector<Backend::Reward>>>(answer.at("r"))}});
-                       }};
+const Game kPrizeCards{
+    "PrizeCards",
+    "minigame/prizeCards/values",
+    [](BonusGamesTest&) {},
+    [](BonusGamesTest& test) { test.device.Get<PrizeCardsClaims>().Claim(); },
+    [](const nlohmann::json&) { return 0; },
+    [](BonusGamesTest& test, const nlohmann::json& answer) {
+      EXPECT_EQ(test.Minigames().PrizeCards(),
+                std::vector<PrizeCardsDeal>{{FromJson<std::vector<std::vector<Backend::Reward>>>(answer.at("r"))}});
+    }};
 
 constexpr int kMoments = 16;
 

@@ -49,7 +49,8 @@ class PrizeCardsTest : public ShellTest {
     game = &Testing::AddComponent<PrizeCardsController>(world, "Game",
                                                         R"({
       "overlay": "Game/Overlay", "container": "Game/Panel", "flipPeriod": 0.2,
-      "faces": ["Faces/One", "Faces/Two", "Faces/Three"], "cards": [)" + cards + "]}");
+      "faces": ["Faces/One", "Faces/Two", "Faces/Three"], "cards": [)" +
+                                                            cards + "]}");
     device.Run(0.1);
   }
 
@@ -63,7 +64,9 @@ class PrizeCardsTest : public ShellTest {
     return *Testing::ObjectAt(device.GetWorld(), std::string("Game/Panel/") + card + "/Claim").GetComponent<Button>();
   }
   std::string Shown(const char* card) {
-    return Testing::ObjectAt(device.GetWorld(), std::string("Game/Panel/") + card + "/Front/Value").GetComponent<Text>()->GetText();
+    return Testing::ObjectAt(device.GetWorld(), std::string("Game/Panel/") + card + "/Front/Value")
+        .GetComponent<Text>()
+        ->GetText();
   }
 
   PrizeCardController& Card(const char* card) {
