@@ -1,6 +1,7 @@
 #include "game/features/tournaments/tournament_panel_view.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "backend/foundation/events/event_service.h"
 #include "backend/services/reward/reward_provider.h"
@@ -81,6 +82,10 @@ void TournamentAwardPanelView::Describe(Type<TournamentAwardPanelView>& type) {
       .Field("trophyBases", &TournamentAwardPanelView::trophyBases)
       .Field("coinSprays", &TournamentAwardPanelView::coinSprays)
       .Field("onCollect", &TournamentAwardPanelView::onCollect)
+      .Field("waiting", &TournamentAwardPanelView::waiting)
+      .Field("noteText", &TournamentAwardPanelView::noteText)
+      .Field("waitingMessage", &TournamentAwardPanelView::waitingMessage)
+      .Field("unreachableMessage", &TournamentAwardPanelView::unreachableMessage)
       .Method("Initialize", &TournamentAwardPanelView::Initialize)
       .Method("Collect", &TournamentAwardPanelView::Collect);
 }
@@ -89,6 +94,7 @@ void TournamentAwardPanelView::Initialize() {
   const int page = TeamPage(tournamentService->TeamID());
   if (paginator) paginator->SetPage(page);
   collectButton->SetInteractable(false);
+  if (!awaiting) ShowWaiting(false, {});
   reward.reset();
   query = tournamentService->State().QueryTeams();
   query.Then(this, [this, page](const std::shared_ptr<ITournamentQuery>& cursor) {
@@ -114,31 +120,64 @@ void TournamentAwardPanelView::Initialize() {
     }
     collectButton->SetInteractable(true);
     Owner().SetActive(true);
+    if (!awaiting && tournamentService->IsCompletionKept()) Collect();
   });
 }
 
 void TournamentAwardPanelView::Collect() {
   if (!tournamentService->CanComplete() || !query) return;
   collectButton->SetInteractable(false);
+  ShowWaiting(true, tournamentService->IsCompletionKept() ? waitingMessage : std::string());
   // The claim gives the prize, even when the panel has gone by then, since the server has ended the tournament.
-  const Handle<ITournamentService> service = tournamentService;
-  const Handle<Backend::IEventService> events = eventService;
-  query.Then([this, alive = Handle<TournamentAwardPanelView>(this), service,
-              events](const std::shared_ptr<ITournamentQuery>& cursor) {
+  query.Then([alive = Handle<TournamentAwardPanelView>(this), service = tournamentService,
+              events = eventService](const std::shared_ptr<ITournamentQuery>& cursor) {
+    if (!service) return;
     const int standing =
         cursor->Find(service->TeamID().empty() ? service->UserID() : service->TeamID()) >= 0 ? cursor->Standing() : 0;
-    service->Complete().Then(
-        [alive, events, standing, this](const std::optional<Backend::Reward>& prize) {
-          if (!events) return;
-          events->Raise<TournamentCompleteEvent>([&](TournamentCompleteEvent& event) { event.placing = standing; });
-          if (prize && alive) FlyPrize(*events, prize->name);
-          if (alive) onCollect();
-        },
-        [alive, this](const std::exception_ptr& error) {
-          Log::Warning("The tournament could not be completed: {}", Log::MessageOf(error));
-          if (alive) collectButton->SetInteractable(true);
-        });
+    const auto attempt = service->Complete();
+    attempt.Catch([alive](const std::exception_ptr& error) {
+      if (alive) alive->OnCollectFailed(error);
+    });
+    // The kept claim's answer gives the award, whichever of its calls brings it, and is heard once.
+    if (alive && std::exchange(alive->awaiting, true)) return;
+    AwaitAward(alive, events, service->IsCompletionKept() ? service->Completed() : attempt, standing);
   });
+}
+
+void TournamentAwardPanelView::AwaitAward(const Handle<TournamentAwardPanelView>& alive,
+                                          const Handle<Backend::IEventService>& events,
+                                          const Backend::IPromise<std::optional<Backend::Reward>>& award,
+                                          int standing) {
+  award.Then(
+      [alive, events, standing](const std::optional<Backend::Reward>& prize) {
+        if (alive) alive->awaiting = false;
+        if (!events) return;
+        events->Raise<TournamentCompleteEvent>([&](TournamentCompleteEvent& event) { event.placing = standing; });
+        if (!alive) return;
+        alive->ShowWaiting(false, {});
+        if (prize) alive->FlyPrize(*events, prize->name);
+        alive->onCollect();
+      },
+      [alive](const std::exception_ptr&) {
+        // The call that was refused says why.
+        if (alive) alive->awaiting = false;
+      });
+}
+
+// A refusal says why; while the claim is kept, the panel goes on waiting for its answer, and a tap asks again.
+void TournamentAwardPanelView::OnCollectFailed(const std::exception_ptr& error) {
+  const std::string message = Log::MessageOf(error);
+  Log::Warning("The tournament could not be completed: {}", message);
+  const bool kept = tournamentService->IsCompletionKept();
+  ShowWaiting(kept, kept ? unreachableMessage : message);
+  collectButton->SetInteractable(true);
+}
+
+void TournamentAwardPanelView::ShowWaiting(bool shown, const std::string& note) {
+  if (waiting) waiting->SetActive(shown);
+  if (!noteText) return;
+  noteText->SetText(note);
+  noteText->Owner().SetActive(!note.empty());
 }
 
 void TournamentAwardPanelView::FlyPrize(Backend::IEventService& events, const std::string& name) const {

@@ -63,12 +63,20 @@ class TournamentAwardPanelView final : public Backend::OVBehaviour {
  public:
   static void Describe(Type<TournamentAwardPanelView>& type);
 
+  // A collection whose answer has not come, also one of an earlier run, is asked again when the panel shows.
   void Initialize();
+  // While a collection waits for the server, the panel says so and gives the award once the answer comes, from
+  // whichever call brings it.
   void Collect();
 
  private:
   // The prize leaves the panel for its counter on the top bar.
   void FlyPrize(Backend::IEventService& events, const std::string& name) const;
+  static void AwaitAward(const Handle<TournamentAwardPanelView>& alive, const Handle<Backend::IEventService>& events,
+                         const Backend::IPromise<std::optional<Backend::Reward>>& award, int standing);
+  void OnCollectFailed(const std::exception_ptr& error);
+  // Empty hides the note.
+  void ShowWaiting(bool shown, const std::string& note);
 
   Handle<ITournamentService> tournamentService;
   Handle<Backend::IRewardService> rewardService;
@@ -82,9 +90,17 @@ class TournamentAwardPanelView final : public Backend::OVBehaviour {
   std::vector<Handle<SceneObject>> trophyBases;
   std::vector<Handle<SceneObject>> coinSprays;
   CallList<> onCollect;
+  // Optional: turns while the panel waits for the server.
+  Handle<SceneObject> waiting;
+  // Optional: says what the panel waits for, or why the award could not be collected.
+  Handle<Text> noteText;
+  std::string waitingMessage = "Waiting for the server…";
+  std::string unreachableMessage = "We can't reach the server. Your prize comes once it answers.";
 
   Backend::IPromise<std::shared_ptr<ITournamentQuery>> query;
   std::optional<Backend::Reward> reward;
+  // Someone listens for the answer that gives the award: it is heard once.
+  bool awaiting = false;
 };
 
 class TournamentPanelView final : public Backend::OVBehaviour {

@@ -293,31 +293,59 @@ Routine TournamentService::SendBatch() {
           });
 }
 
+const RewardClaim* TournamentService::KeptCompletion() const {
+  const auto& waiting = claims->Waiting();
+  const auto kept = std::ranges::find(waiting, std::string(kClaimKind), &RewardClaim::kind);
+  return kept == waiting.end() ? nullptr : &*kept;
+}
+
+bool TournamentService::IsCompletionKept() const { return KeptCompletion() != nullptr; }
+
 Backend::IPromise<std::optional<Backend::Reward>> TournamentService::Complete() {
   if (!CanComplete()) {
     return Backend::Promise<std::optional<Backend::Reward>>::Rejected(
         std::logic_error("That tournament request is not allowed now."));
   }
   runningCalls.insert(CallType::Complete);
+  // The first claim has ended the tournament on the server, which would refuse another: the kept one is asked again.
+  const RewardClaim* kept = KeptCompletion();
+  const auto answer = kept ? claims->AskNow(kept->id) : claims->Claim(kClaimKind, "tournament/complete");
   const Backend::Promise<std::optional<Backend::Reward>> promise;
-  claims->Claim(kClaimKind, "tournament/complete")
-      .Then(
-          this,
-          [this, promise](const Json& answer) {
-            runningCalls.erase(CallType::Complete);
-            if (!Accepted(answer)) {
-              const std::string error = answer.is_object() ? answer.value("e", std::string()) : std::string();
-              return promise.Reject(TournamentException(error.empty() ? kNoBody : error));
-            }
-            cache->Value().Clear();
-            SaveCache();
-            promise.Resolve(AbstractTournamentQuery::PrepareReward(aspects, RewardIn(answer, "r")));
-          },
-          [this, promise](const std::exception_ptr&) {
-            runningCalls.erase(CallType::Complete);
-            promise.Reject(TournamentException(kNoServer));
-          });
+  answer.Then(
+      this,
+      [this, promise](const Json& reply) {
+        runningCalls.erase(CallType::Complete);
+        SettleCompletion(promise, reply);
+      },
+      [this, promise](const std::exception_ptr&) {
+        runningCalls.erase(CallType::Complete);
+        promise.Reject(TournamentException(kNoServer));
+      });
   return promise;
+}
+
+Backend::IPromise<std::optional<Backend::Reward>> TournamentService::Completed() {
+  const RewardClaim* kept = KeptCompletion();
+  if (!kept) {
+    return Backend::Promise<std::optional<Backend::Reward>>::Rejected(
+        std::logic_error("No completion waits for its answer."));
+  }
+  const Backend::Promise<std::optional<Backend::Reward>> promise;
+  claims->Answered(kept->id).Then(
+      this, [this, promise](const Json& reply) { SettleCompletion(promise, reply); },
+      [promise](const std::exception_ptr& error) { promise.Reject(error); });
+  return promise;
+}
+
+void TournamentService::SettleCompletion(const Backend::Promise<std::optional<Backend::Reward>>& promise,
+                                         const Json& answer) {
+  if (!Accepted(answer)) {
+    const std::string error = answer.is_object() ? answer.value("e", std::string()) : std::string();
+    return promise.Reject(TournamentException(error.empty() ? kNoBody : error));
+  }
+  cache->Value().Clear();
+  SaveCache();
+  promise.Resolve(AbstractTournamentQuery::PrepareReward(aspects, RewardIn(answer, "r")));
 }
 
 std::shared_ptr<IconFuture> TournamentService::GetTeamIcon(const std::string& teamId, const std::string& photoUrl) {

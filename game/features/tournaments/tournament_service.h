@@ -26,6 +26,7 @@
 #include "backend/services/functions/functions_service.h"
 #include "backend/services/local/local_storage.h"
 #include "backend/services/reward/reward.h"
+#include "engine/core/json.h"
 #include "engine/core/routine.h"
 #include "game/features/tournaments/tournament_data.h"
 #include "game/features/tournaments/tournament_state.h"
@@ -48,6 +49,7 @@ class IMainThreadDispatcher;
 namespace Orvane::Solitaire {
 
 class InboxData;
+struct RewardClaim;
 class RewardClaims;
 class TournamentService;
 
@@ -130,8 +132,14 @@ class ITournamentService {
   virtual Backend::IPromise<Handle<TournamentData>> Update(int score) = 0;
   // The reward that the reply names, once given; the bonus, if any, goes into the inbox in the same write. The server
   // carries it out under a claim: when the answer is lost, or the game dies before giving it, the claim is asked
-  // again and given once by itself (see reward_claims.h), while this is rejected.
+  // again and given once by itself (see reward_claims.h), while this is rejected. While that claim is kept, Complete
+  // makes no other, which the server would refuse as the first has ended the tournament: it asks the kept one again.
   virtual Backend::IPromise<std::optional<Backend::Reward>> Complete() = 0;
+  // A completion was claimed and its answer has not been given yet, also when an earlier run claimed it.
+  virtual bool IsCompletionKept() const = 0;
+  // The reward of the kept completion, once its answer is given, however often asking fails before. Rejected when the
+  // server refuses it, or at once when none is kept.
+  virtual Backend::IPromise<std::optional<Backend::Reward>> Completed() = 0;
   // One future per id for the whole run, whatever photo later requests name. It stays empty when the icon cannot be
   // had.
   virtual std::shared_ptr<IconFuture> GetTeamIcon(const std::string& teamId, const std::string& photoUrl) = 0;
@@ -161,6 +169,8 @@ class TournamentService final : public Backend::AbstractService<TournamentServic
   Backend::IPromise<std::shared_ptr<TournamentState>> GetScores() override;
   Backend::IPromise<Handle<TournamentData>> Update(int score) override;
   Backend::IPromise<std::optional<Backend::Reward>> Complete() override;
+  bool IsCompletionKept() const override;
+  Backend::IPromise<std::optional<Backend::Reward>> Completed() override;
   std::shared_ptr<IconFuture> GetTeamIcon(const std::string& teamId, const std::string& photoUrl) override;
 
   // The points that wait for the next batch.
@@ -172,6 +182,8 @@ class TournamentService final : public Backend::AbstractService<TournamentServic
                                 std::function<void(Backend::CallArguments&)> operationInitializer,
                                 std::function<U(T&)> adapter);
 
+  const RewardClaim* KeptCompletion() const;
+  void SettleCompletion(const Backend::Promise<std::optional<Backend::Reward>>& promise, const Json& answer);
   void Initialize();
   void OnConnectedChanged();
   void OnRecordChanged();

@@ -1,5 +1,8 @@
 #include "game/shell/rewards/reward_claims.h"
 
+#include <algorithm>
+#include <utility>
+
 #include <nlohmann/json.hpp>
 
 #include "backend/foundation/async/promise_base.h"
@@ -81,6 +84,10 @@ void RewardClaims::OnUserChanged() {
   account = std::make_unique<Object>();
   askingLater = {};
   sent.clear();
+  // Their claims stay with the account that made them.
+  for (const auto& [id, waiters] : std::exchange(answers, {})) {
+    for (const Backend::Promise<Json>& waiter : waiters) waiter.Reject(std::runtime_error("The account changed."));
+  }
   failures = 0;
   Read();
   if (!waiting.empty()) player->WhenConnected({account.get(), [this] { AskAgain(); }});
@@ -98,29 +105,50 @@ Backend::IPromise<Json> RewardClaims::Claim(const std::string& kind, const std::
   return Send(claim);
 }
 
+Backend::IPromise<Json> RewardClaims::AskNow(const std::string& id) {
+  if (const auto call = sent.find(id); call != sent.end()) return call->second;
+  const auto found = std::ranges::find(waiting, id, &RewardClaim::id);
+  if (found == waiting.end()) return Backend::Promise<Json>::Rejected(std::runtime_error("No such claim waits."));
+  // Giving it changes the list.
+  const RewardClaim claim = *found;
+  return Send(claim);
+}
+
+Backend::IPromise<Json> RewardClaims::Answered(const std::string& id) {
+  if (std::ranges::find(waiting, id, &RewardClaim::id) == waiting.end()) {
+    return Backend::Promise<Json>::Rejected(std::runtime_error("No such claim waits."));
+  }
+  const Backend::Promise<Json> answer;
+  answers[id].push_back(answer);
+  return answer;
+}
+
 Backend::IPromise<Json> RewardClaims::Send(const RewardClaim& claim) {
-  sent.insert(claim.id);
   Backend::CallArguments arguments;
   arguments.Set("claim", claim.id);
-  return functions->Invoke(storage->GameNamespace() + '/' + claim.function, arguments)
-      .Then(
-          account.get(),
-          [this, claim](const std::optional<std::string>& text) {
-            sent.erase(claim.id);
-            failures = 0;
-            const Json answer = text ? ParseJson(*text) : Json::object();
-            Give(claim, answer);
-            return answer;
-          },
-          [this, claim](const std::exception_ptr& error) {
-            sent.erase(claim.id);
-            // Asked again, it would be refused again; the server has handed out nothing under it.
-            if (const auto refusal = RefusalIn(error)) {
-              Log::Warning("A claim of {} was refused, and nothing is given: {}", claim.kind, *refusal);
-              return Forget(claim.id);
-            }
-            AskLater();
-          });
+  const auto invoked = functions->Invoke(storage->GameNamespace() + '/' + claim.function, arguments);
+  const auto call = invoked.Then(
+      account.get(),
+      [this, claim](const std::optional<std::string>& text) {
+        sent.erase(claim.id);
+        failures = 0;
+        const Json answer = text ? ParseJson(*text) : Json::object();
+        Give(claim, answer);
+        return answer;
+      },
+      [this, claim](const std::exception_ptr& error) {
+        sent.erase(claim.id);
+        // Asked again, it would be refused again; the server has handed out nothing under it.
+        if (const auto refusal = RefusalIn(error)) {
+          Log::Warning("A claim of {} was refused, and nothing is given: {}", claim.kind, *refusal);
+          Forget(claim.id);
+          return Settle(claim.id, nullptr, error);
+        }
+        AskLater();
+      });
+  // An answer that came at once has settled the call already.
+  if (call.IsPending()) sent.insert_or_assign(claim.id, call);
+  return call;
 }
 
 void RewardClaims::Give(const RewardClaim& claim, const Json& answer) {
@@ -148,6 +176,21 @@ void RewardClaims::Give(const RewardClaim& claim, const Json& answer) {
   }
   Forget(claim.id);
   storage->ForgetAward(holder, award);
+  Settle(claim.id, &answer);
+}
+
+void RewardClaims::Settle(const std::string& id, const Json* answer, const std::exception_ptr& error) {
+  const auto found = answers.find(id);
+  if (found == answers.end()) return;
+  const std::vector<Backend::Promise<Json>> waiters = std::move(found->second);
+  answers.erase(found);
+  for (const Backend::Promise<Json>& waiter : waiters) {
+    if (answer) {
+      waiter.Resolve(*answer);
+    } else {
+      waiter.Reject(error);
+    }
+  }
 }
 
 void RewardClaims::Forget(const std::string& id) {

@@ -16,7 +16,6 @@
 #include <functional>
 #include <map>
 #include <memory>
-#include <set>
 #include <string>
 #include <vector>
 
@@ -76,6 +75,13 @@ class RewardClaims final : public Object {
   // The claims that wait for an answer.
   const std::vector<RewardClaim>& Waiting() const { return waiting; }
 
+  // Sends a claim that waits at once, as Claim sends a new one, unless its call is under way already: then the promise
+  // is that call's. Rejected at once when no claim of that id waits.
+  Backend::IPromise<Json> AskNow(const std::string& id);
+  // Holds the answer once the claim that waits under that id has been given, however often its calls fail before.
+  // Rejected when the server refuses it, when the account changes, or at once when no claim of that id waits.
+  Backend::IPromise<Json> Answered(const std::string& id);
+
  private:
   struct Kind {
     std::any source;
@@ -88,6 +94,7 @@ class RewardClaims final : public Object {
   Backend::IPromise<Json> Send(const RewardClaim& claim);
   void Give(const RewardClaim& claim, const Json& answer);
   void Forget(const std::string& id);
+  void Settle(const std::string& id, const Json* answer, const std::exception_ptr& error = {});
   void AskAgain();
   void AskLater();
   Routine WaitAndAskAgain(int failures);
@@ -108,8 +115,10 @@ class RewardClaims final : public Object {
   std::map<std::string, Kind> kinds;
   std::string userId;
   std::vector<RewardClaim> waiting;
-  // The ids of the claims whose calls are under way.
-  std::set<std::string> sent;
+  // The calls under way, by their claims' ids.
+  std::map<std::string, Backend::IPromise<Json>> sent;
+  // Who waits for the answer of a claim, by its id.
+  std::map<std::string, std::vector<Backend::Promise<Json>>> answers;
   int failures = 0;
   RoutineHandle askingLater;
   // Owns the callbacks that belong to the signed-in account.

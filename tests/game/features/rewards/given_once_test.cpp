@@ -9,7 +9,11 @@
 #include "backend/foundation/async/main_thread_dispatcher.h"
 #include "backend/services/functions/async_call.h"
 #include "engine/core/files.h"
+#include "engine/scene/scene_object.h"
 #include "engine/scene/world.h"
+#include "engine/ui/controls/button.h"
+#include "engine/ui/image.h"
+#include "engine/ui/text.h"
 #include "game/features/bonuses/periodic_bonus.h"
 #include "game/features/bonuses/periodic_bonus_service.h"
 #include "game/features/gifts/gift_calls.h"
@@ -17,7 +21,9 @@
 #include "game/features/hub/event_hub_model.h"
 #include "game/features/hub/inbox_data.h"
 #include "game/features/hub/inbox_reward_collect_view.h"
+#include "game/features/quests/quest_events.h"
 #include "game/features/retention_bonus/retention_bonus_service.h"
+#include "game/features/tournaments/tournament_panel_view.h"
 #include "game/features/tournaments/tournament_service.h"
 #include "game/shell/rewards/reward_claims.h"
 #include "tests/backend_support/reminders.h"
@@ -182,6 +188,98 @@ TEST_P(RewardsTest, TheRewardIsGivenOnceAndTaken) {
   Restart();
   device.Run(3);
   ExpectGivenOnce(*c.place);
+}
+
+// The award's panel while its answer is lost: another Collect makes no claim of its own, which the server would refuse
+// as the first has ended the tournament. The panel says that it waits, and once the kept claim is answered it gives the
+// award once and closes, also when the claim was left by an earlier run.
+class AwardPanelTest : public RewardsTest {
+ protected:
+  void SetUp() override {
+    kTournament.prepare(*this);
+    Testing::Synchronize(device);
+  }
+
+  TournamentAwardPanelView& ShowPanel() {
+    World& world = device.GetWorld();
+    for (const char* path : {"Award/Body", "Award/Prize", "Award/Note"}) Testing::AddComponent<Text>(world, path);
+    Testing::AddComponent<Image>(world, "Award/Icon");
+    Testing::AddComponent<Button>(world, "Award/Collect");
+    Testing::AddComponent<Text>(world, "Award/Waiting");
+    auto& panel = Testing::AddComponent<TournamentAwardPanelView>(
+        world, "Award",
+        R"({"bodyText": {"target": "Award/Body"}, "prizeText": {"target": "Award/Prize"}, "prizeImage": "Award/Icon",
+            "collectButton": "Award/Collect", "waiting": "Award/Waiting", "noteText": "Award/Note"})");
+    panel.Initialize();
+    device.Run(0.1);
+    return panel;
+  }
+
+  bool Shown(const char* path) { return Testing::ObjectAt(device.GetWorld(), path).ActiveSelf(); }
+  std::string Note() { return Testing::ObjectAt(device.GetWorld(), "Award/Note").GetComponent<Text>()->GetText(); }
+  bool CollectInteractable() {
+    return Testing::ObjectAt(device.GetWorld(), "Award/Collect").GetComponent<Button>()->Interactable();
+  }
+
+  std::vector<TournamentCompleteEvent>& completions = Heard<TournamentCompleteEvent>();
+  std::vector<std::string> refusals;
+  const Log::Listener refused{[this](auto, std::string_view line) {
+    if (line.find("not taking part") != std::string_view::npos) refusals.emplace_back(line);
+    return true;
+  }};
+};
+
+TEST_F(AwardPanelTest, ASecondCollectAfterALostAnswerWaitsForTheFirstClaim) {
+  auto& panel = ShowPanel();
+  server.SetLosingReplies(true);
+  panel.Collect();
+  EXPECT_TRUE(Shown("Award/Waiting")) << "the call under way";
+  device.Run(3);
+  EXPECT_TRUE(Shown("Award/Waiting"));
+  EXPECT_THAT(Note(), testing::HasSubstr("can't reach the server"));
+  EXPECT_TRUE(CollectInteractable()) << "a tap asks again";
+
+  panel.Collect();
+  device.Run(3);
+  EXPECT_EQ(device.Get<RewardClaims>().Waiting().size(), 1U) << "no claim beside the kept one";
+  server.SetLosingReplies(false);
+  device.RunUntil([&] { return !completions.empty(); });
+  device.Run(3);
+
+  EXPECT_EQ(completions.size(), 1U);
+  EXPECT_FALSE(Shown("Award/Waiting"));
+  EXPECT_FALSE(Shown("Award/Note"));
+  EXPECT_THAT(refusals, testing::IsEmpty());
+  ExpectGivenOnce(kTournament);
+  // Once it is answered, Collect has nothing left to claim.
+  panel.Collect();
+  device.Run(3);
+  EXPECT_THAT(refusals, testing::IsEmpty());
+  ExpectGivenOnce(kTournament);
+}
+
+TEST_F(AwardPanelTest, AClaimThatAnEarlierRunLeftIsAskedAgainWhenThePanelShows) {
+  server.Stop();
+  Tournaments().Complete();
+  device.Run(3);
+  server.Start();
+  device.Restart();
+  device.RunUntil([&] { return Player().Connected().Value() && device.Get<TournamentData>().ID() == 1; });
+  // The server goes before the next start's own asking is answered, so the claim still waits when the panel shows.
+  server.Stop();
+  device.Run(1);
+  ASSERT_EQ(device.Get<RewardClaims>().Waiting().size(), 1U);
+  auto& heard = Heard<TournamentCompleteEvent>();
+  ShowPanel();
+  EXPECT_TRUE(Shown("Award/Waiting"));
+  EXPECT_THAT(Note(), testing::HasSubstr("can't reach the server"));
+  server.Start();
+  device.RunUntil([&] { return !heard.empty(); });
+  device.Run(3);
+  EXPECT_EQ(heard.size(), 1U);
+  EXPECT_FALSE(Shown("Award/Waiting"));
+  EXPECT_THAT(refusals, testing::IsEmpty());
+  ExpectGivenOnce(kTournament);
 }
 
 }  // namespace
