@@ -25,12 +25,35 @@
 
 namespace Orvane::Solitaire {
 
+namespace {
+
+template <class T>
+const T* At(const std::vector<T>& list, int index) {
+  return index >= 0 && index < static_cast<int>(list.size()) ? &list[static_cast<std::size_t>(index)] : nullptr;
+}
+
+}  // namespace
+
+void QuestLogObjective::Looks::Describe(Type<Looks>& type) {
+  type.Field("mark", &Looks::mark)
+      .Field("markSprites", &Looks::markSprites)
+      .Field("fill", &Looks::fill)
+      .Field("fillSprites", &Looks::fillSprites);
+}
+
+void QuestLogObjective::Looks::Set(bool done) const {
+  const int look = done ? 1 : 0;
+  if (const auto* sprite = At(markSprites, look); sprite && mark) mark->SetSprite(*sprite);
+  if (const auto* sprite = At(fillSprites, look); sprite && fill) fill->SetSprite(*sprite);
+}
+
 ORVANE_TYPE(QuestLogObjective);
 void QuestLogObjective::Describe(Type<QuestLogObjective>& type) {
   type.Base<Component>()
       .Field("slider", &QuestLogObjective::slider)
       .Field("text", &QuestLogObjective::text)
       .Field("fillDuration", &QuestLogObjective::fillDuration)
+      .Field("looks", &QuestLogObjective::looks)
       .Method("Stop", &QuestLogObjective::Stop);
 }
 
@@ -39,6 +62,7 @@ void QuestLogObjective::SetValues(int progress, int goal, std::string text) {
   objectiveGoal = goal;
   objectiveString = std::move(text);
   if (slider) slider->SetMaxValue(static_cast<float>(objectiveGoal));
+  looks.Set(progress >= goal);
   BeginFill();
 }
 
@@ -77,14 +101,9 @@ void QuestLogObjective::WriteText() const {
   if (text) text->SetText(Format("{0}: {1}/{2}", objectiveString, targetProgress, objectiveGoal));
 }
 
-namespace {
-
-template <class T>
-const T* At(const std::vector<T>& list, int index) {
-  return index >= 0 && index < static_cast<int>(list.size()) ? &list[static_cast<std::size_t>(index)] : nullptr;
+void QuestLogItem::RewardLine::Describe(Type<RewardLine>& type) {
+  type.Field("root", &RewardLine::root).Field("icon", &RewardLine::icon).Field("text", &RewardLine::text);
 }
-
-}  // namespace
 
 void QuestLogItem::Colors::Describe(Type<Colors>& type) {
   type.Field("clockFace", &Colors::clockFace)
@@ -121,6 +140,7 @@ void QuestLogItem::Describe(Type<QuestLogItem>& type) {
       .Inject(&QuestLogItem::aspects)
       .Field("animator", &QuestLogItem::animator)
       .Field("rewardText", &QuestLogItem::rewardText)
+      .Field("rewardLines", &QuestLogItem::rewardLines)
       .Field("timer", &QuestLogItem::timer)
       .Field("claimButton", &QuestLogItem::claimButton)
       .Field("buttonText", &QuestLogItem::buttonText)
@@ -209,16 +229,26 @@ void QuestLogItem::UpdateProgress(Backend::PlayerQuestData& data) {
 }
 
 void QuestLogItem::WriteRewards(const Backend::Quest& quest) {
-  if (!rewardText) return;
   std::string lines;
+  std::size_t shownLines = 0;
   for (const Backend::Reward& reward : quest.rewards) {
     const Backend::Reward shown = Prepare(reward);
     const auto provider = rewardService->GetProvider(shown);
     if (!provider) continue;
+    const std::string quantity = Format(provider->FormatString(), shown.quantity);
     if (!lines.empty()) lines += '\n';
-    lines += Format(provider->FormatString(), shown.quantity);
+    lines += quantity;
+    if (shownLines < rewardLines.size()) {
+      const RewardLine& line = rewardLines[shownLines++];
+      if (line.text) line.text->SetText(quantity);
+      if (line.icon) line.icon->SetSprite(provider->GetRewardSprite(0));
+      if (line.root) line.root->SetActive(true);
+    }
   }
-  rewardText->SetText(lines);
+  for (std::size_t unused = shownLines; unused < rewardLines.size(); ++unused) {
+    if (rewardLines[unused].root) rewardLines[unused].root->SetActive(false);
+  }
+  if (rewardText) rewardText->SetText(lines);
 }
 
 void QuestLogItem::SetClaimable(bool claimable, bool success) {

@@ -23,6 +23,7 @@ class Animator;
 class Button;
 class Image;
 class ParticleSystem;
+class SceneObject;
 class Slider;
 class Sprite;
 class Text;
@@ -51,6 +52,18 @@ class QuestLogObjective final : public Component {
  public:
   static void Describe(Type<QuestLogObjective>& type);
 
+  // The look of an objective under way (first) and done (second); either may be left out.
+  struct Looks {
+    static void Describe(Type<Looks>& type);
+
+    void Set(bool done) const;
+
+    Handle<Image> mark;
+    std::vector<std::shared_ptr<Sprite>> markSprites;
+    Handle<Image> fill;
+    std::vector<std::shared_ptr<Sprite>> fillSprites;
+  };
+
   void SetValues(int progress, int objectiveGoal, std::string objectiveString);
   // Jumps to the target.
   void Stop();
@@ -66,6 +79,7 @@ class QuestLogObjective final : public Component {
   Handle<Slider> slider;
   Handle<Text> text;
   float fillDuration = 1.5f;
+  Looks looks;
 
   float targetProgress = 0;
   std::string objectiveString;
@@ -75,6 +89,16 @@ class QuestLogObjective final : public Component {
 
 class QuestLogItem final : public Component {
  public:
+  // One reward as its own line: the provider's picture before its quantity. Lines past the quest's rewards are
+  // switched off.
+  struct RewardLine {
+    static void Describe(Type<RewardLine>& type);
+
+    Handle<SceneObject> root;
+    Handle<Image> icon;
+    Handle<Text> text;
+  };
+
   // The looks of each position, by index.
   struct Colors {
     static void Describe(Type<Colors>& type);
@@ -131,6 +155,7 @@ class QuestLogItem final : public Component {
 
   Handle<Animator> animator;
   Handle<Text> rewardText;
+  std::vector<RewardLine> rewardLines;
   Handle<TimerDisplay> timer;
   Handle<Button> claimButton;
   Handle<Text> buttonText;

@@ -7,6 +7,7 @@
 #include "engine/core/types/serialization.h"
 #include "engine/ui/controls/button.h"
 #include "engine/ui/controls/slider.h"
+#include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
 #include "game/features/live_events/live_event_advice.h"
@@ -64,11 +65,13 @@ class QuestLogItemTest : public ShellTest {
     World& world = device.GetWorld();
     const std::string root = "Item" + std::to_string(index);
     for (const char* part :
-         {"", "/Claim", "/Claim/Label", "/Reward", "/One", "/One/Bar", "/One/Text", "/Two", "/Two/Bar", "/Two/Text"}) {
+         {"", "/Claim", "/Claim/Label", "/Reward", "/One", "/One/Bar", "/One/Text", "/Two", "/Two/Bar", "/Two/Text",
+          "/Line0", "/Line0/Icon", "/Line0/Text", "/Line1", "/Line1/Icon", "/Line1/Text"}) {
       Testing::AddComponent<RectTransform>(world, root + part);
     }
+    for (const char* icon : {"/Line0/Icon", "/Line1/Icon"}) Testing::AddComponent<Image>(world, root + icon);
     Testing::AddComponent<Button>(world, root + "/Claim");
-    for (const char* label : {"/Claim/Label", "/Reward", "/One/Text", "/Two/Text"}) {
+    for (const char* label : {"/Claim/Label", "/Reward", "/One/Text", "/Two/Text", "/Line0/Text", "/Line1/Text"}) {
       Testing::AddComponent<Text>(world, root + label);
     }
     for (const char* bar : {"/One", "/Two"}) {
@@ -79,7 +82,9 @@ class QuestLogItemTest : public ShellTest {
     auto& item = Testing::AddComponent<QuestLogItem>(
         world, root,
         fmt::format(R"({{"claimButton": "{0}/Claim", "buttonText": "{0}/Claim/Label", "rewardText": "{0}/Reward",
-                        "logObjectives": ["{0}/One", "{0}/Two"], "collectText": "Claim", "failText": "Try again"}})",
+                        "logObjectives": ["{0}/One", "{0}/Two"], "collectText": "Claim", "failText": "Try again",
+                        "rewardLines": [{{"root": "{0}/Line0", "icon": "{0}/Line0/Icon", "text": "{0}/Line0/Text"}},
+                                        {{"root": "{0}/Line1", "icon": "{0}/Line1/Icon", "text": "{0}/Line1/Text"}}]}})",
                     root));
     device.Run(0.1);
     item.Initialize(index);
@@ -101,6 +106,9 @@ TEST_F(QuestLogItemTest, MissingProgressCountsAsNothingAndAnUnknownRewardHasNoLi
   EXPECT_EQ(TextAt("Item0/One/Text"), "Win levels: 0/1");
   EXPECT_EQ(TextAt("Item0/Two/Text"), "Win classic games: 0/2");
   EXPECT_EQ(TextAt("Item0/Reward"), "1,500 coins");
+  EXPECT_EQ(TextAt("Item0/Line0/Text"), "1,500 coins");
+  EXPECT_TRUE(Testing::ObjectAt(device.GetWorld(), "Item0/Line0").ActiveSelf());
+  EXPECT_FALSE(Testing::ObjectAt(device.GetWorld(), "Item0/Line1").ActiveSelf());
   EXPECT_FALSE(Claimable("Item0"));
 }
 
@@ -128,6 +136,7 @@ TEST_F(QuestLogItemTest, AClaimPaysWhatALiveEventMadeOfTheRewardAndBringsTheNext
   StoreQuests({1, 2});
   auto& item = MakeItem(1);
   EXPECT_EQ(TextAt("Item1/Reward"), "3,000 coins");
+  EXPECT_EQ(TextAt("Item1/Line0/Text"), "3,000 coins");
   ASSERT_TRUE(Claimable("Item1"));
   EXPECT_EQ(TextAt("Item1/Claim/Label"), "Claim");
 
