@@ -20,7 +20,9 @@ namespace Orvane::Solitaire {
 
 namespace {
 constexpr std::size_t kPaymentIdBytes = 12;
-}
+
+std::string NewPaymentId() { return ToHex(Sdk::RandomBytes(kPaymentIdBytes)); }
+}  // namespace
 
 struct LevelSelectionService::PlayLevel : Backend::AsyncCall<PlayLevel> {
   static void Describe(Type<PlayLevel>& type) {
@@ -156,9 +158,14 @@ void LevelSelectionService::LoadSelectedLevel() {
   LoadScene(kLevelScene, GetEntryFee(), true);
 }
 
+LevelSelectionService::Attempt LevelSelectionService::WithNewPayment(const Start& start) {
+  auto renewed = std::make_shared<Start>(start);
+  renewed->paymentId = NewPaymentId();
+  return renewed;
+}
+
 void LevelSelectionService::LoadScene(const std::string& name, int entryFee, bool useDoors) {
-  const Start start{
-      name, entryFee, useDoors, ToHex(Sdk::RandomBytes(kPaymentIdBytes)), {selectedWorld, selectedCity, selectedLevel}};
+  const Start start{name, entryFee, useDoors, NewPaymentId(), {selectedWorld, selectedCity, selectedLevel}};
   if (playerService->GetPlayerData().FreePlays() > 0) {
     StartWithFreePlay(start);
   } else if (playerService->CanAfford(entryFee, true, false)) {
@@ -190,12 +197,15 @@ void LevelSelectionService::Charge(const Attempt& attempt) {
   if (attempt != loadOperation || CallUnderWay()) return;
   // One left unanswered is settled first, so that the player has its fee back before paying another.
   if (const auto& left = pendingFee->Charge(); left && left->id != attempt->paymentId) return Settle(*left);
-  pendingFee->Keep(attempt->Charge());
+  // The server would take nothing again under an id whose fee has been given back, so a retry that comes after that
+  // pays as a start of its own.
+  const Attempt paying = givenBack.contains(attempt->paymentId) ? (loadOperation = WithNewPayment(*attempt)) : attempt;
+  pendingFee->Keep(paying->Charge());
   charge = callFactory->Create<PlayLevel>()
-               ->Execute({this, [this, attempt](const PlayLevel& reply) { OnReply(attempt, reply); }})
-               ->Set("cost", attempt->entryFee)
-               ->Set("id", attempt->paymentId);
-  charge->OnFail({this, [this, attempt] { OnChargeFailed(attempt); }});
+               ->Execute({this, [this, paying](const PlayLevel& reply) { OnReply(paying, reply); }})
+               ->Set("cost", paying->entryFee)
+               ->Set("id", paying->paymentId);
+  charge->OnFail({this, [this, paying] { OnChargeFailed(paying); }});
 }
 
 void LevelSelectionService::OnReply(const Attempt& attempt, const PlayLevel& reply) {
@@ -218,6 +228,12 @@ void LevelSelectionService::OnReply(const Attempt& attempt, const PlayLevel& rep
   EnterScene(*attempt);
 }
 
+bool LevelSelectionService::RetryOffered() const {
+  const auto& left = pendingFee->Charge();
+  const Attempt offered = retrying.lock();
+  return left && offered && left->id == offered->paymentId;
+}
+
 // The charge has reached the server, or never will, only once its call has been answered.
 bool LevelSelectionService::CallUnderWay() const { return charge && !charge->IsSettled(); }
 
@@ -234,8 +250,9 @@ void LevelSelectionService::SettleLeftCharge() {
       [this] { SettleLater(); });
 }
 
-// As the saves do, until the server answers. A start that comes meanwhile settles it first, and one whose own charge
-// has failed asks the player to try again under the same id, so that charge is not the one to settle here.
+// As the saves do, until the server answers. A start that comes meanwhile settles it first. One whose own charge has
+// failed asks the player to try again under the same id, so that charge waits here for as long as that offer stands:
+// once the popup has let go of it without trying, nobody will, and it is settled as any other.
 void LevelSelectionService::SettleLater() {
   if (!settling) settling = routines->Start(*account, KeepSettling(++settleFailures));
 }
@@ -243,9 +260,8 @@ void LevelSelectionService::SettleLater() {
 Routine LevelSelectionService::KeepSettling(int failures) {
   const double wait = Backend::RetrySeconds(failures);
   co_yield WaitForRealSeconds{wait};
-  while (loadOperation || CallUnderWay()) co_yield WaitForRealSeconds{wait};
-  const auto& left = pendingFee->Charge();
-  if (!left || left->id == retryingStart) co_return;
+  while (loadOperation || CallUnderWay() || RetryOffered()) co_yield WaitForRealSeconds{wait};
+  if (!pendingFee->Charge()) co_return;
   // Its failure starts the next wait.
   settling = {};
   SettleLeftCharge();
@@ -291,6 +307,7 @@ void LevelSelectionService::GiveBack(const EntryFeeCharge& paid, std::int64_t co
       player.SetCoins(player.Coins() + paid.fee);
     });
   }
+  givenBack.insert(paid.id);
   pendingFee->Forget(paid.id);
   storage->ForgetAward(account, refund);
 }
@@ -306,10 +323,12 @@ void LevelSelectionService::OnRefused() {
 }
 
 void LevelSelectionService::OnChargeFailed(const Attempt& attempt) {
-  retryingStart = attempt->paymentId;
-  if (const auto& left = pendingFee->Charge(); left && left->id != retryingStart) SettleLater();
+  // Only the popup's callback holds this copy, so it is gone once the popup is, whether it tried again or not.
+  const Attempt retry = std::make_shared<const Start>(*attempt);
+  retrying = retry;
+  if (pendingFee->Charge()) SettleLater();
   EndStart();
-  eventService->Raise(CheckConnectivityEvent({this, [this, attempt] { StartWithCoins(*attempt); }}));
+  eventService->Raise(CheckConnectivityEvent({this, [this, retry] { StartWithCoins(*retry); }}));
 }
 
 void LevelSelectionService::EnterScene(const Start& start) {

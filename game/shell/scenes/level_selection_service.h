@@ -4,6 +4,7 @@
 
 #include <memory>
 #include <string>
+#include <unordered_set>
 
 #include "backend/foundation/async/async_operation.h"
 #include "backend/foundation/utility/blockade.h"
@@ -53,7 +54,9 @@ class ILevelSelectionService {
   // to the map or to the world selection), and CheckConnectivityEvent, whose callback tries again, when the server does
   // not answer. A charge that has not been answered is kept on the device until it is; at the account's next start, or
   // before its next charge, it is asked for again under the same id, and the fee is given back, as the level was not
-  // played. When that request fails, it is made again until the server answers.
+  // played. When that request fails, it is made again until the server answers. A charge left by a start whose retry
+  // nobody will make any more, as its popup went away first, is settled in the same way without waiting for the next
+  // start; a retry that comes after its fee was given back pays again, under an id of its own.
   virtual void LoadScene(const std::string& name, int entryFee, bool useDoors) = 0;
 
   virtual int GetEntryFee(int worldIndex, int cityIndex, int levelIndex) const = 0;
@@ -135,6 +138,8 @@ class LevelSelectionService final : public Object, public ILevelSelectionService
   void OnReply(const Attempt& attempt, const PlayLevel& reply);
   void OnRefused();
   void OnChargeFailed(const Attempt& attempt);
+  static Attempt WithNewPayment(const Start& start);
+  bool RetryOffered() const;
   bool CallUnderWay() const;
   void SettleLeftCharge();
   void SettleLater();
@@ -170,8 +175,10 @@ class LevelSelectionService final : public Object, public ILevelSelectionService
   std::unique_ptr<PendingEntryFee> pendingFee;
   RoutineHandle settling;
   int settleFailures = 0;
-  // The payment of the last start whose charge failed, which the player may try again.
-  std::string retryingStart;
+  // The last start whose charge failed, for as long as the popup offers the player to try it again.
+  std::weak_ptr<const Start> retrying;
+  // The payments whose fees have come back in this run.
+  std::unordered_set<std::string> givenBack;
   // Empty while nobody is signed in.
   std::string boundUserId;
   // Owns the callbacks that belong to the signed-in account.

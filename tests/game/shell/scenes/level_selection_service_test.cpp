@@ -309,6 +309,36 @@ TEST_F(LeftChargeTest, ALaterStartInTheSameRunSettlesItFirst) {
   EXPECT_TRUE(Files().empty());
 }
 
+// The popup that offered to try again went away with its scene, or was never shown: nobody will try again.
+TEST_F(LeftChargeTest, AChargeWhoseRetryIsAbandonedIsGivenBackInTheSameRun) {
+  PayWithoutAnswer();
+  device.Run(10);
+  ASSERT_EQ(Files().size(), 1U) << "settled while its retry could still come";
+  retries.clear();
+  device.Run(10);
+  EXPECT_EQ(Stored("PlayerData/c"), 10'000);
+  EXPECT_EQ(Player().Coins(), 10'000);
+  EXPECT_TRUE(Files().empty());
+  EXPECT_TRUE(loaded.empty());
+}
+
+// Another start settles the charge first; a retry of the first start that comes after that is a start of its own, and
+// pays for its level, since the server would take nothing again under the payment's old id.
+TEST_F(LeftChargeTest, ARetryAfterItsFeeWasGivenBackPaysAgain) {
+  PayWithoutAnswer();
+  levels.SelectLevel(5);
+  PlaySelectedLevel();
+  ASSERT_EQ(Stored("PlayerData/c"), 9'700);
+  retries.at(0).connectivityRestoredCallback();
+  RunUntilInputIsFree();
+  device.Run(2);
+  EXPECT_EQ(loaded.size(), 2);
+  EXPECT_EQ(Stored("PlayerData/c"), 9'400);
+  EXPECT_EQ(Player().Coins(), 9'400);
+  EXPECT_EQ(server.Read("users/" + uid + "/PlayerData/c"), 9'400);
+  EXPECT_TRUE(Files().empty());
+}
+
 TEST_F(LeftChargeTest, OnlyItsOwnAccountSettlesIt) {
   PayWithoutAnswer();
   const std::string first = uid;
