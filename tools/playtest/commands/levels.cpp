@@ -15,6 +15,7 @@
 #include "game/model/windowless/bot.h"
 #include "game/shell/player/player_service.h"
 #include "game/shell/scenes/level_selection_service.h"
+#include "server/backend_server.h"
 #include "tools/playtest/hand.h"
 #include "tools/playtest/object_path.h"
 #include "tools/playtest/script.h"
@@ -78,10 +79,13 @@ void LoadLevel(Playthrough& play, ScriptLine& line) {
 
 // Once all that was saved has been stored, the charge leaves in the next frame, so that the script's next line still
 // comes first.
-void PayForLevel(Playthrough& play, ScriptLine& line) {
+void PayForLevel(Playthrough& play, ScriptLine& line, bool unanswered) {
   const auto stored = Service<IPlayerService>(play).GetPlayerData().Flush();
   play.WaitFor([&]() -> std::string { return stored.IsPending() ? "what was saved is not stored" : ""; });
   if (stored.IsRejected()) throw Failure("what was saved cannot be stored");
+  // With nothing left to store, the charge is the next request to leave: cut now, the server carries it out and its
+  // answer never comes, however quickly the server answers.
+  if (unanswered) play.OwnServer().SetLosingReplies(true);
   StartLevel(play, line);
 }
 
@@ -188,7 +192,9 @@ void ExpectPiles(Playthrough& play, ScriptLine& line) {
 const CommandTable kCommands{
     {"load-level WORLD CITY LEVEL [LEVEL_ID]", LoadLevel},
     {"enter-level WORLD CITY LEVEL [LEVEL_ID]", EnterLevel},
-    {"pay-level WORLD CITY LEVEL", PayForLevel},
+    {"pay-level WORLD CITY LEVEL", [](Playthrough& play, ScriptLine& line) { PayForLevel(play, line, false); }},
+    {"pay-level-unanswered WORLD CITY LEVEL",
+     [](Playthrough& play, ScriptLine& line) { PayForLevel(play, line, true); }},
     {"play-level [MOVES]", PlayLevel},
     {"tap-card CARD", TapCardByName},
     {"expect-piles [TABLE STOCK DISCARD]", ExpectPiles},
