@@ -80,7 +80,10 @@ void LoadLevel(Playthrough& play, ScriptLine& line) {
 // Once all that was saved has been stored, the charge leaves in the next frame, so that the script's next line still
 // comes first.
 void PayForLevel(Playthrough& play, ScriptLine& line, bool unanswered) {
-  const auto stored = Service<IPlayerService>(play).GetPlayerData().Flush();
+  PlayerData& player = Service<IPlayerService>(play).GetPlayerData();
+  // A free play, such as one that the daily wheel gave on arriving, would start the level without a fee.
+  player.SetFreePlays(0);
+  const auto stored = player.Flush();
   play.WaitFor([&]() -> std::string { return stored.IsPending() ? "what was saved is not stored" : ""; });
   if (stored.IsRejected()) throw Failure("what was saved cannot be stored");
   // With nothing left to store, the charge is the next request to leave: cut now, the server carries it out and its
