@@ -12,6 +12,8 @@ ORVANE_TYPE(MinigameData);
 void MinigameData::Describe(Type<MinigameData>& type) {
   type.Base<AbstractPersistentObject>();
   type.Field("pickemGames", &MinigameData::pickemGames).Key("p");
+  type.Field("luckyWheelGames", &MinigameData::luckyWheelGames).Key("lg");
+  type.Field("prizeCardsGames", &MinigameData::prizeCardsGames).Key("cg");
   type.Field("luckyWheelPrize", &MinigameData::luckyWheelPrize).Key("w");
   type.Field("prizeCards", &MinigameData::prizeCards).Key("d");
 }
@@ -25,6 +27,24 @@ void MinigameData::AddPickemGame() {
 void MinigameData::PlayPickemGame() {
   if (pickemGames <= 0) return;
   --pickemGames;
+  Save();
+  Notify();
+}
+
+int MinigameData::OwedGames(LevelPrizeGame game) const {
+  return game == LevelPrizeGame::LuckyWheel ? luckyWheelGames : prizeCardsGames;
+}
+
+void MinigameData::OweGame(LevelPrizeGame game) {
+  ++(game == LevelPrizeGame::LuckyWheel ? luckyWheelGames : prizeCardsGames);
+  Save();
+  Notify();
+}
+
+void MinigameData::PlayOwedGame(LevelPrizeGame game) {
+  int& owed = game == LevelPrizeGame::LuckyWheel ? luckyWheelGames : prizeCardsGames;
+  if (owed <= 0) return;
+  --owed;
   Save();
   Notify();
 }
@@ -69,6 +89,8 @@ void MinigameData::ForgetPrizeCards() {
 
 void MinigameData::Reset() {
   pickemGames = 0;
+  luckyWheelGames = 0;
+  prizeCardsGames = 0;
   luckyWheelPrize = {};
   prizeCards.clear();
 }

@@ -105,6 +105,10 @@ Backend::IPromise<Json> RewardClaims::Claim(const std::string& kind, const std::
   return Send(claim);
 }
 
+int RewardClaims::WaitingOf(const std::string& kind) const {
+  return static_cast<int>(std::ranges::count(waiting, kind, &RewardClaim::kind));
+}
+
 Backend::IPromise<Json> RewardClaims::AskNow(const std::string& id) {
   if (const auto call = sent.find(id); call != sent.end()) return call->second;
   const auto found = std::ranges::find(waiting, id, &RewardClaim::id);

@@ -74,6 +74,7 @@ class RewardClaims final : public Object {
 
   // The claims that wait for an answer.
   const std::vector<RewardClaim>& Waiting() const { return waiting; }
+  int WaitingOf(const std::string& kind) const;
 
   // Sends a claim that waits at once, as Claim sends a new one, unless its call is under way already: then the promise
   // is that call's. Rejected at once when no claim of that id waits.

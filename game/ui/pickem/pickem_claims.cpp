@@ -51,10 +51,6 @@ Backend::IPromise<std::vector<Backend::Reward>> PickemClaims::Claim(bool owed) {
   return claims->Claim(owed ? kKind : kStreakKind, "pickem").Then([](const Json& answer) { return BoardIn(answer); });
 }
 
-int PickemClaims::Unplayed() const {
-  const auto& waiting = claims->Waiting();
-  const auto underWay = std::ranges::count(waiting, std::string(kKind), &RewardClaim::kind);
-  return std::max(0, minigames->PickemGames() - static_cast<int>(underWay));
-}
+int PickemClaims::Unplayed() const { return std::max(0, minigames->PickemGames() - claims->WaitingOf(kKind)); }
 
 }  // namespace Orvane::Solitaire

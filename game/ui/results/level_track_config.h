@@ -3,6 +3,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "backend/foundation/async/promise.h"
@@ -16,6 +17,8 @@ class SceneObject;
 
 namespace Orvane::Solitaire {
 
+enum class LevelPrizeGame;
+
 class AbstractLevelTrackPrize : public Asset {
  public:
   static void Describe(Type<AbstractLevelTrackPrize>& type);
@@ -24,6 +27,9 @@ class AbstractLevelTrackPrize : public Asset {
   virtual Backend::IPromise<> AwardPrize() = 0;
   // Gets ready, under `owner`, whatever the award will show.
   virtual void PreparePrize(RectTransform& /*owner*/) {}
+  // The prize game that the award plays, which the win owes until that game's claim has given something: a game that
+  // ends before the award offers it at the next start. None for a prize that the win itself gives.
+  virtual std::optional<LevelPrizeGame> Game() const { return std::nullopt; }
 };
 
 class LevelTrackConfig final : public Asset, public IContentCheck {

@@ -1,6 +1,7 @@
 #include "game/ui/results/post_level_popup.h"
 
 #include "backend/services/quests/quest_service.h"
+#include "backend/services/storage/storage_service.h"
 #include "engine/animation/animator.h"
 #include "engine/core/format.h"
 #include "engine/scene/instantiate.h"
@@ -13,6 +14,7 @@
 #include "game/shell/events/level_end_events.h"
 #include "game/shell/events/progress_events.h"
 #include "game/shell/player/player_service.h"
+#include "game/shell/rewards/minigame_data.h"
 #include "game/shell/scenes/level_selection_service.h"
 #include "game/ui/results/level_track_config.h"
 
@@ -27,6 +29,8 @@ void PostLevelPopup::Describe(Type<PostLevelPopup>& type) {
       .Inject(&PostLevelPopup::playerService)
       .Inject(&PostLevelPopup::uiConfig)
       .Inject(&PostLevelPopup::questService)
+      .Inject(&PostLevelPopup::storage)
+      .Inject(&PostLevelPopup::minigames)
       .Field("stateMachine", &PostLevelPopup::stateMachine)
       .Field("turnLeftButton", &PostLevelPopup::turnLeftButton)
       .Field("turnRightButton", &PostLevelPopup::turnRightButton)
@@ -69,7 +73,14 @@ void PostLevelPopup::OnMatchEnd(const MatchEndEvent& event) {
   stateMachine->SetInteger("StarAmount", uiConfig->GetStreakLevel(event.maxStreak));
   // Recording the win makes the level a repeat, and advancing selects another.
   if (!playerService->IsRepeatLevel()) ShowPrize();
-  RecordCompletion();
+  // The prize game is owed from the write that records the win, so that a game that ends before the results award it
+  // offers it at the next start, and a win that was not recorded can earn it again.
+  bool achieved = false;
+  storage->Award({}, [&] {
+    if (const auto game = prize ? prize->Game() : std::nullopt) minigames->OweGame(*game);
+    achieved = RecordCompletion();
+  });
+  if (achieved) eventService->Raise(AchievedLevelEvent(levelSelectionService->GetLevelNumber()));
   returnToWorldSelection = !levelSelectionService->AdvanceSelectedLevel();
   SetNavigationText();
 }
@@ -84,11 +95,10 @@ void PostLevelPopup::ShowPrize() {
   onPrize();
 }
 
-void PostLevelPopup::RecordCompletion() {
+bool PostLevelPopup::RecordCompletion() {
   const ILevelSelectionService& selection = *levelSelectionService;
-  if (playerService->GetPlayerData().SetLastCompletedLevel(selection.SelectedWorld(), selection.SelectedCity(),
-                                                           selection.SelectedLevel()))
-    eventService->Raise(AchievedLevelEvent(selection.GetLevelNumber()));
+  return playerService->GetPlayerData().SetLastCompletedLevel(selection.SelectedWorld(), selection.SelectedCity(),
+                                                              selection.SelectedLevel());
 }
 
 void PostLevelPopup::SetNavigationText() {

@@ -1,6 +1,6 @@
 // The root of the popup that ends a level. It waits, hidden, from the level's start. When the match ends it records a
-// win, moves the selection on to the next level and tells its animator what to show; the level's controller answers
-// its two buttons.
+// win, with the prize game that a first win earns owed in the same write (MinigameData), moves the selection on to the
+// next level and tells its animator what to show; the level's controller answers its two buttons.
 #pragma once
 
 #include <memory>
@@ -16,7 +16,8 @@ class Animator;
 
 namespace Orvane::Backend {
 class IQuestService;
-}
+class IStorageService;
+}  // namespace Orvane::Backend
 
 namespace Orvane::Solitaire {
 
@@ -26,6 +27,7 @@ class IPlayerService;
 class IUIConfig;
 class LevelTextDefinition;
 class LevelTrackConfig;
+class MinigameData;
 struct MatchEndEvent;
 
 class PostLevelPopup : public Backend::OVBehaviour, public IPostLevelPopup {
@@ -46,7 +48,8 @@ class PostLevelPopup : public Backend::OVBehaviour, public IPostLevelPopup {
   void PreparePrize();
   void OnMatchEnd(const MatchEndEvent& event);
   void ShowPrize();
-  void RecordCompletion();
+  // True when the player's furthest level moved on.
+  bool RecordCompletion();
   void SetNavigationText();
   void SetTurnRightText(std::string text);
 
@@ -60,6 +63,8 @@ class PostLevelPopup : public Backend::OVBehaviour, public IPostLevelPopup {
   Handle<IPlayerService> playerService;
   Handle<IUIConfig> uiConfig;
   Handle<Backend::IQuestService> questService;
+  Handle<Backend::IStorageService> storage;
+  Handle<MinigameData> minigames;
 
   Handle<Animator> stateMachine;
   Handle<Button> turnLeftButton;

@@ -1,5 +1,7 @@
 #include "game/ui/wheel/lucky_wheel_claims.h"
 
+#include <algorithm>
+
 #include <nlohmann/json.hpp>
 
 #include "backend/foundation/events/event_service.h"
@@ -46,6 +48,7 @@ void LuckyWheelClaims::Initialize() {
       [this](const Json& answer) {
         const LuckyWheelValues values = ValuesIn(answer);
         if (Dealt(values)) minigames->KeepLuckyWheelPrize(values.SecondRewards().front());
+        minigames->PlayOwedGame(LevelPrizeGame::LuckyWheel);
       });
 }
 
@@ -53,6 +56,10 @@ Backend::IPromise<std::shared_ptr<LuckyWheelValues>> LuckyWheelClaims::Claim() {
   return claims->Claim(kKind, "minigame/luckyWheel/values").Then([](const Json& answer) {
     return std::make_shared<LuckyWheelValues>(ValuesIn(answer));
   });
+}
+
+int LuckyWheelClaims::Unplayed() const {
+  return std::max(0, minigames->OwedGames(LevelPrizeGame::LuckyWheel) - claims->WaitingOf(kKind));
 }
 
 ORVANE_TYPE(LuckyWheelSpinRewardProvider);

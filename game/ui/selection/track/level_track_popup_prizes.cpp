@@ -7,6 +7,7 @@
 #include "engine/core/types/type.h"
 #include "engine/scene/instantiate.h"
 #include "engine/ui/rect_transform.h"
+#include "game/shell/rewards/minigame_data.h"
 #include "game/ui/prize_cards/prize_cards_controller.h"
 #include "game/ui/wheel/wheel_calls.h"
 #include "game/widgets/popups/load_template.h"
@@ -55,6 +56,8 @@ Backend::IPromise<> LevelTrackPopupPrize::AwardPrize() {
 ORVANE_TYPE(LevelTrackWheelPrize);
 void LevelTrackWheelPrize::Describe(Type<LevelTrackWheelPrize>& type) { type.Base<LevelTrackPopupPrize>(); }
 
+std::optional<LevelPrizeGame> LevelTrackWheelPrize::Game() const { return LevelPrizeGame::LuckyWheel; }
+
 void LevelTrackWheelPrize::RaiseShowEvent(Callback<> done) {
   eventService->Raise(ShowLuckyWheelEvent(std::move(done)));
 }
@@ -62,6 +65,11 @@ void LevelTrackWheelPrize::RaiseShowEvent(Callback<> done) {
 ORVANE_TYPE(LevelTrackGiftPrize);
 void LevelTrackGiftPrize::Describe(Type<LevelTrackGiftPrize>& type) {
   type.Base<LevelTrackPopupPrize>().Field("owed", &LevelTrackGiftPrize::owed);
+}
+
+std::optional<LevelPrizeGame> LevelTrackGiftPrize::Game() const {
+  if (owed) return std::nullopt;
+  return LevelPrizeGame::PrizeCards;
 }
 
 void LevelTrackGiftPrize::RaiseShowEvent(Callback<> done) {

@@ -39,6 +39,8 @@ class LevelTrackWheelPrize final : public LevelTrackPopupPrize {
  public:
   static void Describe(Type<LevelTrackWheelPrize>& type);
 
+  std::optional<LevelPrizeGame> Game() const override;
+
  protected:
   void RaiseShowEvent(Callback<> done) override;
 };
@@ -46,6 +48,9 @@ class LevelTrackWheelPrize final : public LevelTrackPopupPrize {
 class LevelTrackGiftPrize final : public LevelTrackPopupPrize {
  public:
   static void Describe(Type<LevelTrackGiftPrize>& type);
+
+  // None when it plays only the deals that wait.
+  std::optional<LevelPrizeGame> Game() const override;
 
  protected:
   void RaiseShowEvent(Callback<> done) override;

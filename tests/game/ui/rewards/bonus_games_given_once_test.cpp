@@ -1,7 +1,7 @@
 // The bonus games' prizes are given once, whatever moment the game dies at and however their answer is lost: a cat
 // jar's price and prizes are one write, and the lucky wheel's and pick'em's prizes and the prize cards' deal, which
-// the server draws, are claimed. What the server drew is asked for again, under the same claim, to know what should
-// have been given.
+// the server draws, are claimed, and a game that was owed is played in the write that gives them. What the server drew
+// is asked for again, under the same claim, to know what should have been given.
 #include <gmock/gmock.h>
 #include <nlohmann/json.hpp>
 
@@ -98,15 +98,23 @@ const Game kCatJar{"CatJar",
                    [](const nlohmann::json&) { return 300; },
                    [](BonusGamesTest& test, const nlohmann::json&) { EXPECT_EQ(test.Player().StarsRemaining(), 1); }};
 
+// A level's first win owes the game, until the write that gives what its claim hands out.
+void OweGame(BonusGamesTest& test, LevelPrizeGame game) {
+  test.device.Get<Backend::IStorageService>().Award({}, [&] { test.Minigames().OweGame(game); });
+  test.Stored("MinigameData");
+}
+
 const Game kLuckyWheel{
     "LuckyWheel",
     "minigame/luckyWheel/values",
-    [](BonusGamesTest&) {},
+    [](BonusGamesTest& test) { OweGame(test, LevelPrizeGame::LuckyWheel); },
     [](BonusGamesTest& test) { test.device.Get<LuckyWheelClaims>().Claim(); },
     [](const nlohmann::json& answer) { return CoinsIn({FromJson<Backend::Reward>(answer.at("r").at(0).at(0))}); },
     [](BonusGamesTest& test, const nlohmann::json& answer) {
       // Kept for the second spin's purchase.
       EXPECT_EQ(test.Minigames().LuckyWheelPrize(), FromJson<Backend::Reward>(answer.at("r").at(1).at(0)));
+      EXPECT_EQ(test.Minigames().OwedGames(LevelPrizeGame::LuckyWheel), 0);
+      EXPECT_EQ(test.device.Get<LuckyWheelClaims>().Unplayed(), 0);
     }};
 
 const Game kPickem{"Pickem",
@@ -134,12 +142,14 @@ const Game kPickem{"Pickem",
 const Game kPrizeCards{
     "PrizeCards",
     "minigame/prizeCards/values",
-    [](BonusGamesTest&) {},
+    [](BonusGamesTest& test) { OweGame(test, LevelPrizeGame::PrizeCards); },
     [](BonusGamesTest& test) { test.device.Get<PrizeCardsClaims>().Claim(); },
     [](const nlohmann::json&) { return 0; },
     [](BonusGamesTest& test, const nlohmann::json& answer) {
       EXPECT_EQ(test.Minigames().PrizeCards(),
                 std::vector<PrizeCardsDeal>{{FromJson<std::vector<std::vector<Backend::Reward>>>(answer.at("r"))}});
+      EXPECT_EQ(test.Minigames().OwedGames(LevelPrizeGame::PrizeCards), 0);
+      EXPECT_EQ(test.device.Get<PrizeCardsClaims>().Unplayed(), 0);
     }};
 
 constexpr int kMoments = 16;
