@@ -42,7 +42,8 @@ Visual* AsVisual(Component& component) {
 // One walk through the hierarchy, gathering the running renderers.
 class Arrangement {
  public:
-  Arrangement(const Stage& stage, const Rect& screen) : stage(stage), screen(screen) {
+  Arrangement(const Stage& stage, const Rect& screen, bool withheldToo)
+      : stage(stage), screen(screen), withheldToo(withheldToo) {
     for (const Camera* camera : stage.Cameras()) {
       const SceneObject& eye = camera->Owner();
       views.push_back({camera, camera->PixelRect(), eye.Position(), eye.Rotation() * Vec3(0, 0, 1)});
@@ -62,7 +63,7 @@ class Arrangement {
     renderers.resize(outerRenderers);
 
     for (const auto& child : object.Children()) {
-      if (child->ActiveSelf() && !stage.IsWithheld(*child)) Visit(*child, state, group);
+      if (child->ActiveSelf() && (withheldToo || !stage.IsWithheld(*child))) Visit(*child, state, group);
     }
   }
 
@@ -103,6 +104,7 @@ class Arrangement {
 
   const Stage& stage;
   Rect screen;
+  bool withheldToo;
   std::vector<View> views;
   // Those of the object being visited, which wait until all its components have had their say.
   std::vector<Renderer*> renderers;
@@ -149,8 +151,8 @@ Projection Stage::ProjectionOf(const Camera* camera) const {
   return camera ? camera->GetProjection() : Projection::Overlay(world.Get<Screen>().Bounds());
 }
 
-std::vector<StageItem> Stage::Arrange() const {
-  Arrangement arrangement(*this, world.Get<Screen>().Bounds());
+std::vector<StageItem> Stage::Arrange(bool withheldToo) const {
+  Arrangement arrangement(*this, world.Get<Screen>().Bounds(), withheldToo);
   arrangement.Visit(world.SceneRoot(), {}, 0);
   arrangement.Visit(world.PersistentRoot(), {}, 0);
   return arrangement.Sorted();
@@ -225,6 +227,14 @@ void Stage::ReleaseWithheld() {
 
 bool Stage::IsWithheld(const SceneObject& object) const {
   return std::ranges::any_of(withheld, [&](const Withheld& held) { return held.object.Get() == &object; });
+}
+
+bool Stage::IsWithheldInHierarchy(const SceneObject& object) const {
+  if (withheld.empty()) return false;
+  for (const SceneObject* holder = &object; holder; holder = holder->Parent()) {
+    if (IsWithheld(*holder)) return true;
+  }
+  return false;
 }
 
 std::vector<std::shared_ptr<Sprite>> Stage::SpritesIn(const SceneObject& tree, Search search) {

@@ -25,8 +25,9 @@ struct StageItem {
   Rect clip;
 };
 
-// With a window, an object that comes on is left out until the pictures that it shows have loaded, for a second at the
-// most, so that it never shows in parts.
+// With a window, an object that comes on is left out of the picture until the pictures that it shows have loaded, for a
+// second at the most, so that it never shows in parts. It is there all the same, between the pointer and what lies
+// beneath it.
 class Stage : public Object {
  public:
   explicit Stage(World& world);
@@ -39,8 +40,8 @@ class Stage : public Object {
   std::vector<Camera*> Cameras() const;
   Projection ProjectionOf(const Camera* camera) const;
 
-  // Back to front.
-  std::vector<StageItem> Arrange() const;
+  // Back to front; what is withheld only when asked for.
+  std::vector<StageItem> Arrange(bool withheldToo = false) const;
   // Replaces the list's contents, and reuses its memory.
   void Paint(DrawList& list) const;
 
@@ -58,6 +59,8 @@ class Stage : public Object {
 
   // Left out until its pictures have loaded.
   bool IsWithheld(const SceneObject& object) const;
+  // It, or an object that holds it.
+  bool IsWithheldInHierarchy(const SceneObject& object) const;
 
   // A window's. The first keeps the picture ready for the scene; the second tells whether it can be drawn without a
   // wait.

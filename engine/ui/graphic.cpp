@@ -28,7 +28,8 @@ std::vector<Handle<Graphic>> Graphic::Under(World& world, Vec2 screenPoint) {
   };
 
   std::vector<Handle<Graphic>> hits;
-  for (const StageItem& item : stage.Arrange()) {
+  // What is withheld is not seen yet, but it is there: it comes between the pointer and what lies beneath.
+  for (const StageItem& item : stage.Arrange(true)) {
     if (!item.blocksRaycasts || !item.clip.Contains(screenPoint)) continue;
     auto* graphic = dynamic_cast<Graphic*>(item.renderer);
     if (graphic && graphic->raycastTarget && touches(*graphic, item)) hits.emplace_back(graphic);

@@ -15,7 +15,8 @@ class Graphic : public Renderer {
   static void Describe(Type<Graphic>& type);
 
   // The raycast targets under a screen point, front to back: the reverse of the order in which they are drawn. Masks
-  // and groups that do not block raycasts are respected; opacity plays no part.
+  // and groups that do not block raycasts are respected; opacity plays no part, nor does being withheld until its
+  // pictures have loaded (stage.h).
   static std::vector<Handle<Graphic>> Under(World& world, Vec2 screenPoint);
 
   void Draw(Painter&) const override {}

@@ -2,6 +2,7 @@
 
 #include "engine/core/log.h"
 #include "engine/graphics/screen.h"
+#include "engine/graphics/stage.h"
 #include "engine/input/input.h"
 #include "engine/scene/world.h"
 #include "engine/ui/graphic.h"
@@ -62,6 +63,11 @@ void EventSystem::Select(SceneObject* object) {
   if (selected == object) Send(selected, &ISelectHandler::OnSelect);
 }
 
+SceneObject* EventSystem::Target(Vec2 point) const {
+  SceneObject* hit = ObjectAt(point);
+  return hit && world.Get<Stage>().IsWithheldInHierarchy(*hit) ? nullptr : hit;
+}
+
 void EventSystem::Update() {
   event.position = input.PointerPosition();
   event.wheel = input.Wheel();
@@ -69,14 +75,14 @@ void EventSystem::Update() {
   if (input.PointerDelta() != Vec2(0) && input.PointerPhase() != TouchPhase::None) Move();
   if (input.PointerWentUp()) Release();
   if (event.wheel != Vec2(0)) {
-    Send(FirstHandling<IScrollHandler>(ObjectAt(event.position)), &IScrollHandler::OnScroll, event);
+    Send(FirstHandling<IScrollHandler>(Target(event.position)), &IScrollHandler::OnScroll, event);
   }
 }
 
 void EventSystem::Press() {
   event.pressPosition = event.position;
   event.delta = Vec2(0);
-  SceneObject* hit = ObjectAt(event.position);
+  SceneObject* hit = Target(event.position);
   pressed = FirstHandling<IPressHandler>(hit);
   dragged = FirstHandling<IDragHandler>(hit);
   Select(FirstHandling<ISelectHandler>(hit));

@@ -16,7 +16,9 @@ class EventSystem : public Object {
  public:
   explicit EventSystem(World& world);
 
-  // The object of the topmost graphic that takes the pointer at that screen point, or null.
+  // The object of the topmost graphic that takes the pointer at that screen point, or null. A popup that comes on is
+  // there from its first frame, before its pictures have loaded and it can be seen; until then a press on it reaches
+  // nothing, neither it nor what lies beneath.
   SceneObject* ObjectAt(Vec2 point) const;
   bool IsPointerOverUi() const;
 
@@ -28,6 +30,8 @@ class EventSystem : public Object {
   Event<Control&> controlClicked;
 
  private:
+  // What a press there works: none while the object there is still withheld from sight.
+  SceneObject* Target(Vec2 point) const;
   void Update();
   void Press();
   void Move();

@@ -8,6 +8,8 @@
 #include <SDL.h>
 
 #include "engine/graphics/painter.h"
+#include "engine/input/input.h"
+#include "engine/ui/controls/button.h"
 #include "tests/engine/graphics/scene_fixture.h"
 #include "tests/support/expected_log.h"
 
@@ -526,6 +528,43 @@ TEST_F(DisplayTest, WhatComesOnIsLeftOutUntilItsPicturesHaveLoadedAndAtOnceWitho
   popup.SetActive(false);
   popup.SetActive(true);
   EXPECT_EQ(stage.Arrange().size(), others + 1);
+}
+
+// A popup that comes on over a button is there from its first frame, before its pictures have loaded and it can be
+// seen: a tap meant for the button beneath reaches nothing, and once the popup shows, its own button takes it.
+TEST_F(DisplayTest, APopupWaitingForItsPicturesAlreadyCoversWhatLiesBeneath) {
+  int beneath = 0, popup = 0;
+  AddGraphic(canvas, "Beneath", R"({"size": [1920, 1080]})").Owner().AddComponent<Button>().onClick +=
+      [&] { ++beneath; };
+  Image& cover = AddGraphic(canvas, "Popup", R"({"size": [1920, 1080]})");
+  cover.sprite = Svg(40, 40, R"(<rect width="40" height="40" fill="#0f0"/>)");
+  cover.Owner().AddComponent<Button>().onClick += [&] { ++popup; };
+  cover.Owner().SetActive(false);
+  Input& input = world.Get<Input>();
+  const auto tap = [&] {
+    input.PressPointer({240, 135});
+    world.Step();
+    input.ReleasePointer({240, 135});
+    world.Step();
+  };
+  tap();
+  EXPECT_EQ(beneath, 1);
+
+  Display window(world, Display::Kind::Visible, "Test");
+  cover.Owner().SetActive(true);
+  ASSERT_TRUE(world.Get<Stage>().IsWithheld(cover.Owner()));
+  tap();
+  EXPECT_EQ(beneath, 1);
+  EXPECT_EQ(popup, 0);
+
+  for (int frame = 0; frame < 50 && world.Get<Stage>().IsWithheld(cover.Owner()); ++frame) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    world.Step();
+    window.Present();
+  }
+  tap();
+  EXPECT_EQ(beneath, 1);
+  EXPECT_EQ(popup, 1);
 }
 
 TEST_F(DisplayTest, ALargePictureThatTheSceneDidNotAskForIsDroppedSoonAfterItHasLeftTheScreen) {

@@ -15,7 +15,8 @@ data=$work/data
 database=$data/Orvane/Solitaire/Server/backend.sqlite
 # Generous for a machine that runs many tests at once, yet a hung game still fails within minutes.
 readonly kPatience=120
-# A click can land while the game holds input, during a flight or a change of scene; then it is made again. Once a
+# A click can land while the game holds input, during a flight or a change of scene, or on a popup that has come on
+# and waits for its pictures, which takes it so that it reaches nothing beneath; then it is made again. Once a
 # table has answered a click, it takes the next one as it logs the move, and clicking again would play a second card.
 readonly kClickAgainAfter=3 kClickAgainAtTheTable=20
 
@@ -383,8 +384,6 @@ logged_since 0 "Entered the scene FTUE" && fail "the lesson came again"
 # shellcheck disable=SC2086
 click_until "the live event's notification" $notification "The placement LiveEventPlacementHandler has ended"
 wait_for "the choice of team" logged_since 0 "The tournament asks for a team"
-# A hand waits until the popup has sprung up.
-sleep 1
 # shellcheck disable=SC2086
 click_until "the team Hearts" $hearts "Joined the tournament's team Hearts"
 # shellcheck disable=SC2086
