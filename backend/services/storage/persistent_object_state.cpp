@@ -194,8 +194,11 @@ void PersistentObjectState::OnValueChanged(const Json& value) {
     Merge(shown, value);
     Recount(trees->writeBuffer, trees->base, shown, write ? trees->inFlight : Json());
   }
-  // What has been echoed is the database's to change again, even while the answer is still on its way.
+  // What has been echoed is the database's to change again, even while the answer is still on its way. A counter with
+  // nothing left waiting counts from nothing: should the answer be lost, the next save counts from the record as it is
+  // then, not from a base that the record has moved on from meanwhile.
   DropConfirmed(trees->inFlight, value);
+  PruneBase();
   DropStored(trees->upload, value);
   if (!target->Connected() && !trees->unconnected.is_null()) {
     Json onto = value;

@@ -492,6 +492,38 @@ TEST_F(PersistentObjectTest, AnAnsweredBalanceKeepsTheGainThatIsStillToBeSent) {
   EXPECT_EQ(Local().coins, 1200);
 }
 
+// A spend of 100 reaches the record and is echoed, but its answer is lost; a function then takes 300. Nothing waits
+// any more, so the next spend of 50 counts from the 600 that the record holds, also when the record is heard again
+// while that spend still waits behind another write.
+TEST_F(PersistentObjectTest, AnEchoedWriteWhoseAnswerIsLostLeavesNothingToCountFrom) {
+  const ExpectedLog retry(kWillRetry);
+  Local().SetCoins(1000);
+  Synchronize(device);
+  const Promise<> arrival;
+  Tap().arrival = arrival;
+  Local().SetCoins(900);
+  device.RunUntil([&] { return Stored("coins") == 900; });
+  device.Run(0.1);
+  arrival.Reject(WebServiceException("Connection reset"));
+  Tap().arrival = Promise<>::Resolved();
+  device.Run(2);
+  server.Write(Path("/coins"), 600);
+  device.RunUntil([&] { return Local().coins == 600; });
+
+  const Promise<> departure;
+  Tap().departure = departure;
+  Local().items["wild"] = 1;
+  Local().Save();
+  device.Run(1);
+  Local().SetCoins(550);
+  server.Write(Path("/gems"), 1);
+  device.RunUntil([&] { return Local().gems == 1; });
+  departure.Resolve();
+  Synchronize(device);
+  EXPECT_EQ(Local().coins, 550);
+  EXPECT_EQ(Stored("coins"), 550);
+}
+
 // A phone and a tablet of one player, who holds 1,000 coins. The phone spends 300, and its write is left unanswered.
 class TwoDevicesTest : public PersistentObjectTest {
  protected:
