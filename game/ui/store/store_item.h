@@ -98,7 +98,7 @@ class BundledItemDecorator final : public StoreItemDecorator {
   // A reward provider's name.
   std::string itemType;
   // Gets the quantity; backslash escapes become their characters.
-  std::string format = "x{0}";
+  std::string format = "×{0}";
   std::shared_ptr<Sprite> sprite;
 };
 
