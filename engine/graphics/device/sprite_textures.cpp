@@ -203,7 +203,7 @@ bool SpriteTextures::Update() {
   // Here rather than after a picture, as a screen at rest draws none.
   DropLongUnseen();
   if (framesUntilDrop > 0 && --framesUntilDrop == 0) {
-    DropUnused(kLargeArea);
+    DropUnused();
     // The last scene's textures leave holes in the heap between the pages that stay in use.
     Heap::ReturnFreedPages();
   }
@@ -231,7 +231,7 @@ bool SpriteTextures::Update() {
 }
 
 void SpriteTextures::ChangeScene() {
-  DropUnused(0);
+  DropUnused();
   for (auto& [sprite, entry] : entries) {
     entry.used = false;
     entry.askedWidth = 0;
@@ -239,11 +239,8 @@ void SpriteTextures::ChangeScene() {
   framesUntilDrop = kFramesToSettle;
 }
 
-void SpriteTextures::DropUnused(float leastArea) {
-  std::erase_if(entries, [&](const auto& known) {
-    const std::shared_ptr<Sprite> sprite = known.second.sprite.lock();
-    return !sprite || (!known.second.used && sprite->size.x * sprite->size.y >= leastArea);
-  });
+void SpriteTextures::DropUnused() {
+  std::erase_if(entries, [](const auto& known) { return known.second.sprite.expired() || !known.second.used; });
 }
 
 void SpriteTextures::DropLongUnseen() {

@@ -63,8 +63,8 @@ class SpriteTextures {
   // Whether a copy has come in since the last call that Find had stood in for, so that the picture is out of date.
   bool TakeArrivals() { return std::exchange(arrived, false); }
 
-  // Textures that the new scene neither draws nor asks for are dropped: large ones in a few seconds, small ones when
-  // that scene ends in turn.
+  // Textures that the new scene neither draws nor asks for in its first two seconds are dropped then, whatever their
+  // size: a popup that the last scene showed as well, such as a level's results, decodes again when it comes on.
   void ChangeScene();
   std::size_t Count() const { return entries.size(); }
   // Narrowest first; none while it is not loaded.
@@ -107,7 +107,7 @@ class SpriteTextures {
     Sighting seen;
   };
 
-  void DropUnused(float leastArea);
+  void DropUnused();
   // Large pictures and copies that no picture has shown for a while.
   void DropLongUnseen();
   // Once a picture has been drawn: whether it has just left the screen.

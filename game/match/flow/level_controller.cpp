@@ -6,6 +6,7 @@
 #include "engine/content/template.h"
 #include "engine/core/log.h"
 #include "engine/graphics/sprite.h"
+#include "engine/graphics/stage.h"
 #include "engine/scene/instantiate.h"
 #include "engine/scene/world.h"
 #include "engine/ui/controls/button.h"
@@ -52,7 +53,11 @@ void LevelController::Initialize(IPostLevelPopup& popup) {
 
 void LevelController::PlayIntro() { eventService->Raise(PlayIntroEvent()); }
 
-void LevelController::OnMatchEnd(const MatchEndEvent& event) { event.failed ? EndAnimation() : onMatchEnd(); }
+void LevelController::OnMatchEnd(const MatchEndEvent& event) {
+  // At least the half second before the popup comes on, and the win's celebration, to decode its pictures in.
+  if (postLevelPopup) GetWorld().Get<Stage>().Preload(postLevelPopup.As<Component>()->Owner());
+  event.failed ? EndAnimation() : onMatchEnd();
+}
 
 void LevelController::EndAnimation() { eventService->Raise(LevelAnimationComplete()); }
 

@@ -28,7 +28,7 @@ class LevelController : public Backend::OVBehaviour {
  public:
   static void Describe(Type<LevelController>& type);
 
-  // Takes over the popup's two buttons.
+  // Takes over the popup's two buttons, and has its pictures decoded as the match ends.
   void Initialize(IPostLevelPopup& popup);
 
   void PlayIntro();

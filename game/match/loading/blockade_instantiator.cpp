@@ -34,12 +34,14 @@ void BlockadeInstantiator::HandleDestroyed() {
 
 Backend::IAsyncOperation<> BlockadeInstantiator::LoadAndInstantiate(const Backend::AssetReference& asset,
                                                                     Handle<SceneObject> parent,
-                                                                    Callback<void(SceneObject&)> then) {
+                                                                    Callback<void(SceneObject&)> then,
+                                                                    Search preloaded) {
   const auto load = Load<Template>(asset);
   if (!load) return nullptr;
-  WhenLoaded(load, [this, parent, then, loaded = load->Result()] {
+  WhenLoaded(load, [this, parent, then, preloaded, loaded = load->Result()] {
     SceneObject& copy = Instantiate(*container, loaded->Value()->Root(), parent);
-    GetWorld().Get<Stage>().Preload(copy);
+    const Stage& stage = GetWorld().Get<Stage>();
+    for (const auto& sprite : Stage::SpritesIn(copy, preloaded)) stage.Preload(sprite);
     then(copy);
   });
   return load;

@@ -6,6 +6,7 @@
 #include "backend/foundation/bridge/ov_behaviour.h"
 #include "backend/foundation/utility/blockade.h"
 #include "backend/services/asset/asset_service.h"
+#include "engine/scene/scene_object.h"
 
 namespace Orvane {
 class Container;
@@ -27,9 +28,11 @@ class BlockadeInstantiator : public Backend::OVBehaviour {
   Backend::IAsyncOperation<std::shared_ptr<T>> Load(const Backend::AssetReference& asset) {
     return asset ? assetService->Load<T>(asset) : nullptr;
   }
-  // Loads a template and puts an injected copy under `parent`, or at the top of the scene when that is empty.
+  // Loads a template and puts an injected copy under `parent`, or at the top of the scene when that is empty. The
+  // pictures that `preloaded` finds in the copy are decoded in the background.
   Backend::IAsyncOperation<> LoadAndInstantiate(const Backend::AssetReference& asset, Handle<SceneObject> parent,
-                                                Callback<void(SceneObject&)> then = {});
+                                                Callback<void(SceneObject&)> then = {},
+                                                Search preloaded = Search::IncludeInactive);
   // An exception of `handler` is logged, so that the handlers after it still run. A null operation never succeeds.
   void WhenLoaded(const Backend::IAsyncOperation<>& operation, Callback<> handler);
 

@@ -31,11 +31,14 @@ const Backend::AssetReference& LevelBackgroundInstantiator::GetRandomBackground(
 
 void LevelBackgroundInstantiator::AddPostLevelPopup(Handle<LevelController> controller) {
   const auto canvas = GetWorld().FindObject(MatchUIInstaller::kCanvasName);
-  LoadAndInstantiate(levelSelectionService->GetSelectedWorld()->postLevelPopupVariant, canvas,
-                     [controller](SceneObject& popup) {
-                       popup.SetSiblingIndex(0);
-                       controller->Initialize(*popup.GetComponent<IPostLevelPopup>());
-                     });
+  // Its pictures are decoded as the match ends (LevelController), not held through the whole level.
+  LoadAndInstantiate(
+      levelSelectionService->GetSelectedWorld()->postLevelPopupVariant, canvas,
+      [controller](SceneObject& popup) {
+        popup.SetSiblingIndex(0);
+        controller->Initialize(*popup.GetComponent<IPostLevelPopup>());
+      },
+      Search::Active);
 }
 
 }  // namespace Orvane::Solitaire

@@ -345,9 +345,20 @@ TEST_F(DisplayTest, DecodesOnceAheadOfTimeAndForgetsWhatASceneDidNotUse) {
   display.Capture();
   ChangeScene();
   EXPECT_EQ(display.Sprites().Count(), 2u);
-  for (int frame = 0; frame < 200; ++frame) display.Sprites().Update();
+  // Once the next scene has settled, the last one's pictures go, small and large alike, and what it asked for stays.
+  const std::shared_ptr<Sprite> next = Svg(20, 20, "");
+  display.Sprites().Preload(next, 0);
+  const auto settle = [&] {
+    for (int frame = 0; frame < 200; ++frame) display.Sprites().Update();
+    while (display.Sprites().Update()) {
+    }
+  };
+  settle();
   EXPECT_EQ(display.Sprites().Count(), 1u);
+  EXPECT_FALSE(display.Sprites().CopyWidths(*next).empty());
   ChangeScene();
+  EXPECT_EQ(display.Sprites().Count(), 1u);
+  settle();
   EXPECT_EQ(display.Sprites().Count(), 0u);
 }
 
