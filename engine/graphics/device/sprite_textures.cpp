@@ -206,10 +206,6 @@ bool SpriteTextures::Update() {
     DropUnused();
     // The last scene's textures leave holes in the heap between the pages that stay in use.
     Heap::ReturnFreedPages();
-    // Reading the process's map of its memory takes the time of a frame or more.
-    if (!releasingCode.valid() || releasingCode.wait_for(std::chrono::seconds(0)) == std::future_status::ready) {
-      releasingCode = std::async(std::launch::async, Heap::ReleaseIdleCode);
-    }
   }
   for (std::size_t i = 0; i < std::min(waiting.size(), kDecodesAtOnce);) {
     const std::shared_ptr<Sprite> sprite = waiting[i].lock();

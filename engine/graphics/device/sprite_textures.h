@@ -137,8 +137,6 @@ class SpriteTextures {
   std::unordered_map<const Sprite*, Entry> entries;
   std::deque<std::weak_ptr<Sprite>> waiting;
   std::vector<SdlPtr<SDL_Texture>> retired;
-  // Once a scene has settled, what only the last one ran.
-  std::future<void> releasingCode;
   int framesUntilDrop = 0;
   int pictures = 0;
   int frames = 0;
