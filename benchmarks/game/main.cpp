@@ -1,5 +1,6 @@
-// game_benchmark [start|memory|frames|rest]... prints the figures of those groups, or of all, against their goals. It
-// starts itself again for each trial, as game_benchmark --trial NAME FOLDER LEVEL.
+// game_benchmark [start|memory|frames|rest [SCREEN]...]... prints the figures of those groups, or of all, against their
+// goals; the screens named after rest, such as "quest log", are the only ones that it rests on. It starts itself again
+// for each trial, as game_benchmark --trial NAME FOLDER LEVEL.
 
 #include <cstdio>
 
@@ -52,7 +53,10 @@ void Print(std::string_view what, double figure, double most, std::string_view u
 
 class Report {
  public:
-  Report() { level = Trial("prepare")["busiestLevel"]; }
+  // Resting needs no player prepared beforehand, which takes a while.
+  explicit Report(bool prepared) {
+    if (prepared) level = Trial("prepare")["busiestLevel"];
+  }
 
   // Returning and new players in turn, each start beside one of the bare window.
   void Start() const {
@@ -103,8 +107,8 @@ class Report {
               (stalls.empty() ? "" : fmt::format("; the longest {:.1f} ms", std::ranges::max(stalls))));
   }
 
-  // On each renderer, beside a bare window on the same one.
-  void Rest() const {
+  // On each renderer, beside a bare window on the same one. On every resting place, or on those named.
+  void Rest(const std::vector<std::string>& names) const {
     for (const char* renderer : {"opengl", "software"}) {
       const std::string driver = fmt::format("SDL_RENDER_DRIVER={}", renderer);
       const Figures bare = Launch("bare_window", "--rest", driver);
@@ -112,6 +116,7 @@ class Report {
                  100 * bare["shareOfCore"].get<double>(), bare["resident"].get<double>());
       const std::vector<RestingPlace>& places = RestingPlaces();
       for (std::size_t place = 0; place < places.size(); ++place) {
+        if (!names.empty() && std::ranges::find(names, places[place].name) == names.end()) continue;
         const Figures rest = Trial("rest", static_cast<int>(place), driver);
         Print(fmt::format("  {}, share of a core", places[place].name), 100 * rest["shareOfCore"].get<double>(), 1, "%",
               fmt::format("{} pictures; {:.1f} MiB, {:.1f} above bare", rest["pictures"].get<int>(),
@@ -139,15 +144,27 @@ class Report {
   int level = 0;
 };
 
-void PrintReport(std::vector<std::string> groups) {
+void PrintReport(const std::vector<std::string>& arguments) {
   const std::map<std::string, void (Report::*)() const> known{
-      {"start", &Report::Start}, {"memory", &Report::Memory}, {"frames", &Report::Frames}, {"rest", &Report::Rest}};
-  if (groups.empty()) groups = {"start", "frames", "rest", "memory"};
-  const Report report;
-  for (const std::string& group : groups) {
-    if (!known.contains(group)) throw std::invalid_argument(fmt::format("there is no group '{}'", group));
-    (report.*known.at(group))();
+      {"start", &Report::Start}, {"memory", &Report::Memory}, {"frames", &Report::Frames}};
+  std::vector<std::string> groups;
+  std::vector<std::string> screens;
+  for (const std::string& argument : arguments) {
+    const bool group = known.contains(argument) || argument == "rest";
+    if (group) {
+      groups.push_back(argument);
+    } else if (groups.empty() || groups.back() != "rest") {
+      throw std::invalid_argument(fmt::format("there is no group '{}'", argument));
+    } else if (std::ranges::none_of(RestingPlaces(),
+                                    [&](const RestingPlace& place) { return place.name == argument; })) {
+      throw std::invalid_argument(fmt::format("there is no resting place '{}'", argument));
+    } else {
+      screens.push_back(argument);
+    }
   }
+  if (groups.empty()) groups = {"start", "frames", "rest", "memory"};
+  const Report report(std::ranges::any_of(groups, [](const std::string& group) { return group != "rest"; }));
+  for (const std::string& group : groups) group == "rest" ? report.Rest(screens) : (report.*known.at(group))();
 }
 
 }  // namespace

@@ -21,14 +21,9 @@ namespace {
 using Seconds = std::chrono::duration<double>;
 using Stopwatch = std::chrono::steady_clock;
 
-// After this many frames in which nothing happened the loop slows down, until an event or a change wakes it, and after
-// so many rests it slows down further, to a step just after each second of the calendar, which is when a countdown
-// shows its next. Nothing moves meanwhile, so the time of a rest counts whole in game time.
-constexpr int kFramesBeforeRest = 45;
+// A short rest, and how long after the calendar's second the loop wakes when it rests deeply (RestPace).
 constexpr int kRestingMilliseconds = 83;
-constexpr int kRestsBeforeDeepRest = 6;
 constexpr int kPastTheSecondMilliseconds = 5;
-constexpr int kFramesToSeeMotion = 3;
 // A frame that is drawn waits for the screen's refresh. Sleeping a whole frame as well would make it miss some.
 constexpr double kPaceOfDrawnFrames = 0.9;
 constexpr Seconds kLongestQuitDelay{5};
@@ -97,19 +92,15 @@ void Window::Run() {
     if (drew) lastPicture = start;
     const Seconds frame(1.0 / (hurried ? kHurriedFrameRate : std::max(application.targetFrameRate, 1)));
     std::this_thread::sleep_until(start + frame * (drew ? kPaceOfDrawnFrames : 1));
-    if (quietFrames < kFramesBeforeRest) {
-      resting = false;
-      // Only what goes on moving wakes the loop up fully.
-      if (quietFrames == 0) rests = 0;
-    } else if (SDL_WaitEventTimeout(nullptr, rests < kRestsBeforeDeepRest ? kRestingMilliseconds : UntilNextSecond())) {
+    const RestPace::Wait wait = pace.NextWait();
+    if (wait == RestPace::Wait::None) continue;
+    if (SDL_WaitEventTimeout(nullptr, wait == RestPace::Wait::Short ? kRestingMilliseconds : UntilNextSecond())) {
       // The time slept passes first, or what the event sets moving would begin with a jump.
       last = Stopwatch::now();
       world.Step(Seconds(last - start).count(), true);
-      rests = 0;
-      resting = false;
+      pace.Woken();
     } else {
-      ++rests;
-      resting = true;
+      pace.Rested();
     }
   }
   SDL_HideWindow(&display->SdlWindow());
@@ -123,8 +114,7 @@ int Window::UntilNextSecond() const {
 bool Window::RunFrame(double realSeconds) { return RunFrame(realSeconds, true); }
 
 bool Window::RunFrame(double realSeconds, bool mayDraw) {
-  const bool afterRest = std::exchange(resting, false);
-  quietFrames = std::min(quietFrames + 1, kFramesBeforeRest);
+  const bool afterRest = pace.BeginFrame();
   FollowWishes();
   for (SDL_Event event; SDL_PollEvent(&event);) HandleEvent(event);
   world.Get<Screen>().SetSize(display->PixelSize());
@@ -132,13 +122,7 @@ bool Window::RunFrame(double realSeconds, bool mayDraw) {
   world.Step(realSeconds, afterRest);
   const bool drew = !paused && mayDraw && display->Present();
   // A picture held back may show a change.
-  if (drew && afterRest) {
-    // A change that the time of a rest brought, such as a countdown's next second, leaves the loop resting unless the
-    // frames after it change as well.
-    quietFrames = kFramesBeforeRest - kFramesToSeeMotion;
-  } else if (drew || !mayDraw || display->IsPreloading()) {
-    quietFrames = 0;
-  }
+  pace.EndFrame(drew, !mayDraw || display->IsPreloading());
   if (drew) pictureShown();
   return drew;
 }
@@ -154,7 +138,7 @@ Vec2 Window::ToScreenPoint(Vec2 windowPoint) const {
 void Window::SaveScreenshot(const std::filesystem::path& file) { display->Capture().SavePng(file); }
 
 void Window::HandleEvent(const SDL_Event& event) {
-  quietFrames = 0;
+  pace.EventArrived();
   Application& application = world.Get<Application>();
   if (event.type == SDL_QUIT) application.Quit();
   if (event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_CLOSE) application.RequestClose();

@@ -6,6 +6,7 @@
 #include <memory>
 #include <string>
 
+#include "engine/application/rest_pace.h"
 #include "engine/core/callback.h"
 #include "engine/core/math.h"
 
@@ -59,12 +60,7 @@ class Window : public Object {
   bool paused = false;
   bool backgroundedByKey = false;
   bool fullScreen = false;
-  // Since the last event or change of the picture.
-  int quietFrames = 0;
-  // Waits for an event that none ended, since the last event or motion.
-  int rests = 0;
-  // The last frame ended in a rest that no event ended.
-  bool resting = false;
+  RestPace pace;
 };
 
 // Sends the quit notice, then steps the world for as long as its Application delays the end, up to a few seconds.

@@ -6,6 +6,7 @@
 // the object's path, and the frame goes on.
 #pragma once
 
+#include <cstdint>
 #include <string>
 
 #include "engine/core/object.h"
@@ -49,9 +50,6 @@ class Component : public Object {
   virtual void HandleCreated() {}
   virtual void HandleEnabled() {}
   virtual void HandleStarted() {}
-  virtual void HandleFixedUpdate() {}
-  virtual void HandleUpdate() {}
-  virtual void HandleLateUpdate() {}
   virtual void HandleDisabled() {}
   virtual void HandleDestroyed() {}
   virtual void HandleApplicationPause(bool /*paused*/) {}
@@ -67,6 +65,17 @@ class Component : public Object {
   void Dispose();
   void Call(void (Component::*hook)());
 
+  // The updates. What a class leaves as they are is not called again for that component: most components have no
+  // update, and a frame would otherwise call each of them three times, and a frame after a rest once for each of its
+  // fixed steps as well. They are private so that an override cannot call them and be taken for their absence.
+  enum Update : std::uint8_t { kFixedUpdate = 1, kUpdate = 2, kLateUpdate = 4 };
+  virtual void HandleFixedUpdate() { leftAlone |= kFixedUpdate; }
+  virtual void HandleUpdate() { leftAlone |= kUpdate; }
+  virtual void HandleLateUpdate() { leftAlone |= kLateUpdate; }
+  void CallUpdate(void (Component::*hook)(), Update update) {
+    if (!(leftAlone & update)) Call(hook);
+  }
+
   SceneObject* owner = nullptr;
   bool enabled = true;
   bool created = false;
@@ -76,6 +85,7 @@ class Component : public Object {
   bool listed = false;
   bool disposed = false;
   bool hasRoutines = false;
+  std::uint8_t leftAlone = 0;
 };
 
 }  // namespace Orvane

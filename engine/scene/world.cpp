@@ -54,13 +54,13 @@ void World::Step(double realSeconds, bool afterRest) {
   mainLoop->RunPosted();
   StartComponents();
   RunFixedSteps();
-  RunHook(&Component::HandleUpdate);
+  RunUpdate(&Component::HandleUpdate, Component::kUpdate);
   routines.RunFrame();
   // Whatever this frame has made so far starts before it is first animated or drawn.
   StartComponents();
   Run(Phase::Animation);
   StartComponents();
-  RunHook(&Component::HandleLateUpdate);
+  RunUpdate(&Component::HandleLateUpdate, Component::kLateUpdate);
   DestroyDoomed();
   Run(Phase::Layout);
 }
@@ -84,16 +84,16 @@ void World::StartComponents() {
 void World::RunFixedSteps() {
   for (unsimulatedTime += clock.DeltaTime(); unsimulatedTime >= Clock::kFixedStep;
        unsimulatedTime -= Clock::kFixedStep) {
-    RunHook(&Component::HandleFixedUpdate);
+    RunUpdate(&Component::HandleFixedUpdate, Component::kFixedUpdate);
     routines.RunFixedStep();
     Run(Phase::Physics);
   }
 }
 
-void World::RunHook(void (Component::*hook)()) {
+void World::RunUpdate(void (Component::*hook)(), Component::Update update) {
   for (std::size_t i = 0; i < running.size(); ++i) {
     Component* component = running[i].Get();
-    if (component && component->running && component->started) component->Call(hook);
+    if (component && component->running && component->started) component->CallUpdate(hook, update);
   }
 }
 

@@ -121,7 +121,7 @@ class World : public Object {
   std::unique_ptr<SceneObject> MakeRoot(bool active);
   void SwitchScene();
   void RunFixedSteps();
-  void RunHook(void (Component::*hook)());
+  void RunUpdate(void (Component::*hook)(), Component::Update update);
   void Run(Phase phase);
   void DestroyDoomed();
   void Notify(FunctionRef<void(Component&)> hook);
