@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/graphics/screen.h"
+#include "engine/graphics/stage.h"
 #include "engine/input/input.h"
 #include "engine/physics/physics.h"
 #include "engine/ui/canvas.h"
@@ -58,7 +59,11 @@ Vec2 FlipY(World& world, Vec2 point) { return {point.x, world.Get<Screen>().Size
 std::string ObstacleAt(const SceneObject& wanted, Vec2 point) {
   World& world = wanted.GetWorld();
   if (!world.Get<Screen>().Bounds().Contains(point)) return "is off the screen";
-  if (const SceneObject* hit = world.Get<EventSystem>().ObjectAt(point)) return ObstacleInUi(wanted, *hit);
+  if (const SceneObject* hit = world.Get<EventSystem>().ObjectAt(point)) {
+    // Until its pictures have loaded, a popup takes the taps on it and shows nothing.
+    if (world.Get<Stage>().IsWithheldInHierarchy(*hit)) return "waits for its pictures";
+    return ObstacleInUi(wanted, *hit);
+  }
 
   const auto collider = wanted.GetComponentInChildren<BoxCollider>();
   const Camera* camera = collider ? Canvas::CameraOf(collider->Owner()) : nullptr;
