@@ -62,6 +62,10 @@ struct PersistentObjectState::Trees {
   Json kept;
   // For each counter among the unanswered changes, the record's value that it counts from.
   Json base;
+  // The balances that the backend has answered with and the record has not shown yet. A record under this device's
+  // last mark that shows another value there is older than the answer, such as the late echo of a write that went
+  // before it, and nothing is counted from it there.
+  Json answered;
   // The last write that carried a mark and whose outcome is not known: {"device", "id", "writes"}.
   Json sent;
   // This device's mark in the record once every write whose answer came is in it.
@@ -93,6 +97,7 @@ void PersistentObjectState::SetStream(std::shared_ptr<IDatabaseStream> newStream
   stream = std::move(newStream);
   dropping = false;
   markKnown = false;
+  trees->answered = nullptr;
 
   ChangeTarget([this] { target->Reset(); });
   // Defaults are not changes, even if Reset() goes through setters that save.
@@ -116,7 +121,7 @@ void PersistentObjectState::DropWrites() {
   held = overdue = false;
   failures = 0;
   trees->inFlight = trees->writeBuffer = trees->upload = trees->kept = nullptr;
-  trees->base = trees->sent = trees->lastMark = nullptr;
+  trees->base = trees->sent = trees->lastMark = trees->answered = nullptr;
   trees->unconnected = trees->unconnectedBase = nullptr;
   writeQueue->Remove(Sender());
 
@@ -161,6 +166,7 @@ void PersistentObjectState::Save(bool stored) {
     if (stored) KeepWaitingOn(answered, changes);
     CountFrom(before, changes);
     Merge(trees->base, answered);
+    Merge(trees->answered, answered);
     Merge(trees->writeBuffer, changes);
     writeQueue->Enqueue(Sender());
   } else if (!changes.is_null()) {
@@ -192,7 +198,17 @@ void PersistentObjectState::OnValueChanged(const Json& value) {
   if (mark == trees->lastMark) {
     Json shown = trees->defaults;
     Merge(shown, value);
-    Recount(trees->writeBuffer, trees->base, shown, write ? trees->inFlight : Json());
+    DropConfirmed(trees->answered, shown);
+    Json counted = trees->base;
+    DropStored(counted, trees->answered);
+    const Json waiting = trees->writeBuffer;
+    Recount(trees->writeBuffer, counted, shown, write ? trees->inFlight : Json());
+    Merge(trees->base, counted);
+    // Only the numbers, as the saves may hold a session's token.
+    if (trees->writeBuffer != waiting) {
+      Log::Info("The record of {} has moved, and its counts that wait move with it: {} become {}",
+                target->StoredTypeName(), Counters(waiting).dump(), Counters(trees->writeBuffer).dump());
+    }
   }
   // What has been echoed is the database's to change again, even while the answer is still on its way. A counter with
   // nothing left waiting counts from nothing: should the answer be lost, the next save counts from the record as it is
@@ -330,6 +346,8 @@ void PersistentObjectState::CountFrom(const Json& state, const Json& changes) {
 void PersistentObjectState::CarriedOut() {
   const Json written = trees->sent.at("writes");
   trees->lastMark = trees->sent.at("id");
+  // It left after the answers, so the record that holds it holds them too.
+  if (trees->lastMark == markAfterAnswers) trees->answered = nullptr;
   trees->sent = nullptr;
   DropConfirmed(trees->writeBuffer, written);
   Merge(trees->base, Counters(written));
@@ -363,6 +381,7 @@ void PersistentObjectState::Send() {
     const std::string& device = unanswered->Device();
     delta[fmt::format("/{}/{}", kMarks, device)] = write->mark;
     trees->sent = {{"device", device}, {"id", write->mark}, {"writes", changes}};
+    if (trees->answered.is_object() && !trees->answered.empty()) markAfterAnswers = write->mark;
     KeepUnanswered();
   }
   stream->Write(delta).Then(

@@ -14,6 +14,8 @@
 //    mark is kept on this device before the write leaves, so whoever finds the write unanswered, after a lost answer
 //    or a crash, reads in the record whether it was carried out, and never counts it twice. A record that lacks the
 //    mark of this device's last answered write is older than that write, and nothing is counted from it.
+//  - A balance that the backend answered with, such as that after a charge, is newer than a record that does not show
+//    it yet, such as the late echo of a write that went before the charge: no counter is moved from that record.
 //
 // Unanswered changes belong to the account: DropWrites() ends them. They are also kept on this device, in case the game
 // ends before the backend answers, and Restore() brings them back at the next start.
@@ -106,6 +108,8 @@ class PersistentObjectState final : public Object, public IStorageAdapter {
   bool dropping = false;
   // The record has come since the stream was set, and the last mark is the one that it held.
   bool markKnown = false;
+  // The last marked write that left after the balances that the backend answered with.
+  std::string markAfterAnswers;
   // The fields are half written, so a Save() from one of their observers has to wait.
   bool changingTarget = false;
   bool saveDeferred = false;

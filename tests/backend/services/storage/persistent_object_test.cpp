@@ -524,6 +524,36 @@ TEST_F(PersistentObjectTest, AnEchoedWriteWhoseAnswerIsLostLeavesNothingToCountF
   EXPECT_EQ(Stored("coins"), 550);
 }
 
+// A function has taken 300 of the 1,000 coins and the device holds its answer, but the stream still brings the record
+// as it was before the function, behind a write in flight: that record is older than the answer, and the 1,000 that
+// it shows are not counted as a change of someone else's, not even once the balance's save has left.
+TEST_F(PersistentObjectTest, ARecordOlderThanAnAnsweredBalanceIsNotCountedFrom) {
+  Local().SetCoins(1000);
+  Synchronize(device);
+  const Promise<> first;
+  Tap().departure = first;
+  Local().items["wild"] = 1;
+  Local().Save();
+  device.Run(1);
+  Local().coins = 700;
+  Local().SaveStored();
+  server.Write(Path("/gems"), 1);
+  device.RunUntil([&] { return Local().gems == 1; });
+
+  const Promise<> second;
+  Tap().departure = second;
+  first.Resolve();
+  device.RunUntil([&] { return Stored("items/wild") == 1; });
+  device.Run(1);
+  server.Write(Path("/coins"), 700);
+  server.Write(Path("/gems"), 2);
+  device.RunUntil([&] { return Local().gems == 2; });
+  second.Resolve();
+  Synchronize(device);
+  EXPECT_EQ(Local().coins, 700);
+  EXPECT_EQ(Stored("coins"), 700);
+}
+
 // A phone and a tablet of one player, who holds 1,000 coins. The phone spends 300, and its write is left unanswered.
 class TwoDevicesTest : public PersistentObjectTest {
  protected:
