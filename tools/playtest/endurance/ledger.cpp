@@ -110,7 +110,7 @@ void Ledger::TallyAdReward() {
 void Ledger::Enter(const char* kind, std::int64_t amount) {
   ++entries[kind];
   balance += amount;
-  Log::Info("Ledger: {:+} makes {}", amount, balance);
+  Log::Info("Ledger: {:+} of {} makes {}", amount, kind, balance);
 }
 
 }  // namespace Orvane::Playtest
