@@ -9,9 +9,11 @@ namespace Orvane::Heap {
 void SetUp() {
 #ifdef __GLIBC__
   // Each thread that allocates would get a heap of its own, up to eight for each core, and what a decoding thread or
-  // one of a software renderer's leaves free there stays resident: some 15 MiB in a level. Two serve the few threads
-  // that allocate much. A thread that has started keeps the heap it was given, hence before the second one.
-  mallopt(M_ARENA_MAX, 2);
+  // one of a software renderer's leaves free there stays resident: some 15 MiB in a level. With a second heap for
+  // those threads, what the decoders left free there, 2.5 MiB or so, waited for the next scene to hand it back; in one
+  // heap the main thread takes it again. The threads share its lock only while pictures are being decoded. A thread
+  // that has started keeps the heap it was given, hence before the second one.
+  mallopt(M_ARENA_MAX, 1);
   // Large pictures are mapped on their own and unmapped when freed. Left to itself, glibc learns from the first picture
   // that is freed to keep such blocks in its heaps, which then stay as large as they ever were. Below a MiB are the
   // lists that each frame builds and frees, which mapping anew would make a good deal slower.
