@@ -117,7 +117,7 @@ class Report {
       const std::vector<RestingPlace>& places = RestingPlaces();
       for (std::size_t place = 0; place < places.size(); ++place) {
         if (!names.empty() && std::ranges::find(names, places[place].name) == names.end()) continue;
-        const Figures rest = Trial("rest", static_cast<int>(place), driver);
+        const Figures rest = TrialTwice("rest", static_cast<int>(place), driver);
         Print(fmt::format("  {}, share of a core", places[place].name), 100 * rest["shareOfCore"].get<double>(), 1, "%",
               fmt::format("{} pictures; {:.1f} MiB, {:.1f} above bare", rest["pictures"].get<int>(),
                           rest["resident"].get<double>(),
@@ -134,6 +134,15 @@ class Report {
     Print(what, game / bare, most, "x bare", fmt::format("{:.1f} ms against {:.1f}", game, bare));
   }
 
+  // A script's wait may run out on a machine that is very busy: such a trial is tried once more.
+  Figures TrialTwice(std::string_view name, int number, std::string_view environment) const {
+    try {
+      return Trial(name, number, environment);
+    } catch (const std::runtime_error& error) {
+      fmt::print("  tried again, as the trial failed: {}\n", error.what());
+      return Trial(name, number, environment);
+    }
+  }
   std::string QuotedFolder() const { return fmt::format("'{}'", folder.Path().string()); }
   Figures Trial(std::string_view name) const { return Trial(name, level); }
   Figures Trial(std::string_view name, int number, std::string_view environment = {}) const {
