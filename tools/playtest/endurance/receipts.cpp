@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "backend/services/authentication/user.h"
 #include "engine/core/container.h"
 #include "engine/core/files.h"
 #include "engine/core/text.h"
@@ -12,6 +13,13 @@ namespace {
 
 Solitaire::PlayerData& RecordOf(Playthrough& play) {
   return play.GetWorld().RootContainer().Resolve<Solitaire::IPlayerService>()->GetPlayerData();
+}
+
+// Until the game has signed in, as after a restart, its record belongs to no account: a save there is neither sent nor
+// kept, so it would prove nothing, and its flush has nothing to wait for.
+bool IsSignedIn(Playthrough& play) {
+  const auto user = play.GetWorld().RootContainer().Resolve<Backend::UserFuture>();
+  return user->HasValue() && user->Value()->IsSignedIn();
 }
 
 }  // namespace
@@ -32,7 +40,8 @@ void Receipts::ContinueFrom(std::filesystem::path receiptFile) {
 }
 
 void Receipts::AfterFrame() {
-  if (file.empty() || std::exchange(unanswered, true)) return;
+  if (file.empty() || unanswered || !IsSignedIn(play)) return;
+  unanswered = true;
   Solitaire::PlayerData& record = RecordOf(play);
   record.SetName(std::to_string(++number));
   saved = number;

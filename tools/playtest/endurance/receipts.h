@@ -1,7 +1,7 @@
 // Leaves proof of what the game has saved, for a run that is going to be killed. It saves one number after another as
 // the player's name, by the game's own way of saving, and notes each in a file: as saved once the save has returned,
 // and as acknowledged once the server has answered. A save that is never answered still has to reach the server at
-// the next start.
+// the next start. It saves only while the game is signed in: before that, as after a restart, the game keeps nothing.
 #pragma once
 
 #include <filesystem>
