@@ -7,6 +7,7 @@
 #include "engine/scene/scene_object.h"
 #include "engine/ui/rect_transform.h"
 #include "game/model/blockade_type.h"
+#include "game/shell/config/game_features.h"
 #include "game/shell/rewards/minigame_data.h"
 #include "game/ui/prize_cards/prize_cards_claims.h"
 #include "game/ui/selection/track/level_track_popup_prizes.h"
@@ -25,6 +26,7 @@ void OwedPrizeGames::Describe(Type<OwedPrizeGames>& type) {
   type.Base<OVBehaviour>()
       .Inject(&OwedPrizeGames::diContainer)
       .Inject(&OwedPrizeGames::minigames)
+      .Inject(&OwedPrizeGames::features)
       .Inject(&OwedPrizeGames::wheelClaims)
       .Inject(&OwedPrizeGames::prizeCardsClaims)
       .Inject(&OwedPrizeGames::blockade)
@@ -41,6 +43,7 @@ void OwedPrizeGames::HandleStarted() {
   // A deal whose lost answer comes while the lobby is up is offered then.
   minigames->Subscribe({this, [this] { Offer(); }});
   minigames->WhenConnected({this, [this] { Offer(); }});
+  features->Subscribe({this, [this] { Offer(); }});
 }
 
 void OwedPrizeGames::HandleDestroyed() {
@@ -67,7 +70,8 @@ std::shared_ptr<LevelTrackPopupPrize> OwedPrizeGames::Next() {
     dealOffered = deals.front().hands;
     return deal;
   }
-  if (luckyWheel && !wheelOffered && wheelClaims->Unplayed() > 0) {
+  // Switched off, the wheel would close as soon as it came: it waits, owed, for the switch.
+  if (luckyWheel && !wheelOffered && features->enableLuckyWheel && wheelClaims->Unplayed() > 0) {
     wheelOffered = true;
     return luckyWheel;
   }

@@ -1,7 +1,8 @@
 // In the lobby: offers the prize games that wait, one after another, as the level track's prizes do after a level. A
 // deal of prize cards whose card was not claimed comes first; then a lucky wheel and a game of prize cards that a
 // level's first win earned and that the game ended before awarding. Each is offered once a visit, and the lobby's
-// placements are held back until the last has closed.
+// placements are held back until the last has closed. A lucky wheel is not offered while the wheel is switched off: it
+// stays owed, and comes once the switch is on again, also during the visit.
 #pragma once
 
 #include <memory>
@@ -18,6 +19,7 @@ class Container;
 
 namespace Orvane::Solitaire {
 
+class GameFeatures;
 class LevelTrackGiftPrize;
 class LevelTrackPopupPrize;
 class LevelTrackWheelPrize;
@@ -42,6 +44,7 @@ class OwedPrizeGames final : public Backend::OVBehaviour {
 
   Handle<Container> diContainer;
   Handle<MinigameData> minigames;
+  Handle<GameFeatures> features;
   Handle<LuckyWheelClaims> wheelClaims;
   Handle<PrizeCardsClaims> prizeCardsClaims;
   Handle<Backend::IBlockade> blockade;
