@@ -2,6 +2,7 @@
 
 #include "backend/services/storage/storage_service.h"
 #include "engine/core/container.h"
+#include "game/shell/advertising/rewarded_video_claims.h"
 #include "game/shell/analytics/social_app_event_tracker.h"
 #include "game/shell/feedback/rate_us_data.h"
 #include "game/shell/player/local_persistent_data.h"
@@ -30,6 +31,8 @@ void InstallShell(Container& container, const std::shared_ptr<PlayerData>& playe
   container.Bind<UnpaidWinnings>().Eager();
   // Eager, to give the rewards of the claims that the last run left unanswered.
   container.Bind<RewardClaims>().Eager();
+  // Eager, so that a video's claim that the last run left is asked again.
+  container.Bind<Advertising::RewardedVideoClaims>().Eager();
   container.Bind<SocialAppEventTracker>().Eager();
 
   container.BindAll<PlayerData>().FromMethod([playerData](Container& source) {

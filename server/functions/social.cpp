@@ -115,14 +115,17 @@ Json InitializeRewardedAds(Call& call) {
   return {{"m", Setting("rewardedAdsPerDay")}, {"r", Setting("rewardedAdsReward")}, {"l", last}};
 }
 
-// The client gives nothing for a video: the reward is paid here, and only while the allowance lasts.
+// The client gives nothing for a video: the reward is paid here, and only while the allowance lasts. The answer says
+// what was paid; the device claims each video, so a repeat hears it again and pays nothing more.
 Json CollectRewardedAds(Call& call) {
   const std::int64_t left = AdsLeftOf(call);
+  std::int64_t paid = 0;
   if (left > 0) {
     SetAdsLeft(call, left - 1);
-    call.player.AddCoins(Setting("rewardedAdsReward"));
+    paid = Setting("rewardedAdsReward");
+    call.player.AddCoins(paid);
   }
-  return {};
+  return {{"c", paid}};
 }
 
 }  // namespace

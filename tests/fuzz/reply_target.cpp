@@ -170,10 +170,10 @@ class ReplyTarget : public Target {
  public:
   ReplyTarget() {
     namespace Social = Backend::Service::Social;
-    Register<Social::SocialRewardedVideoInitializeCall, Social::SocialRewardedVideoCollectCall,
-             Backend::QuestCompletion, Backend::QuestList, Backend::UpdateQuests, Solitaire::StarCount,
-             Solitaire::UnlockClassicMode, Solitaire::GetActiveSocialFriendsCall,
-             Solitaire::CollectSocialFriendsBonusCall, Solitaire::SaveSocialIdentityCall>();
+    Register<Social::SocialRewardedVideoInitializeCall, Backend::QuestCompletion, Backend::QuestList,
+             Backend::UpdateQuests, Solitaire::StarCount, Solitaire::UnlockClassicMode,
+             Solitaire::GetActiveSocialFriendsCall, Solitaire::CollectSocialFriendsBonusCall,
+             Solitaire::SaveSocialIdentityCall>();
     for (const TypeInfo* type : TypeInfo::Concrete(typeid(Backend::AsyncCall<>))) calls.emplace(type->Name(), type);
     for (const TypeInfo* type : TypeInfo::Concrete(typeid(Backend::IPersistentObject))) {
       records.emplace(type->Name(), type);
@@ -221,7 +221,6 @@ class ReplyTarget : public Target {
         R"(call GetHotOffer
 {"o":{"id":201,"i":[{"s":"offer_hot","t":1}],"a":""}})",
         "call SocialRewardedVideoInitializeCall\n{\"m\":5,\"r\":50,\"l\":1798419600}",
-        "call SocialRewardedVideoCollectCall\n{}",
         "call QuestCompletion\n{\"c\":true,\"r\":[" + reward +
             R"(],"n":{"o":[{"ct":7,"cst":0,"g":3}],"r":[],"e":1798502400}})",
         "record PeriodicBonusData\n{\"t\":1798416000}\n{\"l\":{\"g\":3,\"p\":1}}",

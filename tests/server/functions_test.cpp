@@ -311,7 +311,8 @@ TEST_F(FunctionsTest, RewardedVideosPayWhileTheAllowanceLastsAndItRefillsADayLat
   EXPECT_EQ(first["m"], perDay);
   EXPECT_EQ(first["r"], reward);
   EXPECT_EQ(ann.Get("~/FacebookData/ar"), perDay);
-  for (std::int64_t i = 0; i <= perDay; ++i) ann.Call("facebook/collect_rewarded_ads");
+  for (std::int64_t i = 0; i < perDay; ++i) EXPECT_EQ(ann.Call("facebook/collect_rewarded_ads")["c"], reward);
+  EXPECT_EQ(ann.Call("facebook/collect_rewarded_ads")["c"], 0) << "the day's allowance is spent";
   EXPECT_EQ(Coins(), perDay * reward);
   EXPECT_EQ(ann.Get("~/FacebookData/ar"), 0);
 
@@ -325,6 +326,13 @@ TEST_F(FunctionsTest, RewardedVideosPayWhileTheAllowanceLastsAndItRefillsADayLat
   EXPECT_GE(ann.Call("facebook/initialize_rewarded_ads")["l"].get<std::int64_t>(),
             first["l"].get<std::int64_t>() + 86400);
   EXPECT_EQ(ann.Get("~/FacebookData/ar"), perDay);
+
+  // A video's claim asked again, as after a lost answer, hears what was paid and pays nothing more.
+  const Json claim{{"claim", "the claim of a video"}};
+  EXPECT_EQ(ann.Call("facebook/collect_rewarded_ads", claim)["c"], reward);
+  EXPECT_EQ(ann.Call("facebook/collect_rewarded_ads", claim)["c"], reward);
+  EXPECT_EQ(Coins(), (perDay + 1) * reward);
+  EXPECT_EQ(ann.Get("~/FacebookData/ar"), perDay - 1);
 }
 
 TEST_F(FunctionsTest, BadCallsAreRefusedAndChangeNothing) {

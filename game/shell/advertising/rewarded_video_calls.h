@@ -1,4 +1,5 @@
-// The server's functions about rewarded videos. The server keeps the allowance and pays for a video itself.
+// The server's settings of rewarded videos. The server keeps the allowance and pays for a video itself, under its
+// claim (rewarded_video_claims.h).
 #pragma once
 
 #include <cstdint>
@@ -25,11 +26,6 @@ struct SocialRewardedVideoInitializeCall : AsyncCall<SocialRewardedVideoInitiali
   std::int64_t rewardPerAd = 0;
   // Unix seconds.
   std::int64_t lastUpdated = 0;
-};
-
-// Pays for one watched video while the allowance lasts.
-struct SocialRewardedVideoCollectCall : AsyncCall<SocialRewardedVideoCollectCall> {
-  std::string GetCallURL() const override { return "facebook/collect_rewarded_ads"; }
 };
 
 }  // namespace Orvane::Backend::Service::Social

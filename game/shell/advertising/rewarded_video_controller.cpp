@@ -10,6 +10,7 @@
 #include "engine/ui/controls/button.h"
 #include "engine/ui/rect_transform.h"
 #include "game/shell/advertising/rewarded_video_calls.h"
+#include "game/shell/advertising/rewarded_video_claims.h"
 #include "game/shell/config/game_features.h"
 #include "game/shell/events/economy_events.h"
 #include "game/shell/player/local_persistent_data.h"
@@ -20,7 +21,6 @@
 namespace Orvane::Solitaire::Advertising {
 namespace {
 
-using Backend::Service::Social::SocialRewardedVideoCollectCall;
 using Backend::Service::Social::SocialRewardedVideoInitializeCall;
 
 constexpr std::int64_t kCacheSeconds = 86399;
@@ -39,6 +39,7 @@ void RewardedVideoController::Describe(Type<RewardedVideoController>& type) {
       .Inject(&RewardedVideoController::callFactory)
       .Inject(&RewardedVideoController::features)
       .Inject(&RewardedVideoController::eventService)
+      .Inject(&RewardedVideoController::videoClaims)
       .Field("advertsParentObject", &RewardedVideoController::advertsParentObject)
       .Field("watchButton", &RewardedVideoController::watchButton)
       .Field("loadingText", &RewardedVideoController::loadingText)
@@ -138,7 +139,9 @@ void RewardedVideoController::OnAdRequestStateChanged(IAdvertisementRequest& cha
       if (const auto rect = watchButton->Owner().GetComponent<RectTransform>()) {
         eventService->Raise(RewardFlightEvent(kCoins, rect->ScreenRect().Centre()));
       }
-      callFactory->Create<SocialRewardedVideoCollectCall>()->Execute();
+      // Kept on the device before it leaves, and asked again until the server answers: a video watched during an
+      // outage, or just before the game dies, is paid once all the same.
+      videoClaims->Claim();
       changed.Dispose();
       break;
     case None:

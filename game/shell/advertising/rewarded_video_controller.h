@@ -1,6 +1,7 @@
 // The popup that offers a rewarded video: how many are left today, what one pays, and a button that plays one. The
 // settings come from the server once a day and are kept on the device; the count comes with the player's data, which
-// the server changes when it pays for a video.
+// the server changes when it pays for a video. A video watched to its end is claimed (RewardedVideoClaims), so that
+// it is paid once, also after an outage or a crash.
 //
 // ToggleMusicForAds silences the music while a video plays, and gives it back however the video ends.
 #pragma once
@@ -36,6 +37,8 @@ struct SoundSettings;
 
 namespace Orvane::Solitaire::Advertising {
 
+class RewardedVideoClaims;
+
 class RewardedVideoController final : public Backend::OVBehaviour {
  public:
   static constexpr const char* TIMESTAMP_FLAG = "RewardedAdsTimestamp";
@@ -69,6 +72,7 @@ class RewardedVideoController final : public Backend::OVBehaviour {
   Handle<Backend::AsyncCallFactory> callFactory;
   Handle<GameFeatures> features;
   Handle<Backend::IEventService> eventService;
+  Handle<RewardedVideoClaims> videoClaims;
 
   Handle<SceneObject> advertsParentObject;
   Handle<Button> watchButton;

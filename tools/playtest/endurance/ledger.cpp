@@ -10,8 +10,10 @@
 #include "engine/core/container.h"
 #include "game/model/events/match_events.h"
 #include "game/model/events/purchase_events.h"
+#include "game/shell/advertising/rewarded_video_claims.h"
 #include "game/shell/events/economy_events.h"
 #include "game/shell/player/player_service.h"
+#include "game/shell/rewards/reward_claims.h"
 #include "game/shell/rewards/reward_source.h"
 #include "game/shell/scenes/scene_names.h"
 #include "server/backend_server.h"
@@ -27,13 +29,17 @@ void Ledger::Open() {
 }
 
 std::string Ledger::Discrepancy() const {
+  if (videosAnswered < videosWatched) {
+    return fmt::format("{} of the {} videos watched to their end have no answer from the server",
+                       videosWatched - videosAnswered, videosWatched);
+  }
   const nlohmann::json stored = play.OwnServer().Read(play.DatabasePath("~/PlayerData/c"));
   if (stored == balance && CoinsOnDevice() == balance) return {};
   return fmt::format("the ledger says {}, the device {} and the server {}", balance, CoinsOnDevice(), stored.dump());
 }
 
 void Ledger::AfterFrame() {
-  TallyAdReward();
+  HearVideoClaims();
   // A restart brings a new event service.
   if (events) return;
   events = play.GetWorld().RootContainer().Resolve<Backend::IEventService>();
@@ -64,8 +70,8 @@ void Ledger::AfterFrame() {
   events->AddListener<AdStartedEvent>(this, [this] { ++entries["videos started"]; });
   events->AddListener<AdSkippedEvent>(this, [this] { ++entries["videos ended unwatched"]; });
   events->AddListener<AdCompletedEvent>(this, [this] {
-    TallyAdReward();
-    adsLeftBeforeReward = AdsLeftOnServer();
+    ++videosWatched;
+    ++entries["videos watched to their end"];
   });
   // Its coins count among the rewards; the tally tells the offers from the store.
   events->AddListener<Backend::PurchaseCompleteEvent>(this, [this](const Backend::PurchaseCompleteEvent& event) {
@@ -96,15 +102,29 @@ std::int64_t Ledger::CoinsOnDevice() const {
   return play.GetWorld().RootContainer().Resolve<IPlayerService>()->GetPlayerData().Coins();
 }
 
-std::int64_t Ledger::AdsLeftOnServer() const {
-  const nlohmann::json left = play.OwnServer().Read(play.DatabasePath("~/FacebookData/ar"));
-  return left.is_number_integer() ? left.get<std::int64_t>() : 0;
-}
-
-void Ledger::TallyAdReward() {
-  if (!adsLeftBeforeReward || AdsLeftOnServer() >= *adsLeftBeforeReward) return;
-  adsLeftBeforeReward.reset();
-  Enter("ad rewards", Server::Seed("social").at("rewardedAdsReward").get<std::int64_t>());
+// A claim waits from the frame of its video until its answer is given, which comes in a later frame. A restart brings
+// new claims, which ask again for those that the last run left.
+void Ledger::HearVideoClaims() {
+  if (!play.IsRunning()) return;
+  if (!claims) {
+    claims = play.GetWorld().RootContainer().Resolve<RewardClaims>();
+    heeded.clear();
+  }
+  for (const RewardClaim& claim : claims->Waiting()) {
+    if (claim.kind != Advertising::RewardedVideoClaims::kKind || counted.contains(claim.id)) continue;
+    if (!heeded.insert(claim.id).second) continue;
+    claims->Answered(claim.id).Then(
+        this,
+        [this, id = claim.id](const nlohmann::json& answer) {
+          if (!counted.insert(id).second) return;
+          ++videosAnswered;
+          const std::int64_t paid = answer.value("c", std::int64_t{0});
+          if (paid > 0) return Enter("ad rewards", paid);
+          ++entries["videos that the day's allowance did not pay"];
+        },
+        // Refused, or left for another account: heard again should it still wait.
+        [this, id = claim.id](const std::exception_ptr&) { heeded.erase(id); });
+  }
 }
 
 void Ledger::Enter(const char* kind, std::int64_t amount) {

@@ -1,15 +1,22 @@
 // Keeps its own count of the player's coins, from the rewards and the spending that the game announces, also across
-// restarts. Of what the server grants by itself it knows only the rewarded videos, which it sees the server pay; it
-// knows nothing of a change of account.
+// restarts. Of what the server grants by itself it knows only the rewarded videos: each watched to its end is claimed,
+// and the server's answer to the claim says what it paid, once however often the claim is asked. A video watched to
+// its end whose claim has no answer yet is a discrepancy too, as its coins would be lost. It knows nothing of a change
+// of account.
 #pragma once
 
 #include <cstdint>
-#include <optional>
+#include <set>
+#include <string>
 
 #include "tools/playtest/playthrough.h"
 
 namespace Orvane::Backend {
 class IEventService;
+}
+
+namespace Orvane::Solitaire {
+class RewardClaims;
 }
 
 namespace Orvane::Playtest {
@@ -29,15 +36,17 @@ class Ledger : public Companion {
  private:
   std::int64_t CoinsOnDevice() const;
   void Enter(const char* kind, std::int64_t amount);
-  std::int64_t AdsLeftOnServer() const;
-  void TallyAdReward();
+  void HearVideoClaims();
   std::string SellerOf(const std::string& sku);
 
   Handle<Backend::IEventService> events;
+  Handle<Solitaire::RewardClaims> claims;
   std::int64_t balance = 0;
-  // The server's allowance when a video was watched to its end, until the server pays for it; a server that refuses
-  // keeps the allowance, and pays nothing.
-  std::optional<std::int64_t> adsLeftBeforeReward;
+  int videosWatched = 0;
+  int videosAnswered = 0;
+  // The claims of videos whose answers are awaited, and those counted.
+  std::set<std::string> heeded;
+  std::set<std::string> counted;
   std::map<std::string, int> entries;
   // The kind of offer that sells a product, by its sku.
   std::map<std::string, std::string> sellers;

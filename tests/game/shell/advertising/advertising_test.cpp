@@ -12,10 +12,11 @@
 #include "game/shell/advertising/rewarded_video_controller.h"
 #include "game/shell/config/game_features.h"
 #include "game/shell/events/economy_events.h"
+#include "game/shell/rewards/reward_claims.h"
 #include "game/shell/sound/sound_settings.h"
 #include "tests/backend_support/scene_fixture.h"
 #include "tests/backend_support/services_test.h"
-#include "tests/game/shell/shell_test.h"
+#include "tests/game/shell/given_once.h"
 
 namespace Orvane::Solitaire::Advertising {
 namespace {
@@ -192,16 +193,9 @@ struct NotReadyMediator : Object, IAdMediator {
   std::shared_ptr<IAdvertisementRequest> RequestAdvertisement() override { return nullptr; }
 };
 
-class NoVideoTest : public ShellTest {
- protected:
-  NoVideoTest() {
-    features->enableRewardedAds = true;
-    device.GetWorld().RootContainer().BindInstance(features);
-  }
-
-  // The offer's parts, and its controller injected with that mediator.
-  RewardedVideoController& MakeOffer(std::shared_ptr<IAdMediator> mediator) {
-    World& world = device.GetWorld();
+// The offer's parts, and its controller injected with a mediator.
+struct Offer {
+  Offer(World& world, std::shared_ptr<IAdMediator> mediator) {
     for (const char* label : {"Offer/Popup/Count", "Offer/Popup/Amount", "Offer/Error/Message"}) {
       Testing::AddComponent<Text>(world, label);
     }
@@ -213,18 +207,41 @@ class NoVideoTest : public ShellTest {
 
     mediators = std::make_unique<Container>(&world.RootContainer());
     mediators->Bind<IAdMediator>().FromInstance(std::move(mediator));
-    const auto controller = std::make_shared<RewardedVideoController>();
+    controller = std::make_shared<RewardedVideoController>();
     Testing::ReadFields(world, ValueOf(*controller), R"({
       "advertsParentObject": "Offer/Corner", "watchButton": "Offer/Popup/Watch", "loadingText": "Offer/Popup/Loading",
       "errorPopup": "Offer/Error", "adCount": {"target": "Offer/Popup/Count", "format": "{0}"},
       "reward": {"target": "Offer/Popup/Amount", "format": "{0}"},
       "errorField": {"target": "Offer/Error/Message", "format": "{0}"}})");
     Testing::ObjectAt(world, "Offer").Attach(controller, mediators.get());
-    return *controller;
   }
 
-  std::shared_ptr<GameFeatures> features = CreateAsset<GameFeatures>();
   std::unique_ptr<Container> mediators;
+  std::shared_ptr<RewardedVideoController> controller;
+  Button* watch = nullptr;
+  SceneObject* loading = nullptr;
+  SceneObject* error = nullptr;
+};
+
+void EnableVideos(Testing::TestDevice& device) {
+  auto features = CreateAsset<GameFeatures>();
+  features->enableRewardedAds = true;
+  device.GetWorld().RootContainer().BindInstance(features);
+}
+
+class NoVideoTest : public ShellTest {
+ protected:
+  NoVideoTest() { EnableVideos(device); }
+
+  RewardedVideoController& MakeOffer(std::shared_ptr<IAdMediator> mediator) {
+    offer = std::make_unique<Offer>(device.GetWorld(), std::move(mediator));
+    watch = offer->watch;
+    loading = offer->loading;
+    error = offer->error;
+    return *offer->controller;
+  }
+
+  std::unique_ptr<Offer> offer;
   Button* watch = nullptr;
   SceneObject* loading = nullptr;
   SceneObject* error = nullptr;
@@ -262,6 +279,66 @@ TEST_F(NoVideoTest, WithoutAMediatorTheOfferWaitsPaysNothingAndCanBeOpenedAgain)
     Testing::ObjectAt(device.GetWorld(), "Offer").Destroy();
     device.Run(0.1);
     EXPECT_TRUE(started.empty() && completed.empty() && skipped.empty()) << kind;
+  }
+}
+
+// Its requests hear the fake SDK.
+struct FakeMediator : Object, IAdMediator {
+  explicit FakeMediator(Sdk::IMediation& sdk) : sdk(sdk) {}
+  std::shared_ptr<IAdvertisementRequest> RequestAdvertisement() override {
+    return std::make_shared<MediationAdvertisementRequest>(sdk, "unit");
+  }
+  Sdk::IMediation& sdk;
+};
+
+struct VideoPlace {
+  const char* name;
+};
+constexpr VideoPlace kVideo{"Video"};
+constexpr int kMoments = 8;
+
+// A video watched to its end is paid once, from the day's allowance, whether its answer is lost, the server cannot be
+// reached or the game dies before it has heard the server: the next start, or the next try, asks again.
+class PaidVideoTest : public GivenOnceTest, public testing::WithParamInterface<LossCase<VideoPlace>> {
+ protected:
+  PaidVideoTest() {
+    EnableVideos(device);
+    Store("PlayerData/c", kCoins);
+  }
+
+  static constexpr int kCoins = 10'000;
+  // What the server's seed pays for a video.
+  static constexpr int kReward = 500;
+  FakeMediation sdk;
+  const Log::Listener quiet{[](auto, auto) { return true; }};
+};
+
+INSTANTIATE_TEST_SUITE_P(Losses, PaidVideoTest, testing::ValuesIn(LossCases({&kVideo}, kMoments)),
+                         LossCaseName<VideoPlace>);
+
+TEST_P(PaidVideoTest, AWatchedVideoIsPaidOnce) {
+  const LossCase<VideoPlace>& c = GetParam();
+  Offer offer(device.GetWorld(), std::make_shared<FakeMediator>(sdk));
+  offer.controller->Initialize();
+  device.RunUntil([&] { return offer.watch->Interactable(); });
+  const std::int64_t adsLeft = Stored("FacebookData/ar");
+  ASSERT_GT(adsLeft, 0);
+  offer.controller->WatchVideo();
+  sdk.Notify([](auto& listener) { listener.OnRewardedVideoLoaded(); });
+  ASSERT_THAT(sdk.shown, ElementsAre("unit"));
+
+  TakeUnder(c.loss, c.writes, kMoments, true,
+            [&] { sdk.Notify([](auto& listener) { listener.OnRewardedVideoReceivedReward("coins", 1); }); });
+  Restart();
+  device.Run(5);
+  for (int start = 0; start < 2; ++start) {
+    EXPECT_EQ(Stored("PlayerData/c"), kCoins + kReward);
+    EXPECT_EQ(Player().Coins(), kCoins + kReward);
+    EXPECT_EQ(Stored("FacebookData/ar"), adsLeft - 1);
+    EXPECT_TRUE(device.Get<RewardClaims>().Waiting().empty());
+    // A further start changes nothing.
+    Restart();
+    device.Run(3);
   }
 }
 
