@@ -50,8 +50,8 @@ class Rasterizer {
 
   struct Backdrop {
     std::size_t batch;
-    // What is behind the blur, and the blur made of it.
-    SdlPtr<SDL_Texture> sharp, texture;
+    // What is behind the blur; it shrunk to half and a quarter of that size and enlarged again to half; the blur.
+    SdlPtr<SDL_Texture> sharp, shrunk, quarter, enlarged, texture;
   };
 
   // True if it showed the canvas by the rectangles drawn.
@@ -77,8 +77,6 @@ class Rasterizer {
   std::vector<GlyphPage> glyphPages;
   int glyphGeneration = 0;
   std::vector<Backdrop> backdrops;
-  // The steps of a blur: half and a quarter of a backdrop's size.
-  SdlPtr<SDL_Texture> half, quarter;
   // None where the picture is drawn on the window, as it is when that can keep it and has the picture's size.
   SdlPtr<SDL_Texture> canvas;
   // Looked for as the canvas is first shown, on the thread that draws.
@@ -88,6 +86,8 @@ class Rasterizer {
   std::size_t textureChanges = 0;
   bool premultiplied = true;
   bool drawsOnWindow = false;
+  // Whether a scissor only drops pixels, so that a blur can be remade in parts.
+  bool scissorsExactly = true;
 };
 
 }  // namespace Orvane

@@ -169,6 +169,9 @@ TEST_F(DisplayTest, DrawingOnlyWhatChangedLeavesThePictureThatAWholeRepaintWould
   glow.color = kGreen;
   glow.blend = Blend::Additive;
   Text& label = AddText("12", R"({"at": [0, -300], "size": [400, 100]})");
+  // Solid to its edges, so that its change reaches as far as the damage does.
+  Image& digit = AddGraphic(canvas, "Digit", R"({"at": [-500, 150], "size": [30, 50]})");
+  digit.color = kBlue;
   SceneObject& popup = AddGraphic<Blur>(canvas, "Blur", "{}").Owner();
   Image& front = AddGraphic(popup, "Front", R"({"at": [100, 0], "size": [240, 160]})");
   front.color = kGreen.WithAlpha(0.5f);
@@ -185,6 +188,14 @@ TEST_F(DisplayTest, DrawingOnlyWhatChangedLeavesThePictureThatAWholeRepaintWould
          world.Step();
          ASSERT_TRUE(display.Present());
          label.SetText("10");
+       }},
+      // Only the part of the blur round it is made anew, step by step.
+      {"a digit behind the blur turns twice",
+       [&] {
+         digit.color = kRed;
+         world.Step();
+         ASSERT_TRUE(display.Present());
+         digit.color = kGreen;
        }},
       {"the popup goes", [&] { popup.SetActive(false); }},
       {"a card moves",
