@@ -119,8 +119,8 @@ class Report {
         if (!names.empty() && std::ranges::find(names, places[place].name) == names.end()) continue;
         const Figures rest = TrialTwice("rest", static_cast<int>(place), driver);
         Print(fmt::format("  {}, share of a core", places[place].name), 100 * rest["shareOfCore"].get<double>(), 1, "%",
-              fmt::format("{} pictures; {:.1f} MiB, {:.1f} above bare", rest["pictures"].get<int>(),
-                          rest["resident"].get<double>(),
+              fmt::format("{} pictures, {} steps; {:.1f} MiB, {:.1f} above bare", rest["pictures"].get<int>(),
+                          rest["steps"].get<int>(), rest["resident"].get<double>(),
                           rest["resident"].get<double>() - bare["resident"].get<double>()));
       }
     }

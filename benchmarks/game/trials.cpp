@@ -340,9 +340,11 @@ Figures Rest(int place) {
     const double untouched = Milliseconds();
     while (Milliseconds() < untouched + kUntouched) co_yield NextFrame();
     pictures = 0;
+    int steps = 0;
     const double start = Milliseconds(), used = ProcessorMilliseconds();
-    while (Milliseconds() < start + kWatch) co_yield NextFrame();
+    for (; Milliseconds() < start + kWatch; ++steps) co_yield NextFrame();
     figures["pictures"] = pictures;
+    figures["steps"] = steps;
     figures["shareOfCore"] = (ProcessorMilliseconds() - used) / (Milliseconds() - start);
     figures["resident"] = ResidentMebibytes();
     world.Get<Application>().Quit();

@@ -17,8 +17,6 @@ void RestPace::EndFrame(bool drew, bool busy) {
       (afterRest || (quietFrames > kQuietBeforeALoneChange && quietFrames <= kFramesBeforeRest - kFramesToSeeMotion));
   if (drew && alone) {
     quietFrames = kFramesBeforeRest - kFramesToSeeMotion;
-    // Before the loop rests deeply, the next such change may come soon.
-    if (rests < kRestsBeforeDeepRest) rests = 0;
   } else if (drew || busy) {
     quietFrames = 0;
   }

@@ -11,8 +11,11 @@ class RestPace {
  public:
   enum class Wait { None, Short, UntilNextSecond };
 
-  static constexpr int kFramesBeforeRest = 45;
-  static constexpr int kRestsBeforeDeepRest = 6;
+  // A third of a second at 60 frames a second, then a quarter of one in short rests: the loop rests deeply some 0.6 s
+  // after the last change. Each quiet frame arranges and paints the whole stage to compare it, so a longer descent, 45
+  // frames and 6 short rests, cost as much as seconds of deep rest on every screen that had just come to rest.
+  static constexpr int kFramesBeforeRest = 20;
+  static constexpr int kRestsBeforeDeepRest = 3;
   // A change after so many frames without any counts as one that comes alone: were it to wake the loop fully, frames
   // that the machine is slow to draw could keep it from resting at all, as 45 of them then last longer than a second.
   static constexpr int kQuietBeforeALoneChange = 15;

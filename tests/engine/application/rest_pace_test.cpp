@@ -60,7 +60,9 @@ TEST_F(RestPaceTest, ALoneChangeLeavesTheLoopAboutToRest) {
   EXPECT_EQ(pace.NextWait(), Wait::UntilNextSecond) << "a second's change keeps the rest deep";
 
   Frame(true, true);
-  for (int i = 0; i < RestPace::kQuietBeforeALoneChange + 5; ++i) Frame(false);
+  // Past the frames that a motion may pause for, before the loop rests.
+  static_assert(RestPace::kQuietBeforeALoneChange + 2 < RestPace::kFramesBeforeRest - RestPace::kFramesToSeeMotion);
+  for (int i = 0; i < RestPace::kQuietBeforeALoneChange + 2; ++i) Frame(false);
   Frame(true);
   EXPECT_EQ(FramesUntilRest(), RestPace::kFramesToSeeMotion) << "where frames are slow, the next second comes first";
   EXPECT_EQ(pace.NextWait(), Wait::Short);
