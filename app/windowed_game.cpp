@@ -22,7 +22,7 @@ Started Start(const GameOptions& options) {
   World& world = game->GetWorld();
   SpriteTextures::Ahead pictures(world.RequestedScene() ? Stage::SpritesIn(*world.RequestedScene(), Search::Active)
                                                         : std::vector<std::shared_ptr<Sprite>>(),
-                                 Display::UsualSteps(world));
+                                 Display::UsualSteps(world), world.Get<Screen>().Scale());
   game->Start();
   return {std::move(game), std::move(pictures)};
 }

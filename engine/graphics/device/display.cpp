@@ -86,7 +86,7 @@ Display::Display(World& world, Kind kind, const std::string& title)
               SpriteTextures::Ahead(kind == Kind::Visible && world.RequestedScene()
                                         ? Stage::SpritesIn(*world.RequestedScene(), Search::Active)
                                         : std::vector<std::shared_ptr<Sprite>>(),
-                                    UsualSteps(world)),
+                                    UsualSteps(world), world.Get<Screen>().Scale()),
               title) {}
 
 Display::Display(World& world, Kind kind, SpriteTextures::Ahead pictures, const std::string& title)
@@ -99,6 +99,7 @@ Display::Display(World& world, SpriteTextures::Ahead pictures, Device opened)
       rasterizer(*device.renderer, device.kind == Kind::Visible ? SpriteTextures::Loading::Background
                                                                 : SpriteTextures::Loading::Waiting) {
   world.sceneLoaded += {this, &Display::HandleSceneLoaded};
+  Sprites().SetScreenScale(world.Get<Screen>().Scale());
   if (device.kind == Kind::Offscreen) return;
   Stage& stage = world.Get<Stage>();
   stage.preloadWanted +=
@@ -124,6 +125,7 @@ Vec2 Display::PixelSize() const {
 }
 
 bool Display::Present() {
+  Sprites().SetScreenScale(world.Get<Screen>().Scale());
   world.Get<Stage>().Paint(next);
   if (Sprites().TakeArrivals()) Invalidate();
   if (next == shown) return false;
@@ -137,6 +139,7 @@ bool Display::Present() {
 }
 
 Screenshot Display::Capture() {
+  Sprites().SetScreenScale(world.Get<Screen>().Scale());
   world.Get<Stage>().Paint(next);
   rasterizer.Draw(next, world.Get<GlyphAtlas>(), 0, std::nullopt);
   // The canvas no longer holds the list on show.

@@ -19,6 +19,8 @@ constexpr int kFramesToSettle = 120;
 constexpr float kLargeArea = 512 * 512;
 // How long a large picture that the scene did not ask for is kept once it has left the screen.
 constexpr int kFramesToForget = 120;
+// Of a pixel, for the scale of a screen that divides its layout evenly.
+constexpr double kRoundingSlack = 1e-3;
 
 bool IsOpaquePicture(const SDL_Surface& picture) {
   for (int y = 0; y < picture.h; ++y) {
@@ -94,7 +96,7 @@ struct SpriteTextures::Ahead::Work {
   }
 };
 
-SpriteTextures::Ahead::Ahead(const std::vector<std::shared_ptr<Sprite>>& sprites, int steps) {
+SpriteTextures::Ahead::Ahead(const std::vector<std::shared_ptr<Sprite>>& sprites, int steps, float screenScale) {
   auto work = std::make_shared<Work>();
   for (const auto& sprite : sprites) {
     if (!sprite) continue;
@@ -109,7 +111,7 @@ SpriteTextures::Ahead::Ahead(const std::vector<std::shared_ptr<Sprite>>& sprites
       continue;
     }
     decoding.emplace_back(sprite, copies.get_future());
-    work->pictures.push_back({std::move(bytes), {WidthFor(*sprite, steps)}, std::move(copies)});
+    work->pictures.push_back({std::move(bytes), {CopyWidth(*sprite, steps, screenScale)}, std::move(copies)});
   }
   // The largest files first, as they take the longest.
   std::ranges::stable_sort(work->pictures, std::greater(), [](const auto& picture) { return picture.bytes.size(); });
@@ -297,8 +299,13 @@ SpriteTextures::Entry& SpriteTextures::EntryOf(const std::shared_ptr<Sprite>& sp
   return entry;
 }
 
-int SpriteTextures::WidthFor(const Sprite& sprite, int steps, int fileWidth) {
-  const double width = std::ceil(sprite.size.x / Painter::Shrinkage(steps));
+int SpriteTextures::CopyWidth(const Sprite& sprite, int steps, float screenScale, int fileWidth) {
+  double width = std::ceil(sprite.size.x / Painter::Shrinkage(steps));
+  // A copy a little larger keeps what is drawn between pixels sharp, but a backdrop at the screen's scale lies on them,
+  // and a larger copy of it would only be filtered down again.
+  if (screenScale > 0 && IsSoft(sprite) && steps == Painter::ShrinkSteps(1 / screenScale)) {
+    width = std::ceil(sprite.size.x * screenScale - kRoundingSlack);
+  }
   const int wanted = std::max(kSmallestCopy, static_cast<int>(std::min(width, double(1 << 14))));
   return fileWidth > 0 ? std::min(wanted, fileWidth) : wanted;
 }

@@ -1,8 +1,9 @@
 // The textures of the sprites in use. A sprite is decoded when it is first drawn, or before that in the background, and
-// uploaded resampled to the size that it is drawn at, a little larger: most are drawn at one size only. One that cannot
-// be decoded is logged once and then draws nothing. A large picture that the scene did not ask for is dropped soon
-// after it has left the screen, and so is a large copy of any picture, other than the one that the scene asked for:
-// such as one drawn for a moment at its largest.
+// uploaded resampled to the size that it is drawn at, a little larger: most are drawn at one size only. A backdrop
+// drawn at the screen's own scale is uploaded at just that size, as nothing finer would show. One that cannot be
+// decoded is logged once and then draws nothing. A large picture that the scene did not ask for is dropped soon after
+// it has left the screen, and so is a large copy of any picture, other than the one that the scene asked for: such as
+// one drawn for a moment at its largest.
 #pragma once
 
 #include <deque>
@@ -31,8 +32,8 @@ class SpriteTextures {
   // Pictures that are being decoded before there is a renderer to take them.
   class Ahead {
    public:
-    // For drawing shrunk by so many steps.
-    Ahead(const std::vector<std::shared_ptr<Sprite>>& sprites, int steps);
+    // For drawing shrunk by so many steps, on a screen of that scale (see SetScreenScale).
+    Ahead(const std::vector<std::shared_ptr<Sprite>>& sprites, int steps, float screenScale = 0);
 
    private:
     friend class SpriteTextures;
@@ -47,6 +48,9 @@ class SpriteTextures {
   enum class Loading { Waiting, Background };
 
   SpriteTextures(SDL_Renderer& renderer, Loading loading) : renderer(renderer), loading(loading) {}
+
+  // From layout pixels to the screen's; 0 for none. A backdrop drawn at just that scale gets a copy of just its size.
+  void SetScreenScale(float scale) { screenScale = scale; }
 
   // A copy for drawing it shrunk by so many steps of Painter::ShrinkSteps: one at least that large, and less than twice
   // that.
@@ -119,7 +123,10 @@ class SpriteTextures {
   // As the file allows.
   static int AskedWidth(const Entry& entry);
   Entry& EntryOf(const std::shared_ptr<Sprite>& sprite);
-  static int WidthFor(const Sprite& sprite, int steps, int fileWidth = 0);
+  static int CopyWidth(const Sprite& sprite, int steps, float screenScale, int fileWidth = 0);
+  int WidthFor(const Sprite& sprite, int steps, int fileWidth = 0) const {
+    return CopyWidth(sprite, steps, screenScale, fileWidth);
+  }
   // Large and not sliced: a picture that looks the same drawn a little larger than its copy.
   static bool IsSoft(const Sprite& sprite);
   static Copy* Fitting(Entry& entry, int width);
@@ -137,6 +144,7 @@ class SpriteTextures {
   std::unordered_map<const Sprite*, Entry> entries;
   std::deque<std::weak_ptr<Sprite>> waiting;
   std::vector<SdlPtr<SDL_Texture>> retired;
+  float screenScale = 0;
   int framesUntilDrop = 0;
   int pictures = 0;
   int frames = 0;

@@ -468,6 +468,40 @@ TEST_F(DisplayTest, ABackdropDrawnAStepLargerKeepsItsCopyAndASlicedPictureDoesNo
   }
 }
 
+TEST_F(DisplayTest, ABackdropAtTheScreensScaleIsUploadedAtJustItsDrawnSize) {
+  const OwnRenderer own;
+  SDL_Renderer* const renderer = own.renderer.get();
+  // As a 1280 x 720 window shows the layout, between two steps.
+  constexpr float kScale = 2.f / 3;
+  const int usual = Painter::ShrinkSteps(1 / kScale);
+  const struct {
+    const char* name;
+    Vec4 slice;
+    int size;
+    int steps;
+    testing::Matcher<int> width;
+  } cases[] = {
+      {"backdrop", Vec4(0), 600, usual, testing::Eq(400)},
+      {"sliced", Vec4(20), 600, usual, testing::Gt(400)},
+      {"backdrop drawn larger", Vec4(0), 600, usual - 1, testing::Gt(400)},
+      {"small", Vec4(0), 300, usual, testing::Gt(200)},
+  };
+  for (const auto& [name, slice, size, steps, width] : cases) {
+    SCOPED_TRACE(name);
+    const std::shared_ptr<Sprite> picture = Svg(size, size, fmt::format(R"(<rect width="{0}" height="{0}"/>)", size));
+    picture->slice = slice;
+    SpriteTextures textures(*renderer, SpriteTextures::Loading::Waiting);
+    textures.SetScreenScale(kScale);
+    EXPECT_THAT(WidthOf(textures.Find(picture, steps)), width);
+    // Ahead of the renderer, the same.
+    SpriteTextures::Ahead ahead({picture}, steps, kScale);
+    SpriteTextures preloaded(*renderer, SpriteTextures::Loading::Waiting);
+    preloaded.SetScreenScale(kScale);
+    preloaded.Preload(std::move(ahead), steps);
+    EXPECT_EQ(WidthOf(preloaded.Find(picture, steps)), WidthOf(textures.Find(picture, steps)));
+  }
+}
+
 TEST_F(DisplayTest, PicturesThatTakeTurnsAreDrawnTogetherWhereNothingBetweenOverlapsThem) {
   camera.background = {};
   const auto red = Svg(90, 90, R"(<rect width="90" height="90" fill="#f00"/>)");
