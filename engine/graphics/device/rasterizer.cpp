@@ -250,8 +250,10 @@ void Rasterizer::CopyNewGlyphs(const GlyphAtlas& atlas) {
   for (std::size_t number = 0; number < atlas.Pages().size(); ++number) {
     const GlyphAtlas::Page& source = atlas.Pages()[number];
     if (number == glyphPages.size()) {
-      glyphPages.push_back({MakeTexture(renderer, kSize, source.height)});
-      pixels.assign(static_cast<std::size_t>(kSize) * source.height, 0);
+      // Whole, in one upload: a page made anew as it grows has most of its glyphs already.
+      glyphPages.push_back({MakeTexture(renderer, kSize, source.height), source.slots.size()});
+      pixels.resize(source.coverage.size());
+      std::ranges::transform(source.coverage, pixels.begin(), [](Uint32 coverage) { return coverage * 0x01010101; });
       UpdateTexture(*glyphPages.back().texture, nullptr, pixels.data(), kSize * sizeof(Uint32));
     }
     for (GlyphPage& page = glyphPages[number]; page.copiedSlots < source.slots.size(); ++page.copiedSlots) {

@@ -13,8 +13,9 @@ constexpr float kOversampledUpTo = 48;
 constexpr float kOversampling = 1.4f;
 constexpr int kShelfStep = 8;
 constexpr float kOutlineSteps = 1000;
-// A page starts this high and doubles as it fills: most scenes need a fraction of a whole one.
-constexpr int kFirstPageHeight = 128;
+// A page grows by so many rows at a time as it fills, from the first: most scenes need a fraction of a whole one, and
+// the page that a whole game's text leaves is seldom whole either.
+constexpr int kRowsAtATime = 128;
 
 Rect UvOf(glm::ivec4 slot, int pageHeight) {
   const Vec2 corner(slot[0], pageHeight - slot[1] - slot[3]);
@@ -79,9 +80,9 @@ void GlyphAtlas::Grow(int rows) {
   Page& page = pages.back();
   if (rows <= page.height) return;
   const bool inUse = page.height > 0;
-  page.height = std::max(page.height, kFirstPageHeight);
-  while (page.height < rows) page.height *= 2;
-  // New rows go below, where they leave the glyphs' pixels in place.
+  page.height = std::min((rows + kRowsAtATime - 1) / kRowsAtATime * kRowsAtATime, kPageSize);
+  // New rows go below, where they leave the glyphs' pixels in place. Reserved first, as growing would double it.
+  page.coverage.reserve(static_cast<std::size_t>(kPageSize) * page.height);
   page.coverage.resize(static_cast<std::size_t>(kPageSize) * page.height);
   if (!inUse) return;
   // A texture coordinate is a fraction of the page's height, so those on the page change, and what holds them is told.

@@ -8,6 +8,7 @@
 #include <SDL.h>
 
 #include "engine/graphics/painter.h"
+#include "engine/graphics/text/glyph_atlas.h"
 #include "engine/input/input.h"
 #include "engine/ui/controls/button.h"
 #include "tests/engine/graphics/scene_fixture.h"
@@ -500,6 +501,29 @@ TEST_F(DisplayTest, ABackdropAtTheScreensScaleIsUploadedAtJustItsDrawnSize) {
     preloaded.Preload(std::move(ahead), steps);
     EXPECT_EQ(WidthOf(preloaded.Find(picture, steps)), WidthOf(textures.Find(picture, steps)));
   }
+}
+
+TEST_F(DisplayTest, TextKeepsItsLettersWhenTheGlyphPageGrowsBeneathIt) {
+  AddText("Sample", R"({"at": [0, 300], "size": [1600, 300]})");
+  const Screenshot before = display.Capture();
+  const GlyphAtlas& atlas = world.Get<GlyphAtlas>();
+  const int firstHeight = atlas.Pages().at(0).height;
+
+  Text& large = AddText("", R"({"at": [0, -300], "size": [12000, 400]})");
+  large.size = 400;
+  large.SetText("ABCDEFGHIJKLMNOPQRSTUVWXYZ");
+  const Screenshot after = display.Capture();
+  ASSERT_EQ(atlas.Pages().size(), 1u);
+  EXPECT_GT(atlas.Pages()[0].height, firstHeight);
+
+  int lit = 0;
+  for (int y = before.height / 2; y < before.height; ++y) {
+    for (int x = 0; x < before.width; ++x) {
+      lit += Red(before.At(x, y)) > 0x80;
+      ASSERT_EQ(after.At(x, y), before.At(x, y)) << x << ", " << y;
+    }
+  }
+  EXPECT_GT(lit, 50);
 }
 
 TEST_F(DisplayTest, PicturesThatTakeTurnsAreDrawnTogetherWhereNothingBetweenOverlapsThem) {
