@@ -21,11 +21,11 @@ constexpr SDL_Color kEmptiness{0x2A, 0x10, 0x38, 0xFF};
 constexpr int kBackdropHeight = 288;
 
 // Makes the texture anew unless it has that size; true if it did.
-bool Resize(SDL_Renderer& renderer, SdlPtr<SDL_Texture>& texture, glm::ivec2 size) {
+bool Resize(SDL_Renderer& renderer, SdlPtr<SDL_Texture>& texture, glm::ivec2 size, bool isTarget = true) {
   glm::ivec2 current(0);
   if (texture) SDL_QueryTexture(texture.get(), nullptr, nullptr, &current.x, &current.y);
   if (current == size) return false;
-  texture = MakeTexture(renderer, size.x, size.y, true);
+  texture = MakeTexture(renderer, size.x, size.y, isTarget);
   return true;
 }
 
@@ -44,39 +44,6 @@ DrawList Scaled(const DrawList& list, Vec2 scale) {
 SDL_Rect ToSdl(const Rect& rect) {
   const glm::ivec2 low = glm::round(rect.min), high = glm::round(rect.max);
   return {low.x, low.y, high.x - low.x, high.y - low.y};
-}
-
-// Draws one step of a blur onto the next, all of it or only within the areas, which are then as drawing all would
-// leave them: the scissor drops pixels and changes none.
-void Stretch(SDL_Renderer& renderer, SDL_Texture& from, SDL_Texture& to, const std::vector<Rect>* areas) {
-  SDL_SetRenderTarget(&renderer, &to);
-  if (!areas) {
-    SDL_RenderClear(&renderer);
-    SDL_RenderCopy(&renderer, &from, nullptr, nullptr);
-    return;
-  }
-  for (const Rect& area : *areas) {
-    const SDL_Rect scissor = ToSdl(area);
-    SDL_RenderSetClipRect(&renderer, &scissor);
-    SDL_SetRenderDrawBlendMode(&renderer, SDL_BLENDMODE_NONE);
-    SDL_RenderFillRect(&renderer, &scissor);
-    SDL_RenderCopy(&renderer, &from, nullptr, nullptr);
-  }
-  SDL_RenderSetClipRect(&renderer, nullptr);
-}
-
-// Where a change within the areas of one step of a blur shows in the next, which has `factor` times its size, by the
-// filtering between them: a pixel shrunk to half is the mean of 2 by 2, one enlarged twice mixes the 2 by 2 nearest
-// its middle. With a pixel more round them for the filter's rounding.
-std::vector<Rect> Carried(const std::vector<Rect>& areas, float factor, glm::ivec2 size) {
-  const float margin = factor > 1 ? 2 : 1;
-  std::vector<Rect> carried;
-  for (const Rect& area : areas) {
-    const Rect next = Rect{glm::floor(area.min * factor) - margin, glm::ceil(area.max * factor) + margin}.Intersection(
-        {Vec2(0), Vec2(size)});
-    if (!next.Empty()) carried.push_back(next);
-  }
-  return carried;
 }
 
 SDL_Vertex Midway(const SDL_Vertex& a, const SDL_Vertex& b) {
@@ -144,10 +111,7 @@ Rasterizer::Rasterizer(SDL_Renderer& renderer, SpriteTextures::Loading loading)
   premultiplied = BlendsPremultiplied(*white);
   SDL_RendererInfo info{};
   SDL_GetRendererInfo(&renderer, &info);
-  const bool software = info.name && std::string_view(info.name) == "software";
-  drawsOnWindow = software && SDL_RenderGetWindow(&renderer);
-  // SDL's software renderer clips a scaled copy by copying less, which filters the edges of what is left otherwise.
-  scissorsExactly = !software;
+  drawsOnWindow = info.name && std::string_view(info.name) == "software" && SDL_RenderGetWindow(&renderer);
   SDL_SetRenderDrawColor(&renderer, kEmptiness.r, kEmptiness.g, kEmptiness.b, kEmptiness.a);
 }
 
@@ -269,9 +233,9 @@ void Rasterizer::CopyNewGlyphs(const GlyphAtlas& atlas) {
   }
 }
 
-// Draws what is behind each blur small, then shrinks and enlarges it again: the filtering does the rest. What is behind
-// is kept sharp, and each step of the blur, so that a change there draws only its own area of it again, and the steps
-// remake only as far as the filtering carries it, where the renderer's scissor leaves its filtering alone.
+// Draws what is behind each blur small and keeps it, so that a change there draws only its own area of it again. The
+// blur is made from it on the processor, where a change remakes only the part round it: made by the renderer in steps,
+// each drawn into a texture of its own, it cost a software OpenGL driver a pass of all its threads for each step.
 void Rasterizer::UpdateBackdrops(const DrawList& list, std::size_t unchanged, const std::vector<Rect>* damage) {
   const glm::ivec2 quarterSize(std::ceil(list.size.x / list.size.y * kBackdropHeight / 4), kBackdropHeight / 4);
   const glm::ivec2 size = quarterSize * 4;
@@ -288,37 +252,35 @@ void Rasterizer::UpdateBackdrops(const DrawList& list, std::size_t unchanged, co
 
     backdrop.batch = index;
     bool remade = Resize(renderer, backdrop.sharp, size);
-    remade |= Resize(renderer, backdrop.shrunk, quarterSize * 2);
-    remade |= Resize(renderer, backdrop.quarter, quarterSize);
-    remade |= Resize(renderer, backdrop.enlarged, quarterSize * 2);
-    remade |= Resize(renderer, backdrop.texture, size);
+    remade |= Resize(renderer, backdrop.texture, size, false);
     if (!scaled) scaled = Scaled(list, scale);
     SDL_SetRenderTarget(&renderer, backdrop.sharp.get());
     const std::vector<Drawn> order = DrawingOrder(*scaled, index);
+    const auto read = [&](const BackdropBlur::Area& area, std::span<std::uint32_t> pixels) {
+      const SDL_Rect rect{area.min.x, area.min.y, area.max.x - area.min.x, area.max.y - area.min.y};
+      // What cannot be read blurs to emptiness, rather than to whatever was read before.
+      if (SDL_RenderReadPixels(&renderer, &rect, SDL_PIXELFORMAT_ARGB8888, pixels.data(), rect.w * 4) != 0) {
+        std::ranges::fill(pixels, 0xFF000000 | kEmptiness.r << 16 | kEmptiness.g << 8 | kEmptiness.b);
+      }
+    };
+    const auto write = [&](const BackdropBlur::Area& area, std::span<const std::uint32_t> pixels) {
+      const SDL_Rect rect{area.min.x, area.min.y, area.max.x - area.min.x, area.max.y - area.min.y};
+      SDL_UpdateTexture(backdrop.texture.get(), &rect, pixels.data(), rect.w * 4);
+    };
     // The damage covers every change before the blur.
-    std::optional<std::vector<Rect>> changed;
-    if (same && !remade && damage) {
-      changed.emplace();
+    if (same && !remade && damage && backdrop.blur.Size() == size) {
+      std::vector<BackdropBlur::Area> changed;
       for (const Rect& rect : *damage) {
         const Rect area = Rect{glm::floor(rect.min * scale), glm::ceil(rect.max * scale)}.Intersection(scaled->Whole());
         if (area.Empty()) continue;
         DrawBatches(*scaled, order, area);
-        changed->push_back(area);
+        changed.push_back({glm::ivec2(area.min), glm::ivec2(area.max)});
       }
+      backdrop.blur.Remake(changed, read, write);
     } else {
       DrawBatches(*scaled, order, scaled->Whole());
+      backdrop.blur.Make(size, read, write);
     }
-    if (!scissorsExactly) changed.reset();
-    const auto step = [&](SDL_Texture& from, SDL_Texture& to, float factor) {
-      glm::ivec2 next(0);
-      SDL_QueryTexture(&to, nullptr, nullptr, &next.x, &next.y);
-      if (changed) changed = Carried(*changed, factor, next);
-      Stretch(renderer, from, to, changed ? &*changed : nullptr);
-    };
-    step(*backdrop.sharp, *backdrop.shrunk, 0.5f);
-    step(*backdrop.shrunk, *backdrop.quarter, 0.5f);
-    step(*backdrop.quarter, *backdrop.enlarged, 2);
-    step(*backdrop.enlarged, *backdrop.texture, 2);
   }
   backdrops.resize(count);
 }

@@ -8,6 +8,7 @@
 #include <optional>
 #include <vector>
 
+#include "engine/graphics/device/backdrop_blur.h"
 #include "engine/graphics/device/sprite_textures.h"
 #include "engine/graphics/device/sub_buffer_copy.h"
 #include "engine/graphics/draw_list.h"
@@ -50,8 +51,9 @@ class Rasterizer {
 
   struct Backdrop {
     std::size_t batch;
-    // What is behind the blur; it shrunk to half and a quarter of that size and enlarged again to half; the blur.
-    SdlPtr<SDL_Texture> sharp, shrunk, quarter, enlarged, texture;
+    // What is behind the blur, and the blur made of it.
+    SdlPtr<SDL_Texture> sharp, texture;
+    BackdropBlur blur;
   };
 
   // True if it showed the canvas by the rectangles drawn.
@@ -86,8 +88,6 @@ class Rasterizer {
   std::size_t textureChanges = 0;
   bool premultiplied = true;
   bool drawsOnWindow = false;
-  // Whether a scissor only drops pixels, so that a blur can be remade in parts.
-  bool scissorsExactly = true;
 };
 
 }  // namespace Orvane
