@@ -17,8 +17,9 @@ constexpr std::size_t kDecodesAtOnce = 4;
 // Time for a scene to load its backdrops, which may well be those of the last.
 constexpr int kFramesToSettle = 120;
 constexpr float kLargeArea = 512 * 512;
-// How long a large picture that the scene did not ask for is kept once it has left the screen.
-constexpr int kFramesToForget = 120;
+// How long a large picture that the scene did not ask for is kept once it has left the screen: long enough for one that
+// blinks out between two pictures, and short, as the doors of a change of scene go only once the next scene shows.
+constexpr int kFramesToForget = 30;
 // Of a pixel, for the scale of a screen that divides its layout evenly.
 constexpr double kRoundingSlack = 1e-3;
 

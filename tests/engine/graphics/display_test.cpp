@@ -662,10 +662,11 @@ TEST_F(DisplayTest, ALargePictureThatTheSceneDidNotAskForIsDroppedSoonAfterItHas
   EXPECT_EQ(window.Sprites().Count(), 2u);
   asked.Owner().SetActive(false);
   unasked.Owner().SetActive(false);
-  Play(window, 100, true);
+  // Kept for a moment, for one that blinks out.
+  Play(window, 20, true);
   EXPECT_EQ(window.Sprites().Count(), 2u);
-  // Gone all the same when nothing is drawn after it has left.
-  Play(window, 100, false);
+  // Gone half a second after, even when nothing is drawn after it has left.
+  Play(window, 40, false);
   EXPECT_EQ(window.Sprites().Count(), 1u);
   EXPECT_TRUE(window.Sprites().Fetch(asked.sprite, 0));
 }
