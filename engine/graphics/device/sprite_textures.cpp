@@ -264,9 +264,20 @@ bool SpriteTextures::IsLongUnseen(const Sighting& seen) const {
   return seen.shownIn && *seen.shownIn < pictures && frames - seen.leftAt > kFramesToForget;
 }
 
-void SpriteTextures::DropLongUnseenCopies(Entry& entry) const {
-  if (entry.textures.size() < 2 || entry.decoding.valid()) return;
+void SpriteTextures::DropLongUnseenCopies(Entry& entry) {
+  if (entry.textures.empty() || entry.decoding.valid()) return;
   const Copy* asked = entry.askedWidth > 0 ? Fitting(entry, AskedWidth(entry)) : nullptr;
+  // A large copy that took the place of the one asked for, as it served for it too, would stay for the whole scene:
+  // the asked one is decoded again, and the large one goes once it has come.
+  if (asked && asked->width != AskedWidth(entry) && IsLarge(*asked) && IsLongUnseen(asked->seen)) {
+    if (const std::shared_ptr<Sprite> sprite = entry.sprite.lock()) {
+      entry.missing.push_back(AskedWidth(entry));
+      StartDecoding(entry, *sprite, std::launch::async);
+      waiting.push_back(sprite);
+    }
+    return;
+  }
+  if (entry.textures.size() < 2) return;
   const int askedWidth = asked ? asked->width : 0;
   // The narrowest stays, to stand in for the others.
   const auto dropped = std::remove_if(std::next(entry.textures.begin()), entry.textures.end(), [&](const Copy& copy) {

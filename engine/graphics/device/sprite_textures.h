@@ -118,7 +118,7 @@ class SpriteTextures {
   void Notice(Sighting& seen) const;
   bool IsLongUnseen(const Sighting& seen) const;
   // Large copies other than the one asked for.
-  void DropLongUnseenCopies(Entry& entry) const;
+  void DropLongUnseenCopies(Entry& entry);
   static bool IsLarge(const Copy& copy);
   // As the file allows.
   static int AskedWidth(const Entry& entry);

@@ -698,6 +698,27 @@ TEST_F(DisplayTest, ALargeCopyGoesSoonAfterThePictureIsNoLongerDrawnThatLargeAnd
   EXPECT_EQ(textures.Count(), 1u);
 }
 
+TEST_F(DisplayTest, ALargeCopyThatStoodInForTheAskedOneGivesWayToItOnceOffTheScreen) {
+  Display window(world, Display::Kind::Visible, "Test");
+  SpriteRenderer& picture = AddSprite("Picture");
+  picture.sprite = Svg(2000, 2000, R"(<rect width="2000" height="2000" fill="#fff"/>)");
+  picture.Owner().SetLocalScale(Vec3(1.5f));
+  const SpriteTextures& textures = window.Sprites();
+  for (int frame = 0; frame < 600 && textures.CopyWidths(*picture.sprite).empty(); ++frame) Play(window, 1, true);
+  const std::vector<int> large = textures.CopyWidths(*picture.sprite);
+  ASSERT_EQ(large.size(), 1u);
+
+  // Asked for at its own size only now, which the large copy serves for as well, and then off the screen.
+  world.Get<Stage>().Preload(picture.sprite);
+  picture.Owner().SetActive(false);
+  for (int frame = 0; frame < 600 && textures.CopyWidths(*picture.sprite) == large; ++frame) Play(window, 1, true);
+  Play(window, 100, true);
+  const std::vector<int> widths = textures.CopyWidths(*picture.sprite);
+  ASSERT_EQ(widths.size(), 1u) << testing::PrintToString(widths);
+  EXPECT_LT(widths.front(), large.front());
+  EXPECT_EQ(textures.Count(), 1u);
+}
+
 TEST_F(DisplayTest, ADamagedPictureIsLoggedOnceAndLeftOut) {
   EXPECT_EQ(Sprite::FromBytes("not a picture"), nullptr);
   square->SetSource([] { return "not a picture"; });
