@@ -251,6 +251,8 @@ TEST_F(DisplayTest, TheSoftwareRendererDrawsTheSamePicturesAndOnlyWhatChanged) {
   disc.Owner().SetLocalEulerAngles({0, 0, 20});
   Image& glow = AddLightAndTints();
   AddText("1,340", R"({"at": [0, -300], "size": [400, 100]})");
+  Image& digit = AddGraphic(canvas, "Digit", R"({"at": [780, -200], "size": [30, 50]})");
+  digit.color = kRed;
   SceneObject& popup = AddGraphic<Blur>(canvas, "Blur", R"({"at": [700, 0], "size": [400, 1080]})").Owner();
   AddGraphic(popup, "Front", R"({"at": [0, 200], "size": [200, 100]})").color = kGreen.WithAlpha(0.5f);
   const Screenshot opengl = display.Capture();
@@ -291,12 +293,21 @@ TEST_F(DisplayTest, TheSoftwareRendererDrawsTheSamePicturesAndOnlyWhatChanged) {
   EXPECT_LT(unlike(large, display.Capture()), large.pixels.size() / 100);
   world.Get<Screen>().SetSize({480, 270});
 
+  // What was drawn in parts is read before the whole is drawn over it on the window.
+  const auto shownAsWhole = [&] {
+    world.Step();
+    ASSERT_TRUE(software.Present());
+    const Screenshot shown = software.Shown();
+    EXPECT_EQ(shown.pixels, software.Capture().pixels);
+    ASSERT_TRUE(software.Present());
+  };
   ASSERT_TRUE(software.Present());
   glow.color = kBlue;
   disc.Owner().SetLocalPosition({-6, 2, 0});
-  world.Step();
-  ASSERT_TRUE(software.Present());
-  EXPECT_EQ(software.Shown().pixels, software.Capture().pixels);
+  shownAsWhole();
+  // Behind the blur, which is made anew round it alone.
+  digit.color = kGreen;
+  shownAsWhole();
 }
 
 TEST_F(DisplayTest, AChangeDamagesOnlyItsOwnAreaUnlessABlurShowsIt) {
