@@ -53,23 +53,26 @@ struct Taps {
   int near, far;
 };
 
-// Each pixel of the area from the 2 by 2 nearest its middle in a picture half the size, of that size.
+// Each pixel of the area from the 2 by 2 nearest its middle in a picture half the size, of that size: each row's two
+// rows mixed first, then their two columns, which sums the same weights as mixing all four at once.
 void Enlarge(const View& from, glm::ivec2 size, const Area& area, const View& to) {
-  std::uint32_t* const out = to.pixels;
+  const int first = std::max(area.min.x / 2 - 1, 0), last = std::min((area.max.x - 1) / 2 + 1, size.x - 1);
+  std::vector<Taps> columns;
+  for (int x = area.min.x; x < area.max.x; ++x) columns.emplace_back(x, size.x);
+  std::vector<std::uint32_t> low(last - first + 1), high(last - first + 1);
   for (int y = area.min.y; y < area.max.y; ++y) {
     const Taps row(y, size.y);
-    for (int x = area.min.x; x < area.max.x; ++x) {
-      const Taps column(x, size.x);
-      const std::pair<std::uint32_t, std::uint32_t> weighted[4] = {{from.At(column.near, row.near), 9},
-                                                                   {from.At(column.far, row.near), 3},
-                                                                   {from.At(column.near, row.far), 3},
-                                                                   {from.At(column.far, row.far), 1}};
-      std::uint32_t low = 0x00080008, high = 0x00080008;
-      for (const auto& [pixel, weight] : weighted) {
-        low += (pixel & kEven) * weight;
-        high += (pixel >> 8 & kEven) * weight;
-      }
-      out[(y - to.origin.y) * to.stride + (x - to.origin.x)] = (low >> 4 & kEven) | (high >> 4 & kEven) << 8;
+    for (int x = first; x <= last; ++x) {
+      const std::uint32_t near = from.At(x, row.near), far = from.At(x, row.far);
+      low[x - first] = (near & kEven) * 3 + (far & kEven);
+      high[x - first] = (near >> 8 & kEven) * 3 + (far >> 8 & kEven);
+    }
+    std::uint32_t* out = &to.pixels[(y - to.origin.y) * to.stride + (area.min.x - to.origin.x)];
+    for (const Taps& column : columns) {
+      const int near = column.near - first, far = column.far - first;
+      const std::uint32_t mixedLow = low[near] * 3 + low[far] + 0x00080008;
+      const std::uint32_t mixedHigh = high[near] * 3 + high[far] + 0x00080008;
+      *out++ = (mixedLow >> 4 & kEven) | (mixedHigh >> 4 & kEven) << 8;
     }
   }
 }
