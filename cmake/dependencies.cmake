@@ -12,7 +12,9 @@ find_package(spdlog REQUIRED)
 find_package(SQLiteCpp REQUIRED)
 find_package(yaml-cpp REQUIRED)
 
-pkg_check_modules(SDL REQUIRED IMPORTED_TARGET sdl2 SDL2_image)
+pkg_check_modules(SDL REQUIRED IMPORTED_TARGET sdl2)
+# The game loads this one only when it meets a picture that is not the content's (engine/graphics/device/sdl.cpp).
+pkg_check_modules(SdlImage REQUIRED IMPORTED_TARGET SDL2_image)
 pkg_check_modules(Fonts REQUIRED IMPORTED_TARGET freetype2 harfbuzz)
 pkg_check_modules(Httplib REQUIRED IMPORTED_TARGET cpp-httplib)
 pkg_check_modules(Zip REQUIRED IMPORTED_TARGET libzip)
