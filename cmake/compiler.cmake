@@ -38,3 +38,8 @@ find_program(MOLD mold)
 if(MOLD)
   add_link_options(-fuse-ld=mold)
 endif()
+
+# For the game's own programs: their relative relocations, a megabyte at 24 bytes each, packed into a bitmap of a few
+# kilobytes. The dynamic loader reads them all at the start, and what it has read stays resident. mold does not yet
+# mark such a program for glibc, so these are linked by the GNU linker.
+set(GAME_LINK_OPTIONS -fuse-ld=bfd LINKER:-z,pack-relative-relocs)
