@@ -14,10 +14,11 @@ void SetUp() {
   // heap the main thread takes it again. The threads share its lock only while pictures are being decoded. A thread
   // that has started keeps the heap it was given, hence before the second one.
   mallopt(M_ARENA_MAX, 1);
-  // Large pictures are mapped on their own and unmapped when freed. Left to itself, glibc learns from the first picture
-  // that is freed to keep such blocks in its heaps, which then stay as large as they ever were. Below a MiB are the
-  // lists that each frame builds and frees, which mapping anew would make a good deal slower.
-  mallopt(M_MMAP_THRESHOLD, 1 << 20);
+  // Pictures and their decoded pixels are mapped on their own and unmapped when freed. Left to itself, glibc learns
+  // from the first picture that is freed to keep such blocks in its heaps, which then stay as large as they ever were;
+  // and with the bound at a MiB, the smaller pictures that a level frees left holes in the heap that stayed resident,
+  // about a MiB in a level. Updating the busiest level and building its draw list took as long with either bound.
+  mallopt(M_MMAP_THRESHOLD, 128 << 10);
   // Enough for what a software renderer takes and frees in each frame.
   mallopt(M_TRIM_THRESHOLD, 4 << 20);
 #endif
