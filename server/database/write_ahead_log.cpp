@@ -12,6 +12,9 @@ constexpr std::size_t kHeaderSize = 32;
 constexpr std::size_t kFrameHeaderSize = 24;
 constexpr std::uint32_t kMagic = 0x377f0682;
 constexpr std::uint32_t kVersion = 3007000;
+// The system copies a write into its cache a page at a time, and a kill between two pages leaves the file ending at
+// the last that was copied.
+constexpr std::size_t kSystemPageSize = 4096;
 
 std::uint32_t BigEndian(const unsigned char* bytes) {
   return std::uint32_t{bytes[0]} << 24 | std::uint32_t{bytes[1]} << 16 | std::uint32_t{bytes[2]} << 8 | bytes[3];
@@ -79,8 +82,11 @@ bool IsWholeWriteAheadLog(const std::filesystem::path& log, int pageSize, bool c
     committed = committed || BigEndian(frame + 4) != 0;
   }
   const std::size_t rest = size - at;
+  // SQLite writes a frame's header and then its page, so a kill leaves the frame that it was writing without its page,
+  // or with a part of it that ends at a page of the system's. A log cut elsewhere has lost frames that were whole.
+  const bool tornLast = rest == 0 || rest == kFrameHeaderSize || size % kSystemPageSize == 0;
   // A log begun afresh holds no commit until its first frame is written, but all of its earlier use is in the file.
-  return (rest == 0 || rest == kFrameHeaderSize) && (committed || earlierUse || cleanlyStopped);
+  return tornLast && (committed || earlierUse || cleanlyStopped);
 }
 
 }  // namespace Orvane::Server

@@ -4,9 +4,10 @@
 //
 // A whole log has a header whose checksum holds. Its frames of the header's salts follow it without a gap, each
 // with the running checksum that SQLite defines, up to the end of the file or to frames of an earlier use of the log;
-// a kill in the middle of a frame may leave that frame's checksum wrong, or only its header at the end. A log that is
-// missing, empty or without a commit is whole only when the database's last run ended cleanly, as a run that ends
-// otherwise has committed to its log at its start, or has begun it afresh after all of it was in the file.
+// a kill in the middle of a frame may leave that frame's checksum wrong, only its header at the end, or a part of its
+// page that ends where a page of the system's cache does. A log that is missing, empty or without a commit is whole
+// only when the database's last run ended cleanly, as a run that ends otherwise has committed to its log at its
+// start, or has begun it afresh after all of it was in the file.
 #pragma once
 
 #include <filesystem>

@@ -118,6 +118,17 @@ TEST_F(BackendServerTest, ADamagedJournalAfterACrashIsReportedAndLeftAsItIs) {
     EXPECT_EQ(DigestsOf(folder), before) << name;
   }
 
+  // A kill in the middle of a frame's page leaves the journal ending where a page of the system's cache ends, as it
+  // copies a write a page at a time: only the frame that was being written is lost.
+  fs::remove_all(folder);
+  fs::copy(options.dataFolder, folder);
+  const std::uintmax_t frameSize = 24 + 4096, lastFrame = fs::file_size(journal) - frameSize;
+  const std::uintmax_t cut = (fs::file_size(journal) - 1) / 4096 * 4096;
+  ASSERT_GT(cut, lastFrame + 24);
+  fs::resize_file(journal, cut);
+  EXPECT_EQ(FailureOf({.dataFolder = folder}), std::nullopt);
+  EXPECT_EQ(BackendServer({.dataFolder = folder}).Read(fmt::format("users/{}/x/18", ann.uid)), 1);
+
   // A journal that a kill has left whole loses nothing, and a clean end folds it into the file.
   fs::remove_all(folder);
   fs::copy(options.dataFolder, folder);
