@@ -1,10 +1,9 @@
-// HTTP and HTTPS, as a system of the world: `world.Get<HttpClient>()`. Nothing blocks the game: each transfer waits on
-// the network on a thread of its own, and what it has had is taken at the start of each frame, which is also the only
-// time that anything is delivered. Streams are served first, then requests, each in the order in which they were made.
+// HTTP and HTTPS, as a system of the world: `world.Get<HttpClient>()`. Nothing blocks and there are no threads: the
+// transfers advance at the start of each frame, which is also the only time that anything is delivered. Streams are
+// served first, then requests, each in the order in which they were made.
 //
-// Certificates are verified, redirects are not followed, each transfer has a connection of its own, and a proxy that
-// the environment names (http_proxy, https_proxy, all_proxy, no_proxy) is used, though never for loopback. A URL may
-// hold a token, so none is ever logged or put into an error text.
+// Certificates are verified, redirects are not followed and loopback never goes through a proxy. A URL may hold a
+// token, so none is ever logged or put into an error text.
 #pragma once
 
 #include <chrono>
@@ -90,7 +89,7 @@ class HttpClient : public Object {
 
   void Add(std::shared_ptr<Transfer> transfer);
   void Poll();
-  void Settle() const;
+  void ReadAvailable();
   Progress Advance();
 
   MainLoop& loop;

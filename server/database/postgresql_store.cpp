@@ -21,7 +21,6 @@
 #include <random>
 #include <thread>
 
-#include <dlfcn.h>
 #include <fmt/format.h>
 #include <libpq-fe.h>
 #include <nlohmann/json.hpp>
@@ -37,85 +36,8 @@ namespace {
 
 using namespace std::chrono_literals;
 
-// The database's client library, loaded when a store is first opened: the game's own server keeps its data in SQLite,
-// and the library would map itself and a dozen of its own into the game (for Kerberos, LDAP and another TLS library).
-class PqLibrary {
- public:
-  // Throws std::runtime_error when the library is missing.
-  static const PqLibrary& Get() {
-    static const PqLibrary library;
-    if (!library.error.empty()) throw std::runtime_error(library.error);
-    return library;
-  }
-
-  decltype(&::PQclear) PQclear = nullptr;
-  decltype(&::PQconnectdb) PQconnectdb = nullptr;
-  decltype(&::PQconsumeInput) PQconsumeInput = nullptr;
-  decltype(&::PQerrorMessage) PQerrorMessage = nullptr;
-  decltype(&::PQescapeIdentifier) PQescapeIdentifier = nullptr;
-  decltype(&::PQexec) PQexec = nullptr;
-  decltype(&::PQexecParams) PQexecParams = nullptr;
-  decltype(&::PQfinish) PQfinish = nullptr;
-  decltype(&::PQfreemem) PQfreemem = nullptr;
-  decltype(&::PQftype) PQftype = nullptr;
-  decltype(&::PQgetisnull) PQgetisnull = nullptr;
-  decltype(&::PQgetlength) PQgetlength = nullptr;
-  decltype(&::PQgetvalue) PQgetvalue = nullptr;
-  decltype(&::PQnfields) PQnfields = nullptr;
-  decltype(&::PQnotifies) PQnotifies = nullptr;
-  decltype(&::PQntuples) PQntuples = nullptr;
-  decltype(&::PQresultErrorField) PQresultErrorField = nullptr;
-  decltype(&::PQresultErrorMessage) PQresultErrorMessage = nullptr;
-  decltype(&::PQresultStatus) PQresultStatus = nullptr;
-  decltype(&::PQsetNoticeProcessor) PQsetNoticeProcessor = nullptr;
-  decltype(&::PQsocket) PQsocket = nullptr;
-  decltype(&::PQstatus) PQstatus = nullptr;
-
- private:
-  PqLibrary() {
-    handle = dlopen("libpq.so.5", RTLD_NOW | RTLD_LOCAL);
-    if (!handle) {
-      error = fmt::format("The database's client library cannot be loaded: {}", dlerror());
-      return;
-    }
-    Find(PQclear, "PQclear");
-    Find(PQconnectdb, "PQconnectdb");
-    Find(PQconsumeInput, "PQconsumeInput");
-    Find(PQerrorMessage, "PQerrorMessage");
-    Find(PQescapeIdentifier, "PQescapeIdentifier");
-    Find(PQexec, "PQexec");
-    Find(PQexecParams, "PQexecParams");
-    Find(PQfinish, "PQfinish");
-    Find(PQfreemem, "PQfreemem");
-    Find(PQftype, "PQftype");
-    Find(PQgetisnull, "PQgetisnull");
-    Find(PQgetlength, "PQgetlength");
-    Find(PQgetvalue, "PQgetvalue");
-    Find(PQnfields, "PQnfields");
-    Find(PQnotifies, "PQnotifies");
-    Find(PQntuples, "PQntuples");
-    Find(PQresultErrorField, "PQresultErrorField");
-    Find(PQresultErrorMessage, "PQresultErrorMessage");
-    Find(PQresultStatus, "PQresultStatus");
-    Find(PQsetNoticeProcessor, "PQsetNoticeProcessor");
-    Find(PQsocket, "PQsocket");
-    Find(PQstatus, "PQstatus");
-  }
-
-  template <class Function>
-  void Find(Function& function, const char* name) {
-    function = reinterpret_cast<Function>(dlsym(handle, name));
-    if (!function && error.empty()) error = fmt::format("The database's client library lacks {}", name);
-  }
-
-  void* handle = nullptr;
-  std::string error;
-};
-
-const PqLibrary& Pq() { return PqLibrary::Get(); }
-
-using Connection = std::unique_ptr<PGconn, decltype(&::PQfinish)>;
-using Result = std::unique_ptr<PGresult, decltype(&::PQclear)>;
+using Connection = std::unique_ptr<PGconn, decltype(&PQfinish)>;
+using Result = std::unique_ptr<PGresult, decltype(&PQclear)>;
 
 // What a notification holds at most, with room to spare below PostgreSQL's 8000 bytes.
 constexpr std::size_t kLargestNotification = 7000;
@@ -181,28 +103,28 @@ std::string FromHex(std::string_view text) {
 }
 
 bool IsRetryable(const PGresult* result) {
-  const char* state = Pq().PQresultErrorField(result, PG_DIAG_SQLSTATE);
+  const char* state = PQresultErrorField(result, PG_DIAG_SQLSTATE);
   return state && (std::string_view(state) == "40001" || std::string_view(state) == "40P01");
 }
 
 Result Check(PGconn* connection, PGresult* raw) {
-  Result result(raw, Pq().PQclear);
-  const auto status = Pq().PQresultStatus(raw);
+  Result result(raw, &PQclear);
+  const auto status = PQresultStatus(raw);
   if (status == PGRES_COMMAND_OK || status == PGRES_TUPLES_OK) return result;
-  if (raw && IsRetryable(raw)) throw RetryableConflict(Pq().PQresultErrorMessage(raw));
+  if (raw && IsRetryable(raw)) throw RetryableConflict(PQresultErrorMessage(raw));
   throw std::runtime_error(
-      fmt::format("The database failed: {}", raw ? Pq().PQresultErrorMessage(raw) : Pq().PQerrorMessage(connection)));
+      fmt::format("The database failed: {}", raw ? PQresultErrorMessage(raw) : PQerrorMessage(connection)));
 }
 
-void Execute(PGconn* connection, const char* text) { Check(connection, Pq().PQexec(connection, text)); }
+void Execute(PGconn* connection, const char* text) { Check(connection, PQexec(connection, text)); }
 
 Connection Connect(const std::string& address) {
-  Connection connection(Pq().PQconnectdb(address.c_str()), Pq().PQfinish);
-  if (Pq().PQstatus(connection.get()) != CONNECTION_OK) {
-    throw std::runtime_error(fmt::format("Cannot reach the database: {}", Pq().PQerrorMessage(connection.get())));
+  Connection connection(PQconnectdb(address.c_str()), &PQfinish);
+  if (PQstatus(connection.get()) != CONNECTION_OK) {
+    throw std::runtime_error(fmt::format("Cannot reach the database: {}", PQerrorMessage(connection.get())));
   }
   // Its notices would go to stderr.
-  Pq().PQsetNoticeProcessor(
+  PQsetNoticeProcessor(
       connection.get(), [](void*, const char*) {}, nullptr);
   return connection;
 }
@@ -239,16 +161,16 @@ class PostgresqlSql : public Sql {
       }
     }
     const Result result =
-        Check(connection, Pq().PQexecParams(connection, Translate(text).c_str(), static_cast<int>(values.size()),
-                                            types.data(), pointers.data(), lengths.data(), formats.data(), 0));
-    Rows rows(static_cast<std::size_t>(Pq().PQntuples(result.get())));
-    const int columns = Pq().PQnfields(result.get());
+        Check(connection, PQexecParams(connection, Translate(text).c_str(), static_cast<int>(values.size()),
+                                       types.data(), pointers.data(), lengths.data(), formats.data(), 0));
+    Rows rows(static_cast<std::size_t>(PQntuples(result.get())));
+    const int columns = PQnfields(result.get());
     for (std::size_t row = 0; row < rows.size(); ++row) {
       for (int column = 0; column < columns; ++column) {
         const int index = static_cast<int>(row);
-        std::string cell(Pq().PQgetvalue(result.get(), index, column),
-                         static_cast<std::size_t>(Pq().PQgetlength(result.get(), index, column)));
-        rows[row].cells.push_back(Pq().PQftype(result.get(), column) == kByteaType ? FromHex(cell) : std::move(cell));
+        std::string cell(PQgetvalue(result.get(), index, column),
+                         static_cast<std::size_t>(PQgetlength(result.get(), index, column)));
+        rows[row].cells.push_back(PQftype(result.get(), column) == kByteaType ? FromHex(cell) : std::move(cell));
       }
     }
     return rows;
@@ -278,10 +200,9 @@ class PostgresqlStore : public Store {
     Execute(first.get(), kLockSchema);
     Execute(first.get(), kSchema);
     Execute(first.get(), "COMMIT");
-    const Result schema = Check(first.get(), Pq().PQexec(first.get(), "SELECT current_schema()"));
-    if (Pq().PQgetisnull(schema.get(), 0, 0))
-      throw std::runtime_error("The database has no schema to keep the tables in.");
-    channel = Pq().PQgetvalue(schema.get(), 0, 0);
+    const Result schema = Check(first.get(), PQexec(first.get(), "SELECT current_schema()"));
+    if (PQgetisnull(schema.get(), 0, 0)) throw std::runtime_error("The database has no schema to keep the tables in.");
+    channel = PQgetvalue(schema.get(), 0, 0);
     idle.push_back(std::move(first));
     ++made;
 
@@ -371,8 +292,8 @@ class PostgresqlStore : public Store {
     explicit Lease(PostgresqlStore& store) : store(store), connection(store.Take()) {}
     ~Lease() { store.Give(std::move(connection)); }
     void Abandon() {
-      const Result ignored(Pq().PQexec(connection.get(), "ROLLBACK"), Pq().PQclear);
-      if (Pq().PQstatus(connection.get()) != CONNECTION_OK) connection.reset();
+      const Result ignored(PQexec(connection.get(), "ROLLBACK"), &PQclear);
+      if (PQstatus(connection.get()) != CONNECTION_OK) connection.reset();
     }
 
     PostgresqlStore& store;
@@ -482,10 +403,10 @@ class PostgresqlStore : public Store {
 
   Connection Listen() {
     Connection connection = Connect(address);
-    char* name = Pq().PQescapeIdentifier(connection.get(), channel.c_str(), channel.size());
+    char* name = PQescapeIdentifier(connection.get(), channel.c_str(), channel.size());
     if (!name) throw std::runtime_error("The schema's name cannot be a channel.");
     const std::string statement = std::string("LISTEN ") + name;
-    Pq().PQfreemem(name);
+    PQfreemem(name);
     Execute(connection.get(), statement.c_str());
     return connection;
   }
@@ -501,19 +422,19 @@ class PostgresqlStore : public Store {
           continue;
         }
       }
-      pollfd socket{.fd = Pq().PQsocket(listener.get()), .events = POLLIN, .revents = 0};
+      pollfd socket{.fd = PQsocket(listener.get()), .events = POLLIN, .revents = 0};
       if (poll(&socket, 1, 200) < 0 && errno != EINTR) break;
-      bool lost = Pq().PQconsumeInput(listener.get()) == 0;
-      while (PGnotify* notification = Pq().PQnotifies(listener.get())) {
+      bool lost = PQconsumeInput(listener.get()) == 0;
+      while (PGnotify* notification = PQnotifies(listener.get())) {
         const std::string payload = notification->extra;
-        Pq().PQfreemem(notification);
+        PQfreemem(notification);
         if (!lost) lost = !Hear(payload);
       }
       if (!lost && std::chrono::steady_clock::now() >= nextClearing) {
         nextClearing = std::chrono::steady_clock::now() + kClearingInterval;
         lost = !Clear();
       }
-      if (lost || Pq().PQstatus(listener.get()) != CONNECTION_OK) {
+      if (lost || PQstatus(listener.get()) != CONNECTION_OK) {
         listener.reset();
         hub.CloseAll();
       }
@@ -574,7 +495,7 @@ class PostgresqlStore : public Store {
   // A player's streams are caught up by one thread at a time.
   std::array<std::mutex, kStripes> stripes;
 
-  Connection listener{nullptr, Pq().PQfinish};
+  Connection listener{nullptr, &PQfinish};
   std::atomic<bool> stopping = false;
   std::thread listening;
 };

@@ -3,6 +3,7 @@
 #include <string_view>
 
 #include <SDL.h>
+#include <SDL_image.h>
 
 #include "engine/graphics/painter.h"
 #include "engine/graphics/screen.h"
@@ -54,7 +55,7 @@ void Screenshot::SavePng(const std::filesystem::path& file) const {
                                                               32, width * 4, SDL_PIXELFORMAT_XRGB8888),
                            "wrap a screenshot");
   if (file.has_parent_path()) std::filesystem::create_directories(file.parent_path());
-  Orvane::SavePng(*surface, file);
+  if (IMG_SavePNG(surface.get(), file.c_str()) != 0) ThrowSdlError("save " + file.string());
 }
 
 Display::Device::Video::Video(Kind kind) {

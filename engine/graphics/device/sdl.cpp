@@ -2,15 +2,12 @@
 
 #include <algorithm>
 #include <cstdint>
-#include <filesystem>
-#include <string>
 #include <vector>
 
 #include <SDL.h>
 #include <SDL_image.h>
 #include <fmt/core.h>
 #include <glm/vec2.hpp>
-#include <webp/decode.h>
 
 namespace Orvane {
 namespace {
@@ -18,74 +15,6 @@ namespace {
 const SDL_BlendMode kPremultiplied =
     SDL_ComposeCustomBlendMode(SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD,
                                SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD);
-
-// Reads and writes the pictures that do not come from the content build: a download may be a PNG, a JPEG or another
-// common format, and a screenshot is saved as PNG. The library that knows them brings a dozen of its own (TIFF's and
-// what that needs), mapped into the game for good, so it is loaded only once such a picture first comes.
-class PictureFormats {
- public:
-  static const PictureFormats& Get() {
-    static const PictureFormats formats;
-    return formats;
-  }
-
-  decltype(&IMG_Load_RW) load = nullptr;
-  decltype(&IMG_SavePNG) savePng = nullptr;
-  // Why they are missing, when they are.
-  std::string missing;
-
- private:
-  PictureFormats() {
-    void* library = SDL_LoadObject("libSDL2_image-2.0.so.0");
-    if (!library) {
-      missing = SDL_GetError();
-      return;
-    }
-    const auto find = [library]<class Function>(Function& function, const char* name) {
-      function = reinterpret_cast<Function>(SDL_LoadFunction(library, name));
-    };
-    decltype(&IMG_Init) init = nullptr;
-    find(init, "IMG_Init");
-    find(load, "IMG_Load_RW");
-    find(savePng, "IMG_SavePNG");
-    if (!init || !load || !savePng) {
-      missing = SDL_GetError();
-      load = nullptr;
-      savePng = nullptr;
-      return;
-    }
-    // The decoders would otherwise set themselves up at first use, on two threads at once.
-    init(IMG_INIT_PNG | IMG_INIT_JPG | IMG_INIT_WEBP);
-  }
-};
-
-bool IsWebP(std::string_view bytes) {
-  return bytes.size() >= 12 && bytes.starts_with("RIFF") && bytes.substr(8, 4) == "WEBP";
-}
-
-// Every picture of the content.
-SdlPtr<SDL_Surface> DecodeWebP(std::string_view bytes) {
-  const auto* data = reinterpret_cast<const std::uint8_t*>(bytes.data());
-  int width = 0, height = 0;
-  if (!WebPGetInfo(data, bytes.size(), &width, &height)) return nullptr;
-  SdlPtr<SDL_Surface> picture(SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888));
-  if (!picture) return nullptr;
-  // ARGB8888 lies in memory as blue, green, red and alpha.
-  const auto size = static_cast<std::size_t>(picture->pitch) * height;
-  if (!WebPDecodeBGRAInto(data, bytes.size(), static_cast<std::uint8_t*>(picture->pixels), size, picture->pitch)) {
-    return nullptr;
-  }
-  return picture;
-}
-
-SdlPtr<SDL_Surface> DecodeAnyFormat(std::string_view bytes) {
-  const PictureFormats& formats = PictureFormats::Get();
-  if (!formats.load) return nullptr;
-  const SdlPtr<SDL_Surface> decoded(
-      formats.load(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), true));
-  if (!decoded) return nullptr;
-  return SdlPtr<SDL_Surface>(SDL_ConvertSurfaceFormat(decoded.get(), SDL_PIXELFORMAT_ARGB8888, 0));
-}
 
 }  // namespace
 
@@ -99,17 +28,18 @@ void ThrowSdlError(std::string_view attempt) {
 }
 
 SdlPtr<SDL_Surface> DecodePicture(std::string_view bytes) {
-  SdlPtr<SDL_Surface> picture = IsWebP(bytes) ? DecodeWebP(bytes) : DecodeAnyFormat(bytes);
+  // The decoders would otherwise set themselves up at first use, on two threads at once.
+  [[maybe_unused]] static const int decoders = IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG | IMG_INIT_WEBP);
+
+  const SdlPtr<SDL_Surface> decoded(
+      IMG_Load_RW(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), true));
+  if (!decoded) return nullptr;
+
+  SdlPtr<SDL_Surface> picture(SDL_ConvertSurfaceFormat(decoded.get(), SDL_PIXELFORMAT_ARGB8888, 0));
   if (!picture) return nullptr;
   SDL_PremultiplyAlpha(picture->w, picture->h, SDL_PIXELFORMAT_ARGB8888, picture->pixels, picture->pitch,
                        SDL_PIXELFORMAT_ARGB8888, picture->pixels, picture->pitch);
   return picture;
-}
-
-void SavePng(SDL_Surface& surface, const std::filesystem::path& file) {
-  const PictureFormats& formats = PictureFormats::Get();
-  if (!formats.savePng) throw std::runtime_error(fmt::format("Could not save {}: {}", file.string(), formats.missing));
-  if (formats.savePng(&surface, file.c_str()) != 0) ThrowSdlError("save " + file.string());
 }
 
 SdlPtr<SDL_Texture> MakeTexture(SDL_Renderer& renderer, int width, int height, bool isTarget) {

@@ -1,7 +1,6 @@
 // Ownership of what SDL makes, and its errors as exceptions. Names SDL's types without including it.
 #pragma once
 
-#include <filesystem>
 #include <memory>
 #include <string_view>
 
@@ -34,8 +33,6 @@ SdlPtr<T> Own(T* made, std::string_view attempt) {
 
 // A picture file as premultiplied ARGB8888; null for anything else. Safe on any thread.
 SdlPtr<SDL_Surface> DecodePicture(std::string_view bytes);
-// Throws std::runtime_error when it cannot.
-void SavePng(SDL_Surface& surface, const std::filesystem::path& file);
 
 // A smoothly filtered ARGB8888 texture that blends as premultiplied. A renderer that cannot blend so, such as SDL's
 // software one, blends it by straight alpha: then it holds its pixels so, and vertex colours are given so.

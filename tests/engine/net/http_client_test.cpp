@@ -127,21 +127,6 @@ TEST_F(HttpClientTest, LoopbackGoesThroughNoProxy) {
   unsetenv("http_proxy");
 }
 
-TEST_F(HttpClientTest, AnotherHostGoesThroughTheProxyThatTheEnvironmentNames) {
-  httplib::Server proxy;
-  proxy.set_pre_routing_handler([](const Request& request, Response& response) {
-    response.set_content("asked for " + request.target, "text/plain");
-    return httplib::Server::HandlerResponse::Handled;
-  });
-  const Serving proxying(proxy);
-  setenv("http_proxy", proxying.Url("").c_str(), 1);
-  unsetenv("no_proxy");
-  unsetenv("NO_PROXY");
-  const HttpResponse response = Finish(http.Send({.url = "http://game.example/news?page=2"})).Result();
-  unsetenv("http_proxy");
-  EXPECT_THAT(response.body, testing::MatchesRegex("asked for http://game\\.example(:80)?/news\\?page=2"));
-}
-
 TEST_F(HttpClientTest, RefusesACertificateThatNobodyVouchesFor) {
   const std::shared_ptr<EVP_PKEY> key(EVP_EC_gen("P-256"), EVP_PKEY_free);
   const std::shared_ptr<X509> certificate(X509_new(), X509_free);
