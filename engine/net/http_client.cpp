@@ -93,6 +93,10 @@ class HttpClient::Transfer {
     set(CURLOPT_PRIVATE, this);
     set(CURLOPT_WRITEFUNCTION, &Transfer::OnBody);
     set(CURLOPT_WRITEDATA, this);
+    // curl sends a request again, on a connection of its own, when one that it reused closes without a word: the server
+    // may have closed it while idle, or may have carried the request out and lost its answer. A POST, which the
+    // server's functions are, must not be carried out twice, so it never goes over a connection that may have gone.
+    if (request.method == "POST") set(CURLOPT_FRESH_CONNECT, 1L);
     if (!request.body.empty() || (request.method != "GET" && request.method != "DELETE")) {
       set(CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(request.body.size()));
       set(CURLOPT_POSTFIELDS, request.body.data());

@@ -1,11 +1,16 @@
 #include "engine/net/http_client.h"
 
 #include <atomic>
+#include <mutex>
 #include <thread>
 
+#include <arpa/inet.h>
 #include <gmock/gmock.h>
 #include <httplib.h>
+#include <netinet/in.h>
 #include <openssl/x509.h>
+#include <sys/socket.h>
+#include <unistd.h>
 
 #include "engine/graphics/sprite.h"
 #include "engine/net/sprite_download.h"
@@ -95,6 +100,76 @@ TEST_F(HttpClientTest, SendsVerbHeadersAndBody) {
     EXPECT_TRUE(Finish(task).Result().body == method + " hello " + body) << method;
   }
   EXPECT_FALSE(http.Busy());
+}
+
+// Answers its first request and cuts off every later one unanswered, as a server that carried it out and lost its
+// answer. Counts the requests that it took.
+class Forgetful {
+ public:
+  Forgetful() : listener(socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0)) {
+    sockaddr_in address{.sin_family = AF_INET, .sin_port = 0, .sin_addr = {htonl(INADDR_LOOPBACK)}};
+    socklen_t length = sizeof address;
+    bind(listener, reinterpret_cast<sockaddr*>(&address), length);
+    listen(listener, 8);
+    getsockname(listener, reinterpret_cast<sockaddr*>(&address), &length);
+    port = ntohs(address.sin_port);
+    acceptor = std::jthread([this] {
+      for (int connection; (connection = accept(listener, nullptr, nullptr)) >= 0;) {
+        const std::lock_guard lock(mutex);
+        connections.push_back(connection);
+        talks.emplace_back([this, connection] { Talk(connection); });
+      }
+    });
+  }
+  ~Forgetful() {
+    shutdown(listener, SHUT_RDWR);
+    acceptor.join();
+    const std::lock_guard lock(mutex);
+    for (const int connection : connections) shutdown(connection, SHUT_RDWR);
+    talks.clear();
+    for (const int connection : connections) close(connection);
+    close(listener);
+  }
+
+  std::string Url() const { return fmt::format("http://127.0.0.1:{}/", port); }
+
+  std::atomic<int> taken = 0;
+
+ private:
+  // Requests without a body.
+  void Talk(int connection) {
+    std::string heard;
+    for (;;) {
+      char bytes[512];
+      const ssize_t count = recv(connection, bytes, sizeof bytes, 0);
+      if (count <= 0) return;
+      heard.append(bytes, count);
+      for (std::size_t end; (end = heard.find("\r\n\r\n")) != std::string::npos; heard.erase(0, end + 4)) {
+        ++taken;
+        if (answered.exchange(true)) return void(shutdown(connection, SHUT_RDWR));
+        constexpr std::string_view kAnswer = "HTTP/1.1 200 OK\r\nContent-Length: 2\r\n\r\nok";
+        send(connection, kAnswer.data(), kAnswer.size(), MSG_NOSIGNAL);
+      }
+    }
+  }
+
+  int listener;
+  int port = 0;
+  std::atomic<bool> answered = false;
+  std::mutex mutex;
+  std::vector<int> connections;
+  std::vector<std::jthread> talks;
+  std::jthread acceptor;
+};
+
+// A function of the server that ran and lost its answer must not run again: the request fails instead, and whoever
+// sent it decides.
+TEST_F(HttpClientTest, APostWhoseAnswerIsLostIsNotSentAgain) {
+  Forgetful server;
+  ASSERT_EQ(Finish(http.Send({.url = server.Url()})).Result().body, "ok");
+  const auto task = Finish(http.Send({.method = "POST", .url = server.Url()}));
+  EXPECT_TRUE(task.IsFaulted());
+  EXPECT_EQ(server.taken, 2);
 }
 
 TEST_F(HttpClientTest, ErrorStatusesAndRedirectsAreAnswers) {
