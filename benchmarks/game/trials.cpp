@@ -10,7 +10,9 @@
 #include "engine/audio/audio_system.h"
 #include "engine/core/container.h"
 #include "engine/core/files.h"
+#include "engine/graphics/device/display.h"
 #include "engine/graphics/stage.h"
+#include "engine/graphics/text/glyph_atlas.h"
 #include "engine/net/http_client.h"
 #include "game/match/cards/card_view.h"
 #include "game/match/table/match_setup.h"
@@ -199,6 +201,31 @@ Figures PlayOn() {
     guest.Do("seconds 5");
   }
   return {{"resident", resident}};
+}
+
+Figures ListTextures(int turns) {
+  constexpr int kFramesPerPicture = 100;
+  Guest guest;
+  Window& window = guest.OpenWindow();
+  guest.HearFrameByFrame();
+  guest.DrawEvery(kFramesPerPicture);
+  guest.Arrive();
+  for (int turn = 0; turn < turns; ++turn) {
+    guest.Enter(LevelInTurn(turn));
+    guest.Do("play-level 10");
+    if (turn + 1 < turns) {
+      guest.Do("play-level");
+      guest.Do("seconds 5");
+    }
+  }
+  Figures figures{{"resident", ResidentMebibytes()}, {"textures", Figures::array()}, {"glyphPages", Figures::array()}};
+  for (const SpriteTextures::Held& held : window.GetDisplay().Sprites().Listing()) {
+    figures["textures"].push_back({held.name, held.size.x, held.size.y, held.asked});
+  }
+  for (const GlyphAtlas::Page& page : guest.GetWorld().Get<GlyphAtlas>().Pages()) {
+    figures["glyphPages"].push_back({page.height, page.slots.size()});
+  }
+  return figures;
 }
 
 Figures TimeUpdates(int level) {

@@ -21,6 +21,9 @@ Figures Prepare(const std::filesystem::path& dataFolder);
 Figures StartUp(const std::filesystem::path& dataFolder);
 // Plays a hundred levels in a row, and gives the memory in each: "resident".
 Figures PlayOn();
+// The same for so many levels, stopping 10 moves into the last: the textures held then, "textures" (name, width,
+// height, and whether the scene asked for that copy), and "glyphPages" (rows and glyphs).
+Figures ListTextures(int turns);
 // The step and the draw list of each frame of play, with no window: "times".
 Figures TimeUpdates(int level);
 // The frames of play that are drawn: "times". Records some of them in the folder.

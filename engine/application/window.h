@@ -42,6 +42,7 @@ class Window : public Object {
   // From the coordinates of a mouse event to a screen point.
   Vec2 ToScreenPoint(Vec2 windowPoint) const;
   void SaveScreenshot(const std::filesystem::path& file);
+  Display& GetDisplay() { return *display; }
 
   // Every event, before the frame that follows it.
   Event<const SDL_Event&> eventReceived;

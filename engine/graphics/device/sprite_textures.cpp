@@ -286,6 +286,23 @@ void SpriteTextures::DropLongUnseenCopies(Entry& entry) {
   entry.textures.erase(dropped, entry.textures.end());
 }
 
+std::vector<SpriteTextures::Held> SpriteTextures::Listing() const {
+  std::vector<Held> held;
+  for (const auto& [key, entry] : entries) {
+    const std::shared_ptr<Sprite> sprite = entry.sprite.lock();
+    // As Fitting finds it.
+    const int askedWidth = entry.askedWidth > 0 ? AskedWidth(entry) : 0;
+    const auto asked = std::ranges::find_if(entry.textures, [&](const Copy& copy) { return copy.width >= askedWidth; });
+    for (const Copy& copy : entry.textures) {
+      Held& listed = held.emplace_back(Held{
+          .name = sprite ? sprite->AssetName() : "",
+          .asked = askedWidth > 0 && asked != entry.textures.end() && &copy == &*asked && copy.width < 2 * askedWidth});
+      SDL_QueryTexture(copy.texture.get(), nullptr, nullptr, &listed.size.x, &listed.size.y);
+    }
+  }
+  return held;
+}
+
 int SpriteTextures::AskedWidth(const Entry& entry) {
   return entry.fileWidth > 0 ? std::min(entry.askedWidth, entry.fileWidth) : entry.askedWidth;
 }

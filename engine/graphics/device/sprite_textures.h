@@ -10,6 +10,7 @@
 #include <future>
 #include <memory>
 #include <optional>
+#include <string>
 #include <thread>
 #include <unordered_map>
 #include <vector>
@@ -80,6 +81,16 @@ class SpriteTextures {
   // Once a picture of the list has been drawn. A copy that a larger one replaced while it was drawn stays until then,
   // as what was drawn before still names it.
   void Drawn(const DrawList& list);
+
+  // A texture held, for a look at where the memory goes.
+  struct Held {
+    std::string name;
+    glm::ivec2 size{0};
+    // Whether it is the copy that the scene asked for.
+    bool asked = false;
+  };
+  // Walks every texture, so it is not for each frame.
+  std::vector<Held> Listing() const;
 
  private:
   // The last picture that showed it, counted by Drawn(), and the frame, counted by Update(), of the next one.
