@@ -28,6 +28,10 @@ namespace Orvane::Solitaire {
 
 namespace {
 
+// How long a game that is due may take to come, from its popup's pictures to its board, before the game goes on
+// without it. Longer than a server call may stay silent, so that a call that fails says so first.
+constexpr float kArrivalSeconds = 20;
+
 struct Totals {
   int coins = 0;
   int stars = 0;
@@ -75,8 +79,9 @@ void PickemGamePopup::Describe(Type<PickemGamePopup>& type) {
       .Method("ForceShowContainer", &PickemGamePopup::ForceShowContainer);
 }
 
-void PickemGamePopup::HandleStarted() {
-  eventService->AddListener<ShowPickemGameEvent>(this, &PickemGamePopup::OnShowPickem);
+// From the moment it is made, as its host may pass a show on before the popup's first frame.
+void PickemGamePopup::HandleCreated() {
+  eventService->AddListener<ShowPickemGameEvent>(this, &PickemGamePopup::Show);
   eventService->AddListener<CompletePickemGameEvent>(this, &PickemGamePopup::OnCompletePickem);
 }
 
@@ -105,10 +110,11 @@ void PickemGamePopup::OnInitializePickem(Backend::BlockadeToken held, bool owed)
        }});
 }
 
-void PickemGamePopup::OnShowPickem() {
+void PickemGamePopup::Show() {
   if (phase != Phase::Loading) return;
   if (board && elements && !failed) return SetUpGame();
   StartRoutine(ShowWhenReady());
+  StartRoutine(GiveUpLater());
 }
 
 Routine PickemGamePopup::ShowWhenReady() {
@@ -125,7 +131,15 @@ Routine PickemGamePopup::ShowWhenReady() {
   }
 }
 
-// Nothing is given, and whoever waits for the game goes on.
+// A claim still under way gives its prizes when it is answered, shown or not.
+Routine PickemGamePopup::GiveUpLater() {
+  co_yield WaitForRealSeconds{kArrivalSeconds};
+  if (phase != Phase::Loading) co_return;
+  Log::Warning("The pick'em game did not come in time, and the game goes on without it");
+  Fail();
+}
+
+// Nothing is shown, and whoever waits for the game goes on.
 void PickemGamePopup::Fail() {
   phase = Phase::Failed;
   if (container) container->SetActive(false);
@@ -239,7 +253,9 @@ void PickemGameInstantiator::Describe(Type<PickemGameInstantiator>& type) {
       .Field("playOwedGames", &PickemGameInstantiator::playOwedGames);
 }
 
-void PickemGameInstantiator::HandleStarted() {
+// From the moment it is made, as the post-level popup is: a request that it heard and this host missed would be
+// waited for without end.
+void PickemGameInstantiator::HandleCreated() {
   eventService->AddListener<InitializePickemGameEvent>(this, &PickemGameInstantiator::OnInitializePickem);
   eventService->AddListener<ShowPickemGameEvent>(this, &PickemGameInstantiator::OnShowPickem);
   // A game won in an earlier run and not played then: its board's prizes were never given.
@@ -265,6 +281,8 @@ void PickemGameInstantiator::OnInitializePickem(const InitializePickemGameEvent&
       .Then(
           this,
           [this](const std::shared_ptr<Template>& loaded) {
+            // Too late: the game went on without it, and its board was claimed then.
+            if (completed) return;
             SceneObject& root = Instantiate(*diContainer, loaded->Root(), Owner());
             if (const auto popup = root.GetComponent<PickemGamePopup>()) return OnPopup(*popup);
             Log::Error("The pick'em template has no PickemGamePopup");
@@ -278,10 +296,11 @@ void PickemGameInstantiator::OnPopup(PickemGamePopup& popup) {
   if (startBonusGame) analyticsService->Send(*startBonusGame);
   popup.OnInitializePickem(std::exchange(token, {}), owed);
   if (showOnInitialize) popup.ForceShowContainer();
-  // The popup listens from its first frame; a show that came before it is passed on.
+  // A show that came before the popup is passed on.
   if (std::exchange(showPending, false)) {
+    arriving.Stop();
     popup.ForceShowContainer();
-    eventService->Raise(ShowPickemGameEvent());
+    popup.Show();
   }
 }
 
@@ -292,14 +311,31 @@ void PickemGameInstantiator::OnTemplateFailed() {
   if (std::exchange(showPending, false)) OnShowPickem();
 }
 
-// Only for a game that never had a popup: the popup answers for itself.
+// Only for a game that has no popup: the popup answers for itself.
 void PickemGameInstantiator::OnShowPickem() {
-  if (!requested || instance || completed) return;
-  if (!templateFailed) {
+  if (instance || completed) return;
+  if (requested && !templateFailed) {
     showPending = true;
+    if (!arriving) arriving = StartRoutine(GoOnWithoutLater());
     return;
   }
+  GoOnWithout();
+}
+
+Routine PickemGameInstantiator::GoOnWithoutLater() {
+  co_yield WaitForRealSeconds{kArrivalSeconds};
+  if (instance || completed) co_return;
+  Log::Warning("The pick'em game's popup did not come in time, and the game goes on without it");
+  GoOnWithout();
+}
+
+// The game that was earned is claimed all the same, so that its prizes are given once though its board is never seen.
+void PickemGameInstantiator::GoOnWithout() {
   completed = true;
+  showPending = false;
+  const Backend::BlockadeToken held = std::exchange(token, {});
+  held.Unblock();
+  if (requested) pickemClaims->Claim(owed);
   eventService->Raise(CompletePickemGameEvent());
 }
 

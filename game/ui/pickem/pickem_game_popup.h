@@ -6,8 +6,11 @@
 // under PickemClaims. A host that plays owed games starts one that an earlier run won and did not play.
 //
 // Whatever goes wrong, the post-level popup that waits for the game goes on: a game whose call, elements or popup
-// failed raises CompletePickemGameEvent, once and with no prize, when it is due to be shown. Whichever of host and
-// popup holds the placements' token releases it when it is destroyed, as when the scene ends before the game does.
+// failed, or that has not come 20 real seconds after it was due, raises CompletePickemGameEvent once, when it is due
+// to be shown, with nothing shown. Its board is claimed all the same, so that the prizes that the game earned are given
+// once, when the server answers. Host and popup listen from the moment they are made, so that a request or a show that
+// comes before their first frame is not lost. Whichever of host and popup holds the placements' token releases it when
+// it is destroyed, as when the scene ends before the game does.
 #pragma once
 
 #include <memory>
@@ -49,6 +52,8 @@ class PickemGamePopup final : public Backend::OVBehaviour {
 
   // Ignored while a game holds a token already. An owed game is one won as a prize.
   void OnInitializePickem(Backend::BlockadeToken token, bool owed);
+  // As ShowPickemGameEvent: sets the board up once it and its pictures are here, or gives up.
+  void Show();
   // The totals' button: gives the prizes, once.
   void Close();
   // The end of the closing clip.
@@ -57,14 +62,14 @@ class PickemGamePopup final : public Backend::OVBehaviour {
   void ForceShowContainer();
 
  protected:
-  void HandleStarted() override;
+  void HandleCreated() override;
   void HandleDestroyed() override;
 
  private:
   enum class Phase { Idle, Loading, Failed, Board, Rewards, Closed, Completed };
 
-  void OnShowPickem();
   Routine ShowWhenReady();
+  Routine GiveUpLater();
   void Fail();
   void SetUpGame();
   void ShowRewardPopup();
@@ -103,7 +108,7 @@ class PickemGameInstantiator final : public Backend::OVBehaviour {
   static void Describe(Type<PickemGameInstantiator>& type);
 
  protected:
-  void HandleStarted() override;
+  void HandleCreated() override;
   void HandleDestroyed() override;
 
  private:
@@ -111,6 +116,8 @@ class PickemGameInstantiator final : public Backend::OVBehaviour {
   void OnShowPickem();
   void OnPopup(PickemGamePopup& popup);
   void OnTemplateFailed();
+  Routine GoOnWithoutLater();
+  void GoOnWithout();
 
   Handle<Container> diContainer;
   Handle<Backend::IAssetService> assetService;
@@ -133,6 +140,7 @@ class PickemGameInstantiator final : public Backend::OVBehaviour {
   bool templateFailed = false;
   // A show that came before the popup was made.
   bool showPending = false;
+  RoutineHandle arriving;
   bool completed = false;
 };
 

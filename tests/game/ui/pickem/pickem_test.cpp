@@ -1,6 +1,8 @@
 // A pick'em game always ends, ends once, and pays once, whatever fails and whatever is pressed how often.
 #include "backend/foundation/utility/blockade.h"
+#include "backend/services/asset/asset_service.h"
 #include "backend/services/reward/reward.h"
+#include "engine/content/template.h"
 #include "game/model/blockade_type.h"
 #include "game/shell/events/level_end_events.h"
 #include "game/ui/pickem/pickem_game.h"
@@ -23,6 +25,14 @@ class PickemTest : public WholeGameTest {
   }
 
   void Start() { Get<Backend::IEventService>().Raise(InitializePickemGameEvent()); }
+
+  // A second host, on an object of its own, whose loads go through the container's asset service.
+  void AddHost(const std::string& object, const std::string& templateAsset, Container& assets) {
+    const auto instantiator = std::make_shared<PickemGameInstantiator>();
+    Testing::ReadFields(play.GetWorld(), ValueOf(*instantiator), R"({"templateAsset": ")" + templateAsset + R"("})");
+    Testing::ObjectAt(play.GetWorld(), object).Attach(instantiator, &assets);
+    play.Step();
+  }
   bool PlacementsBlocked() { return Get<Backend::IBlockade>().IsBlocked(BlockadeType::Placements); }
 
   template <class T>
@@ -50,19 +60,17 @@ TEST_F(PickemTest, AGameWhoseBoardNeverCameEndsOnceWithNoPrize) {
 }
 
 // The post-level popup waits for the game's end, so a game whose popup could not be made ends when it is due to be
-// shown, whether that comes before or after the load failed.
-TEST_F(PickemTest, AGameWhosePopupCouldNotBeMadeEndsOnceWithNoPrize) {
+// shown, whether that comes before or after the load failed; the board that the game earned is claimed all the same.
+TEST_F(PickemTest, AGameWhosePopupCouldNotBeMadeEndsOnceAndPaysOnce) {
   play.AllowError("missing");
   play.GetWorld().LoadScene("World");
   WaitForScene("World");
   Container assets(&play.GetWorld().RootContainer());
   assets.BindAll<Testing::ManualAssetService>();
+  std::size_t paid = 0;
   for (const bool showFirst : {false, true}) {
     const std::string host = showFirst ? "Early" : "Late";
-    const auto instantiator = std::make_shared<PickemGameInstantiator>();
-    Testing::ReadFields(play.GetWorld(), ValueOf(*instantiator), R"({"templateAsset": "screens/pickem/missing"})");
-    Testing::ObjectAt(play.GetWorld(), host).Attach(instantiator, &assets);
-    play.Step();
+    AddHost(host, "screens/pickem/missing", assets);
     const int before = completions;
     Start();
     EXPECT_TRUE(PlacementsBlocked()) << host;
@@ -78,15 +86,85 @@ TEST_F(PickemTest, AGameWhosePopupCouldNotBeMadeEndsOnceWithNoPrize) {
       Get<Backend::IEventService>().Raise(ShowPickemGameEvent());
     }
     play.WaitFor([&] { return completions > before ? "" : "the game has not ended"; });
+    play.WaitFor([&] { return given.size() > paid ? "" : "the board's prizes were not given"; });
     Get<Backend::IEventService>().Raise(ShowPickemGameEvent());
     Start();
-    play.Step(10);
+    play.Step(60);
     EXPECT_EQ(completions, before + 1) << host;
     EXPECT_FALSE(PlacementsBlocked()) << host;
+    for (const Backend::Reward& prize : given) EXPECT_NE(prize.name, "blocker") << host;
+    paid = given.size();
     Testing::ObjectAt(play.GetWorld(), host).Destroy();
     play.Step();
   }
-  EXPECT_TRUE(given.empty());
+  play.Step(60);
+  EXPECT_EQ(given.size(), paid);
+}
+
+// Under load the popup can still be on its way when the results ask for the game: the board must come all the same.
+TEST_F(PickemTest, AGameAskedForBeforeItsPopupWasMadeIsShown) {
+  std::shared_ptr<Template> popupTemplate;
+  std::shared_ptr<PickemGameElements> elements;
+  Backend::IAssetService& real = Get<Backend::IAssetService>();
+  real.Load<Template>(Backend::AssetReference("screens/pickem/level"),
+                      {this, [&](const std::shared_ptr<Template>& loaded) { popupTemplate = loaded; }});
+  real.Load<PickemGameElements>(Backend::AssetReference("screens/pickem/elements"),
+                                {this, [&](const std::shared_ptr<PickemGameElements>& loaded) { elements = loaded; }});
+  play.WaitFor([&] { return popupTemplate && elements ? "" : "the pictures have not loaded"; });
+
+  play.GetWorld().LoadScene("World");
+  WaitForScene("World");
+  Container assets(&play.GetWorld().RootContainer());
+  assets.BindAll<Testing::ManualAssetService>();
+  assets.Resolve<Testing::ManualAssetService>()->Cache("screens/pickem/elements", elements);
+  AddHost("Slow", "screens/pickem/level", assets);
+
+  Start();
+  Get<Backend::IEventService>().Raise(ShowPickemGameEvent());
+  play.Step(10);
+  assets.Resolve<Testing::ManualAssetService>()->Deliver("screens/pickem/level", popupTemplate);
+  play.WaitFor([this] { return InScene<PickemGameItem>().empty() ? "no board" : ""; });
+  ASSERT_EQ(InScene<PickemGamePopup>().size(), 1U);
+  EXPECT_TRUE(InScene<PickemGamePopup>().front()->Owner().FindDescendant("Visible")->ActiveInHierarchy());
+  EXPECT_EQ(completions, 0);
+}
+
+// A game whose popup or pictures never come is not waited for without end: after a while the game goes on without
+// it, once, and the board that it earned is claimed, so its prizes are given once.
+TEST_F(PickemTest, AGameThatNeverComesIsGivenUpOnAndPaysOnce) {
+  std::shared_ptr<Template> popupTemplate;
+  Get<Backend::IAssetService>().Load<Template>(
+      Backend::AssetReference("screens/pickem/level"),
+      {this, [&](const std::shared_ptr<Template>& loaded) { popupTemplate = loaded; }});
+  play.WaitFor([&] { return popupTemplate ? "" : "the popup has not loaded"; });
+  play.GetWorld().LoadScene("World");
+  WaitForScene("World");
+  std::size_t paid = 0;
+  for (const std::string missing : {"popup", "pictures"}) {
+    Container assets(&play.GetWorld().RootContainer());
+    assets.BindAll<Testing::ManualAssetService>();
+    if (missing == "pictures")
+      assets.Resolve<Testing::ManualAssetService>()->Cache("screens/pickem/level", popupTemplate);
+    AddHost(missing, "screens/pickem/level", assets);
+    const int before = completions;
+    Start();
+    Get<Backend::IEventService>().Raise(ShowPickemGameEvent());
+    play.Step(60 * 15);
+    EXPECT_EQ(completions, before) << missing;
+    play.WaitFor([&] { return completions > before ? "" : "the game has not ended"; });
+    EXPECT_FALSE(PlacementsBlocked()) << missing;
+    play.WaitFor([&] { return given.size() > paid ? "" : "the board's prizes were not given"; });
+    if (missing == "popup")
+      assets.Resolve<Testing::ManualAssetService>()->Deliver("screens/pickem/level", popupTemplate);
+    play.Step(60);
+    EXPECT_EQ(completions, before + 1) << missing;
+    EXPECT_TRUE(InScene<PickemGameItem>().empty()) << missing;
+    paid = given.size();
+    Testing::ObjectAt(play.GetWorld(), missing).Destroy();
+    play.Step();
+  }
+  play.Step(60);
+  EXPECT_EQ(given.size(), paid);
 }
 
 TEST_F(PickemTest, ASceneThatEndsMidGameLetsThePlacementsGoOn) {
