@@ -51,17 +51,26 @@ void TournamentTeamPanelView::Describe(Type<TournamentTeamPanelView>& type) {
       .Method("JoinTeam", &TournamentTeamPanelView::JoinTeam);
 }
 
+void TournamentTeamPanelView::HandleEnabled() {
+  if (joining) return;
+  if (canvasGroup) canvasGroup->SetInteractable(true);
+  if (errorText) errorText->Owner().SetActive(false);
+}
+
 void TournamentTeamPanelView::JoinTeam(const std::string& teamId) {
+  joining = true;
   canvasGroup->SetInteractable(false);
   if (errorText) errorText->Owner().SetActive(false);
   tournamentService->JoinTeam(teamId).Then(
       this,
       [this, teamId] {
         Log::Info("Joined the tournament's team {}", teamId);
+        joining = false;
         onJoin();
       },
       [this](const std::exception_ptr& error) {
         // The choice comes back, so that the player can try again.
+        joining = false;
         canvasGroup->SetInteractable(true);
         if (!errorText) return;
         errorText->SetText(Log::MessageOf(error));

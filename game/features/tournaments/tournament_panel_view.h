@@ -51,12 +51,18 @@ class TournamentTeamPanelView final : public Backend::OVBehaviour {
   // A failed join lets the player choose again.
   void JoinTeam(const std::string& teamId);
 
+ protected:
+  // The panel comes again for the next tournament's choice, maybe in the same visit: the teams take taps again, and
+  // why an earlier join failed is no longer said.
+  void HandleEnabled() override;
+
  private:
   Handle<ITournamentService> tournamentService;
   Handle<CanvasGroup> canvasGroup;
   // Optional: says why a join failed.
   Handle<Text> errorText;
   CallList<> onJoin;
+  bool joining = false;
 };
 
 class TournamentAwardPanelView final : public Backend::OVBehaviour {

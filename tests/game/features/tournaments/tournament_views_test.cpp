@@ -65,6 +65,17 @@ class TournamentViewsTest : public Testing::ServicesTest {
     const auto enrolled = Service().Enroll();
     device.RunUntil([&] { return !enrolled.IsPending() && Service().Data().ID() == 1; });
   }
+
+  // The container of the panels, under "Panels/Content", after the team panel has been given its fields.
+  TournamentPanelView& AddPanels() {
+    World& world = device.GetWorld();
+    Testing::AddComponent<TournamentAwardPanelView>(world, "Panels/Content/Award");
+    Testing::AddComponent<TournamentStatusPanelView>(world, "Panels/Content/Status");
+    return Testing::AddComponent<TournamentPanelView>(
+        world, "Panels",
+        R"({"content": "Panels/Content", "teamPanel": "Panels/Content/Team", "statusPanel": "Panels/Content/Status",
+            "awardPanel": "Panels/Content/Award"})");
+  }
 };
 
 // While the details are on their way the times are unknown: the tournament is not taken for over.
@@ -90,6 +101,39 @@ TEST_F(TournamentViewsTest, AFailedJoinLetsThePlayerChooseAgain) {
   device.RunUntil([&] { return Testing::ObjectAt(world, "Team/Error").ActiveSelf(); });
   EXPECT_TRUE(group.interactable);
   EXPECT_FALSE(Testing::ObjectAt(world, "Team/Error").GetComponent<Text>()->GetText().empty());
+}
+
+// The panel that a join switched off comes again, in the same visit, for the next tournament's choice: its teams take
+// taps again, and the reason that an earlier join failed is gone.
+TEST_F(TournamentViewsTest, TheNextChoiceOfTeamTakesTapsAgain) {
+  Enroll();
+  World& world = device.GetWorld();
+  auto& group = Testing::AddComponent<CanvasGroup>(world, "Panels/Content/Team");
+  Testing::AddComponent<Text>(world, "Panels/Content/Team/Error");
+  auto& team = Testing::AddComponent<TournamentTeamPanelView>(
+      world, "Panels/Content/Team",
+      R"({"canvasGroup": "Panels/Content/Team", "errorText": "Panels/Content/Team/Error"})");
+  TournamentPanelView& panels = AddPanels();
+  Testing::ReadFields(world, ValueOf(team), R"({"onJoin": {"target": "Panels", "call": "TournamentPanelView.Hide"}})");
+  SceneObject& error = Testing::ObjectAt(world, "Panels/Content/Team/Error");
+
+  for (const std::string_view outcome : {"joined", "refused"}) {
+    Service().Data().SetTeam("");
+    panels.ShowTeamPanelIfNeeded();
+    ASSERT_TRUE(team.Owner().ActiveInHierarchy()) << outcome;
+    EXPECT_TRUE(group.interactable) << outcome;
+    EXPECT_FALSE(error.ActiveSelf()) << outcome;
+    if (outcome == "refused") server.SetClock(1801440000 + 10);
+    team.JoinTeam("Hearts");
+    EXPECT_FALSE(group.interactable) << outcome;
+    device.RunUntil([&] { return !team.Owner().ActiveInHierarchy() || error.ActiveSelf(); });
+    panels.Hide();
+  }
+  EXPECT_EQ(error.GetComponent<Text>()->GetText(), "This tournament has ended.");
+  Service().Data().SetTeam("");
+  panels.ShowTeamPanelIfNeeded();
+  EXPECT_TRUE(group.interactable);
+  EXPECT_FALSE(error.ActiveSelf());
 }
 
 // A team that the standings do not list has no standing and no prize, and Collect still ends the tournament.
@@ -123,14 +167,8 @@ TEST_F(TournamentViewsTest, TheChoiceOfTeamTakesItsTurnWithOtherPopups) {
   Enroll();
   World& world = device.GetWorld();
   const Handle<Backend::IBlockade> blockade = &device.Get<Backend::IBlockade>();
-  for (const char* path : {"Panels/Content/Team", "Panels/Content/Award"}) Testing::ObjectAt(world, path);
   Testing::AddComponent<TournamentTeamPanelView>(world, "Panels/Content/Team");
-  Testing::AddComponent<TournamentAwardPanelView>(world, "Panels/Content/Award");
-  Testing::AddComponent<TournamentStatusPanelView>(world, "Panels/Content/Status");
-  auto& panels = Testing::AddComponent<TournamentPanelView>(
-      world, "Panels",
-      R"({"content": "Panels/Content", "teamPanel": "Panels/Content/Team", "statusPanel": "Panels/Content/Status",
-          "awardPanel": "Panels/Content/Award"})");
+  TournamentPanelView& panels = AddPanels();
   SceneObject& content = Testing::ObjectAt(world, "Panels/Content");
   content.SetActive(false);
 
