@@ -160,6 +160,7 @@ std::vector<StageItem> Stage::Arrange(bool withheldToo) const {
 
 void Stage::Paint(DrawList& list) const {
   GlyphAtlas& atlas = world.Get<GlyphAtlas>();
+  atlas.CompactIfSettled();
   atlas.ClearIfCrowded();
   list.size = world.Get<Screen>().Size();
   list.glyphGeneration = atlas.Generation();

@@ -1,6 +1,9 @@
 #include "engine/graphics/text/glyph_atlas.h"
 
+#include <algorithm>
+
 #include "engine/graphics/text/font.h"
+#include "engine/scene/world.h"
 
 namespace Orvane {
 namespace {
@@ -16,6 +19,8 @@ constexpr float kOutlineSteps = 1000;
 // A page grows by so many rows at a time as it fills, from the first: most scenes need a fraction of a whole one, and
 // the page that a whole game's text leaves is seldom whole either.
 constexpr int kRowsAtATime = 128;
+// Time for a scene to show its text, that of its popups apart.
+constexpr int kFramesToSettle = 120;
 
 Rect UvOf(glm::ivec4 slot, int pageHeight) {
   const Vec2 corner(slot[0], pageHeight - slot[1] - slot[3]);
@@ -24,6 +29,19 @@ Rect UvOf(glm::ivec4 slot, int pageHeight) {
 }
 
 }  // namespace
+
+int Rows(const std::vector<GlyphAtlas::Page>& pages) {
+  int rows = 0;
+  for (const GlyphAtlas::Page& page : pages) rows += page.height;
+  return rows;
+}
+
+GlyphAtlas::GlyphAtlas(World& world) : world(world) {
+  world.sceneLoaded += {this, [this](const std::string&) {
+                          ++scenes;
+                          settledAt = this->world.GetClock().Frame() + kFramesToSettle;
+                        }};
+}
 
 int GlyphAtlas::RasterSize(float screenSize) {
   const float oversampled = std::max(screenSize, std::min(screenSize, kOversampledUpTo) * kOversampling);
@@ -48,6 +66,7 @@ const GlyphAtlas::Entry& GlyphAtlas::Find(const Font& font, std::uint32_t glyph,
   const glm::ivec2 at = Allocate(size);
   Page& page = pages.back();
   page.slots.emplace_back(at, size);
+  page.paintedIn.push_back(scenes);
   for (int y = 0; y < bitmap.height; ++y) {
     std::copy_n(&bitmap.pixels[y * bitmap.width], bitmap.width, &page.coverage[(at.y + 1 + y) * kPageSize + at.x + 1]);
   }
@@ -91,6 +110,71 @@ void GlyphAtlas::Grow(int rows) {
     if (entry.page == number && entry.slot >= 0) entry.uv = UvOf(page.slots[entry.slot], page.height);
   }
   ++generation;
+}
+
+void GlyphAtlas::Painted(const Entry& entry) {
+  if (entry.slot < 0 || entry.page >= static_cast<int>(pages.size())) return;
+  std::vector<int>& painted = pages[entry.page].paintedIn;
+  if (entry.slot < static_cast<int>(painted.size())) painted[entry.slot] = scenes;
+}
+
+void GlyphAtlas::CompactIfSettled() {
+  if (settledAt == 0 || world.GetClock().Frame() < settledAt) return;
+  settledAt = 0;
+  if (Compact()) ++generation;
+}
+
+bool GlyphAtlas::Compact() {
+  struct Kept {
+    Key key;
+    Entry entry;
+  };
+  std::vector<Kept> kept;
+  std::map<Key, Entry> blanks;
+  bool anyLeft = false;
+  for (const auto& [key, entry] : entries) {
+    if (entry.slot < 0) {
+      blanks.emplace(key, entry);
+    } else if (pages[entry.page].paintedIn[entry.slot] == scenes) {
+      kept.push_back({key, entry});
+    } else {
+      anyLeft = true;
+    }
+  }
+  if (!anyLeft) return false;
+  const auto slotOf = [&](const Kept& glyph) { return pages[glyph.entry.page].slots[glyph.entry.slot]; };
+  std::ranges::stable_sort(kept, std::greater(), [&](const Kept& glyph) { return slotOf(glyph)[3]; });
+
+  std::vector<Page> old = std::exchange(pages, {});
+  std::vector<Shelf> oldShelves = std::exchange(shelves, {});
+  std::map<Key, Entry> oldEntries = std::exchange(entries, std::move(blanks));
+  const int oldGeneration = generation;
+  for (Kept& glyph : kept) {
+    const glm::ivec4 from = old[glyph.entry.page].slots[glyph.entry.slot];
+    const glm::ivec2 size(from[2], from[3]);
+    const glm::ivec2 at = Allocate(size);
+    Page& page = pages.back();
+    for (int y = 0; y < size.y; ++y) {
+      std::copy_n(&old[glyph.entry.page].coverage[(from[1] + y) * kPageSize + from[0]], size.x,
+                  &page.coverage[(at.y + y) * kPageSize + at.x]);
+    }
+    page.slots.emplace_back(at, size);
+    page.paintedIn.push_back(scenes);
+    glyph.entry.page = static_cast<int>(pages.size()) - 1;
+    glyph.entry.slot = static_cast<int>(page.slots.size()) - 1;
+    entries.emplace(glyph.key, glyph.entry);
+  }
+  if (Rows(pages) + kRowsAtATime > Rows(old)) {
+    pages = std::move(old);
+    shelves = std::move(oldShelves);
+    entries = std::move(oldEntries);
+    generation = oldGeneration;
+    return false;
+  }
+  for (auto& [key, entry] : entries) {
+    if (entry.slot >= 0) entry.uv = UvOf(pages[entry.page].slots[entry.slot], pages[entry.page].height);
+  }
+  return true;
 }
 
 void GlyphAtlas::ClearIfCrowded() {

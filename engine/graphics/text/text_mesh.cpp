@@ -13,6 +13,10 @@ void TextMesh::Draw(Painter& painter, GlyphAtlas& atlas, const TextLayout& layou
     Build(atlas, layout, style, painter.Magnification());
     rasterSize = wanted;
   }
+  for (const Letter& letter : letters) {
+    atlas.Painted(letter.fill);
+    atlas.Painted(letter.outline);
+  }
 
   const auto drawOutlines = [&](const Color& color, float drop) {
     for (const Letter& letter : letters) {

@@ -85,6 +85,66 @@ TEST_F(TextTest, TheAtlasStartsAfreshWhenCrowdedWithoutLosingText) {
   EXPECT_LE(world.Get<GlyphAtlas>().Pages().size(), 4u);
 }
 
+// The coverage that each letter of the list shows, in the order painted.
+std::vector<std::vector<std::uint8_t>> LettersShown(const DrawList& list, const GlyphAtlas& atlas) {
+  std::vector<std::vector<std::uint8_t>> letters;
+  for (const DrawBatch& batch : list.batches) {
+    if (batch.source != DrawBatch::Source::Glyphs) continue;
+    const GlyphAtlas::Page& page = atlas.Pages().at(batch.variant);
+    for (int first = batch.firstVertex; first < batch.firstVertex + batch.vertexCount; first += 4) {
+      Rect uv{Vec2(1), Vec2(0)};
+      for (int corner = first; corner < first + 4; ++corner) {
+        const Vec2 at(list.vertices[corner].u, list.vertices[corner].v);
+        uv = {glm::min(uv.min, at), glm::max(uv.max, at)};
+      }
+      const Vec2 size(GlyphAtlas::kPageSize, page.height);
+      const glm::ivec2 low = glm::round(uv.min * size), high = glm::round(uv.max * size);
+      std::vector<std::uint8_t>& shown = letters.emplace_back();
+      // From the top left, in pixels of the page.
+      for (int y = low.y; y < high.y; ++y) {
+        const auto row = page.coverage.begin() + std::ptrdiff_t{y} * GlyphAtlas::kPageSize;
+        shown.insert(shown.end(), row + low.x, row + high.x);
+      }
+    }
+  }
+  return letters;
+}
+
+TEST_F(TextTest, ASettledSceneKeepsTheGlyphsThatItPaintsAndNoOthers) {
+  const GlyphAtlas& atlas = world.Get<GlyphAtlas>();
+  AddText("Kept 42");
+  Text& gone = AddText("");
+  gone.size = 100;
+  std::u32string many;
+  for (char32_t code = U'A'; code <= U'Z'; ++code) many += code;
+  gone.SetText(EncodeUtf8(many));
+  Paint();
+  const int rowsBefore = atlas.Pages().at(0).height;
+
+  gone.Owner().SetActive(false);
+  world.sceneLoaded("Next");
+  const std::vector<std::vector<std::uint8_t>> before = LettersShown(Paint(), atlas);
+  const int generation = atlas.Generation();
+  for (int frame = 0; frame < 119; ++frame) world.GetClock().BeginFrame(World::kFrameSeconds);
+  Paint();
+  EXPECT_EQ(atlas.Generation(), generation) << "packed before the scene settled";
+  world.GetClock().BeginFrame(World::kFrameSeconds);
+  const DrawList settled = Paint();
+
+  ASSERT_EQ(atlas.Pages().size(), 1u);
+  EXPECT_NE(atlas.Generation(), generation);
+  EXPECT_LT(atlas.Pages()[0].height, rowsBefore);
+  // "Kept 42" has six glyphs, the blank apart, each in its fill and, as the style has no outline, nothing else.
+  EXPECT_EQ(atlas.Pages()[0].slots.size(), 6u);
+  EXPECT_EQ(LettersShown(settled, atlas), before);
+
+  // What comes back is rasterised anew, in a page that grows for it.
+  gone.Owner().SetActive(true);
+  const DrawList again = Paint();
+  EXPECT_EQ(LettersShown(again, atlas).size(), 6 + 26u);
+  EXPECT_EQ(atlas.Pages()[0].slots.size(), 6 + 26u);
+}
+
 TEST_F(TextTest, LettersPaintedBeforeAPageGrowsStillShowTheirGlyphs) {
   AddText("small");
   Text& large = AddText("");
