@@ -109,7 +109,11 @@ Display::Display(World& world, SpriteTextures::Ahead pictures, Device opened)
   Sprites().Preload(std::move(ahead), UsualSteps(world));
   world.sceneRequested += {this, [this](const SceneObject& scene) { PreloadShown(scene); }};
   // The first picture uploads only what it draws, and the rest follows.
-  world.On(Phase::Layout, {this, [this] { preloading = !hasShown || Sprites().Update(); }});
+  world.On(Phase::Layout, {this, [this] {
+                             // Only while a large picture that has left the screen is held, half a second at the most.
+                             if (Sprites().HoldsLargeThatLeft()) Sprites().DropLargeOffStage(SpritesOnStage());
+                             preloading = !hasShown || Sprites().Update();
+                           }});
 }
 
 std::string Display::RendererName() const {
@@ -159,6 +163,12 @@ Screenshot Display::Shown() {
 int Display::UsualSteps(World& world) {
   // Most pictures are drawn at their layout size.
   return Painter::ShrinkSteps(1 / world.Get<Screen>().Scale());
+}
+
+std::vector<std::shared_ptr<Sprite>> Display::SpritesOnStage() const {
+  std::vector<std::shared_ptr<Sprite>> sprites = Stage::SpritesIn(world.SceneRoot(), Search::Active);
+  std::ranges::move(Stage::SpritesIn(world.PersistentRoot(), Search::Active), std::back_inserter(sprites));
+  return sprites;
 }
 
 // What is switched off waits for its pictures when it comes on.

@@ -84,6 +84,8 @@ class Display : public Object {
   Display(World& world, Kind kind, SpriteTextures::Ahead pictures, const std::string& title);
 
   void PreloadShown(const SceneObject& scene);
+  // Of the objects that are switched on, shown or not.
+  std::vector<std::shared_ptr<Sprite>> SpritesOnStage() const;
   void HandleSceneLoaded();
 
   World& world;

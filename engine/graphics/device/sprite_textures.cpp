@@ -233,6 +233,23 @@ bool SpriteTextures::Update() {
   return !waiting.empty();
 }
 
+bool SpriteTextures::HasLargeLeft(const Entry& entry) const {
+  const std::shared_ptr<Sprite> sprite = entry.sprite.lock();
+  return sprite && IsLarge(*sprite) && entry.askedWidth == 0 && entry.seen.shownIn && *entry.seen.shownIn < pictures &&
+         !entry.decoding.valid();
+}
+
+bool SpriteTextures::HoldsLargeThatLeft() const {
+  return std::ranges::any_of(entries, [&](const auto& known) { return HasLargeLeft(known.second); });
+}
+
+void SpriteTextures::DropLargeOffStage(const std::vector<std::shared_ptr<Sprite>>& onStage) {
+  std::erase_if(entries, [&](const auto& known) {
+    return HasLargeLeft(known.second) &&
+           std::ranges::none_of(onStage, [&](const auto& sprite) { return sprite.get() == known.first; });
+  });
+}
+
 void SpriteTextures::ChangeScene() {
   DropUnused();
   for (auto& [sprite, entry] : entries) {

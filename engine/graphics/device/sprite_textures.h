@@ -68,6 +68,12 @@ class SpriteTextures {
   // Whether a copy has come in since the last call that Find had stood in for, so that the picture is out of date.
   bool TakeArrivals() { return std::exchange(arrived, false); }
 
+  // Whether a large picture that the scene did not ask for has left the screen and is still held.
+  bool HoldsLargeThatLeft() const;
+  // Drops those of them that are not among the pictures on the stage, which have left it for good: what shows them
+  // again, as it comes on, waits for them (`Stage::HandleSwitchedOn`).
+  void DropLargeOffStage(const std::vector<std::shared_ptr<Sprite>>& onStage);
+
   // Textures that the new scene neither draws nor asks for in its first two seconds are dropped then, whatever their
   // size: a popup that the last scene showed as well, such as a level's results, decodes again when it comes on.
   void ChangeScene();
@@ -125,6 +131,8 @@ class SpriteTextures {
   void DropUnused();
   // Large pictures and copies that no picture has shown for a while.
   void DropLongUnseen();
+  // A large picture that the scene did not ask for, shown before and not by the last picture.
+  bool HasLargeLeft(const Entry& entry) const;
   // Once a picture has been drawn: whether it has just left the screen.
   void Notice(Sighting& seen) const;
   bool IsLongUnseen(const Sighting& seen) const;

@@ -658,22 +658,33 @@ TEST_F(DisplayTest, APopupWaitingForItsPicturesAlreadyCoversWhatLiesBeneath) {
   EXPECT_EQ(popup, 1);
 }
 
-TEST_F(DisplayTest, ALargePictureThatTheSceneDidNotAskForIsDroppedSoonAfterItHasLeftTheScreen) {
+TEST_F(DisplayTest, ALargePictureThatTheSceneDidNotAskForIsDroppedOnceItHasLeftTheScreen) {
   Display window(world, Display::Kind::Visible, "Test");
   SpriteRenderer& asked = AddSprite("Asked");
   asked.sprite = Svg(600, 600, "");
   world.Get<Stage>().Preload(asked.sprite);
   SpriteRenderer& unasked = AddSprite("Unasked");
   unasked.sprite = Svg(600, 600, "");
-  while (!window.Sprites().Fetch(asked.sprite, 0) || !window.Sprites().Fetch(unasked.sprite, 0)) Play(window, 1, true);
+  SpriteRenderer& aside = AddSprite("Aside");
+  aside.sprite = Svg(600, 600, "");
+  const auto fetched = [&] {
+    return window.Sprites().Fetch(asked.sprite, 0) && window.Sprites().Fetch(unasked.sprite, 0) &&
+           window.Sprites().Fetch(aside.sprite, 0);
+  };
+  while (!fetched()) Play(window, 1, true);
   Play(window, 1, true);
 
   // At rest nothing is drawn again, and what is on show stays.
   Play(window, 200, false);
-  EXPECT_EQ(window.Sprites().Count(), 2u);
+  EXPECT_EQ(window.Sprites().Count(), 3u);
   asked.Owner().SetActive(false);
   unasked.Owner().SetActive(false);
-  // Kept for a moment, for one that blinks out.
+  aside.Owner().SetLocalPosition({5000, 0, 0});
+  // Switched off, it has left for good, and what switches it on again waits for it.
+  Play(window, 2, true);
+  EXPECT_EQ(window.Sprites().Count(), 2u);
+  EXPECT_TRUE(window.Sprites().CopyWidths(*unasked.sprite).empty());
+  // One still switched on is kept for a moment, as it may blink out between two pictures.
   Play(window, 20, true);
   EXPECT_EQ(window.Sprites().Count(), 2u);
   // Gone half a second after, even when nothing is drawn after it has left.
