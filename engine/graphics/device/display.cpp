@@ -6,6 +6,7 @@
 #include <SDL_image.h>
 
 #include "engine/graphics/painter.h"
+#include "engine/graphics/renderer.h"
 #include "engine/graphics/screen.h"
 #include "engine/graphics/stage.h"
 #include "engine/graphics/text/glyph_atlas.h"
@@ -171,9 +172,23 @@ std::vector<std::shared_ptr<Sprite>> Display::SpritesOnStage() const {
   return sprites;
 }
 
-// What is switched off waits for its pictures when it comes on.
+// What is switched off waits for its pictures when it comes on. A picture is asked for at its own size, unless its
+// rectangle is under half of that, as for a glow drawn from a larger picture: the copy of its own size would not serve
+// for it, and would be held beside the copy that is drawn.
 void Display::PreloadShown(const SceneObject& scene) {
-  for (const auto& sprite : Stage::SpritesIn(scene, Search::Active)) world.Get<Stage>().Preload(sprite);
+  if (device.kind == Kind::Offscreen) return;
+  const int usual = UsualSteps(world);
+  const float screenScale = world.Get<Screen>().Scale();
+  for (const auto& renderer : scene.GetComponentsInChildren<Renderer>(Search::Active)) {
+    std::vector<std::shared_ptr<Sprite>> sprites;
+    renderer->ListSprites(sprites);
+    const float drawn = sprites.size() == 1 ? renderer->LocalBounds().Size().x : 0;
+    for (const auto& sprite : sprites) {
+      if (!sprite) continue;
+      const bool smaller = drawn > 0 && screenScale > 0 && drawn < sprite->size.x / 2;
+      Sprites().Preload(sprite, smaller ? Painter::ShrinkSteps(sprite->size.x / (drawn * screenScale)) : usual);
+    }
+  }
 }
 
 void Display::HandleSceneLoaded() {

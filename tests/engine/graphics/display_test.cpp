@@ -693,6 +693,34 @@ TEST_F(DisplayTest, ALargePictureThatTheSceneDidNotAskForIsDroppedOnceItHasLeftT
   EXPECT_TRUE(window.Sprites().Fetch(asked.sprite, 0));
 }
 
+TEST_F(DisplayTest, AScenesPicturesAreAskedForAtTheSizeOfTheirRectangleWhereItIsUnderHalfTheirOwn) {
+  Display window(world, Display::Kind::Visible, "Test");
+  SceneObject& scene = world.CreateTemplate("Next");
+  SceneObject& layer = scene.AddChild("Canvas");
+  layer.AddComponent<Canvas>();
+  // Seen at a quarter of the layout's size: a glow 100 across drawn from a picture of 600, and a picture of its own.
+  const std::shared_ptr<Sprite> glow = AddGraphic(layer, "Glow", R"({"size": [100, 100]})").sprite = Svg(600, 600, "");
+  const std::shared_ptr<Sprite> own = AddGraphic(layer, "Own", R"({"size": [360, 360]})").sprite = Svg(600, 600, "");
+  world.SetSceneSource([&] { return Handle(&scene); });
+  world.LoadScene("Next");
+  const SpriteTextures& textures = window.Sprites();
+  // The scene before, and the fixture's canvas with it, is gone: no label is played with.
+  const auto frame = [&] {
+    world.Step();
+    window.Present();
+    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  };
+  for (int frames = 0; frames < 600 && (textures.CopyWidths(*glow).empty() || textures.CopyWidths(*own).empty());
+       ++frames) {
+    frame();
+  }
+  for (int frames = 0; frames < 10; ++frames) frame();
+  const std::vector<int> glowCopies = textures.CopyWidths(*glow);
+  ASSERT_EQ(glowCopies.size(), 1u) << testing::PrintToString(glowCopies);
+  EXPECT_THAT(glowCopies.front(), testing::AllOf(testing::Ge(25), testing::Lt(50)));
+  EXPECT_THAT(textures.CopyWidths(*own), testing::ElementsAre(150));
+}
+
 TEST_F(DisplayTest, ALargeCopyGoesSoonAfterThePictureIsNoLongerDrawnThatLargeAndTheAskedOneStays) {
   Display window(world, Display::Kind::Visible, "Test");
   SpriteRenderer& picture = AddSprite("Picture");
