@@ -14,6 +14,16 @@ class TextTest : public SceneFixture {
     for (const auto& page : world.Get<GlyphAtlas>().Pages()) count += page.slots.size();
     return count;
   }
+
+  // The letters A to Z, large.
+  Text& AddAlphabet() {
+    Text& label = AddText("");
+    label.size = 100;
+    std::u32string letters;
+    for (char32_t code = U'A'; code <= U'Z'; ++code) letters += code;
+    label.SetText(EncodeUtf8(letters));
+    return label;
+  }
 };
 
 TEST(RichTextTest, TagsNestAndAnythingElseIsShown) {
@@ -85,9 +95,15 @@ TEST_F(TextTest, TheAtlasStartsAfreshWhenCrowdedWithoutLosingText) {
   EXPECT_LE(world.Get<GlyphAtlas>().Pages().size(), 4u);
 }
 
-// The coverage that each letter of the list shows, in the order painted.
-std::vector<std::vector<std::uint8_t>> LettersShown(const DrawList& list, const GlyphAtlas& atlas) {
-  std::vector<std::vector<std::uint8_t>> letters;
+struct Letter {
+  const GlyphAtlas::Page* page;
+  // From the top left, in pixels of the page as it is now.
+  glm::ivec4 slot;
+};
+
+// Each letter of the list, in the order painted.
+std::vector<Letter> LettersPainted(const DrawList& list, const GlyphAtlas& atlas) {
+  std::vector<Letter> letters;
   for (const DrawBatch& batch : list.batches) {
     if (batch.source != DrawBatch::Source::Glyphs) continue;
     const GlyphAtlas::Page& page = atlas.Pages().at(batch.variant);
@@ -99,25 +115,29 @@ std::vector<std::vector<std::uint8_t>> LettersShown(const DrawList& list, const 
       }
       const Vec2 size(GlyphAtlas::kPageSize, page.height);
       const glm::ivec2 low = glm::round(uv.min * size), high = glm::round(uv.max * size);
-      std::vector<std::uint8_t>& shown = letters.emplace_back();
-      // From the top left, in pixels of the page.
-      for (int y = low.y; y < high.y; ++y) {
-        const auto row = page.coverage.begin() + std::ptrdiff_t{y} * GlyphAtlas::kPageSize;
-        shown.insert(shown.end(), row + low.x, row + high.x);
-      }
+      letters.push_back({&page, {low.x, low.y, high.x - low.x, high.y - low.y}});
     }
   }
   return letters;
 }
 
+// The coverage that each letter of the list shows.
+std::vector<std::vector<std::uint8_t>> LettersShown(const DrawList& list, const GlyphAtlas& atlas) {
+  std::vector<std::vector<std::uint8_t>> shown;
+  for (const auto& [page, slot] : LettersPainted(list, atlas)) {
+    std::vector<std::uint8_t>& pixels = shown.emplace_back();
+    for (int y = slot[1]; y < slot[1] + slot[3]; ++y) {
+      const auto row = page->coverage.begin() + std::ptrdiff_t{y} * GlyphAtlas::kPageSize + slot[0];
+      pixels.insert(pixels.end(), row, row + slot[2]);
+    }
+  }
+  return shown;
+}
+
 TEST_F(TextTest, ASettledSceneKeepsTheGlyphsThatItPaintsAndNoOthers) {
   const GlyphAtlas& atlas = world.Get<GlyphAtlas>();
   AddText("Kept 42");
-  Text& gone = AddText("");
-  gone.size = 100;
-  std::u32string many;
-  for (char32_t code = U'A'; code <= U'Z'; ++code) many += code;
-  gone.SetText(EncodeUtf8(many));
+  Text& gone = AddAlphabet();
   Paint();
   const int rowsBefore = atlas.Pages().at(0).height;
 
@@ -147,11 +167,7 @@ TEST_F(TextTest, ASettledSceneKeepsTheGlyphsThatItPaintsAndNoOthers) {
 
 TEST_F(TextTest, LettersPaintedBeforeAPageGrowsStillShowTheirGlyphs) {
   AddText("small");
-  Text& large = AddText("");
-  large.size = 100;
-  std::u32string many;
-  for (char32_t code = U'A'; code <= U'Z'; ++code) many += code;
-  large.SetText(EncodeUtf8(many));
+  AddAlphabet();
   const DrawList list = Paint();
 
   const auto& pages = world.Get<GlyphAtlas>().Pages();
@@ -159,24 +175,11 @@ TEST_F(TextTest, LettersPaintedBeforeAPageGrowsStillShowTheirGlyphs) {
   const GlyphAtlas::Page& page = pages[0];
   EXPECT_GT(page.height, 128);
   EXPECT_EQ(page.coverage.size(), std::size_t{GlyphAtlas::kPageSize} * page.height);
-  int quads = 0;
-  for (const DrawBatch& batch : list.batches) {
-    if (batch.source != DrawBatch::Source::Glyphs) continue;
-    for (int first = batch.firstVertex; first < batch.firstVertex + batch.vertexCount; first += 4) {
-      Rect uv{Vec2(1), Vec2(0)};
-      for (int corner = first; corner < first + 4; ++corner) {
-        const Vec2 at(list.vertices[corner].u, list.vertices[corner].v);
-        uv = {glm::min(uv.min, at), glm::max(uv.max, at)};
-      }
-      // From the top left, in pixels of the page as it is now.
-      const Vec2 size(GlyphAtlas::kPageSize, page.height);
-      const glm::ivec2 low = glm::round(uv.min * size), high = glm::round(uv.max * size);
-      const glm::ivec4 slot(low.x, low.y, high.x - low.x, high.y - low.y);
-      EXPECT_NE(std::ranges::find(page.slots, slot), page.slots.end()) << "letter " << quads;
-      ++quads;
-    }
+  const std::vector<Letter> letters = LettersPainted(list, world.Get<GlyphAtlas>());
+  for (std::size_t letter = 0; letter < letters.size(); ++letter) {
+    EXPECT_NE(std::ranges::find(page.slots, letters[letter].slot), page.slots.end()) << "letter " << letter;
   }
-  EXPECT_EQ(quads, 5 + 26);
+  EXPECT_EQ(letters.size(), 5 + 26u);
 }
 
 }  // namespace
