@@ -26,12 +26,12 @@ class PickemTest : public WholeGameTest {
 
   void Start() { Get<Backend::IEventService>().Raise(InitializePickemGameEvent()); }
 
-  // A second host, on an object of its own, whose loads go through the container's asset service.
+  // A second host, on an object of its own, whose loads go through the container's asset service; its first frame is
+  // still to come.
   void AddHost(const std::string& object, const std::string& templateAsset, Container& assets) {
     const auto instantiator = std::make_shared<PickemGameInstantiator>();
     Testing::ReadFields(play.GetWorld(), ValueOf(*instantiator), R"({"templateAsset": ")" + templateAsset + R"("})");
     Testing::ObjectAt(play.GetWorld(), object).Attach(instantiator, &assets);
-    play.Step();
   }
   bool PlacementsBlocked() { return Get<Backend::IBlockade>().IsBlocked(BlockadeType::Placements); }
 
@@ -71,6 +71,7 @@ TEST_F(PickemTest, AGameWhosePopupCouldNotBeMadeEndsOnceAndPaysOnce) {
   for (const bool showFirst : {false, true}) {
     const std::string host = showFirst ? "Early" : "Late";
     AddHost(host, "screens/pickem/missing", assets);
+    play.Step();
     const int before = completions;
     Start();
     EXPECT_TRUE(PlacementsBlocked()) << host;
@@ -118,6 +119,7 @@ TEST_F(PickemTest, AGameAskedForBeforeItsPopupWasMadeIsShown) {
   assets.BindAll<Testing::ManualAssetService>();
   assets.Resolve<Testing::ManualAssetService>()->Cache("screens/pickem/elements", elements);
   AddHost("Slow", "screens/pickem/level", assets);
+  play.Step();
 
   Start();
   Get<Backend::IEventService>().Raise(ShowPickemGameEvent());
@@ -127,6 +129,27 @@ TEST_F(PickemTest, AGameAskedForBeforeItsPopupWasMadeIsShown) {
   ASSERT_EQ(InScene<PickemGamePopup>().size(), 1U);
   EXPECT_TRUE(InScene<PickemGamePopup>().front()->Owner().FindDescendant("Visible")->ActiveInHierarchy());
   EXPECT_EQ(completions, 0);
+}
+
+// The results hear a request from the moment they are made, as when a prize starts a game while the level's scene is
+// being built, so its host must hear it too; and a show that a host never had a request for ends at once.
+TEST_F(PickemTest, AGameAskedForBeforeItsHostsFirstFrameIsShown) {
+  play.GetWorld().LoadScene("World");
+  WaitForScene("World");
+  Container assets(&play.GetWorld().RootContainer());
+  AddHost("Early", "screens/pickem/level", assets);
+  Start();
+  play.Step();
+  Get<Backend::IEventService>().Raise(ShowPickemGameEvent());
+  play.WaitFor([this] { return InScene<PickemGameItem>().empty() ? "no board" : ""; });
+  EXPECT_EQ(completions, 0);
+
+  Testing::ObjectAt(play.GetWorld(), "Early").Destroy();
+  AddHost("Unasked", "screens/pickem/level", assets);
+  play.Step();
+  Get<Backend::IEventService>().Raise(ShowPickemGameEvent());
+  EXPECT_EQ(completions, 1);
+  EXPECT_FALSE(PlacementsBlocked());
 }
 
 // A game whose popup or pictures never come is not waited for without end: after a while the game goes on without
@@ -146,6 +169,7 @@ TEST_F(PickemTest, AGameThatNeverComesIsGivenUpOnAndPaysOnce) {
     if (missing == "pictures")
       assets.Resolve<Testing::ManualAssetService>()->Cache("screens/pickem/level", popupTemplate);
     AddHost(missing, "screens/pickem/level", assets);
+    play.Step();
     const int before = completions;
     Start();
     Get<Backend::IEventService>().Raise(ShowPickemGameEvent());
