@@ -76,6 +76,8 @@ class Display : public Object {
   // In the last picture drawn or captured.
   std::size_t TextureChanges() const { return rasterizer.TextureChanges(); }
   bool IsPreloading() const { return preloading; }
+  // Whether the last picture was drawn on a canvas of its own rather than on the window, which can keep it.
+  bool KeepsCanvas() const { return rasterizer.KeepsCanvas(); }
 
   // The shrink steps of most pictures on the world's screen, for what is decoded ahead of a display.
   static int UsualSteps(World& world);

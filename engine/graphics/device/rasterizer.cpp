@@ -120,15 +120,20 @@ void Rasterizer::Draw(const DrawList& list, const GlyphAtlas& atlas, std::size_t
   textureChanges = 0;
   CopyNewGlyphs(atlas);
   const glm::ivec2 size(list.size);
+  SDL_Window* shown = SDL_RenderGetWindow(&renderer);
+  if (!subBuffers && shown && !drawsOnWindow) subBuffers.emplace(*shown);
   glm::ivec2 window(0);
   SDL_GetRendererOutputSize(&renderer, &window.x, &window.y);
-  if (drawsOnWindow && window == size) {
+  const bool onWindow = window == size && (drawsOnWindow || KeepsBackBuffer());
+  if (onWindow) {
     canvas.reset();
   } else {
     Resize(renderer, canvas, size);
   }
+  // The window holds no picture of the list drawn last on the canvas, nor the canvas one of what was drawn on it.
+  const bool moved = std::exchange(drewOnWindow, onWindow) != onWindow;
   const bool resized = std::exchange(drawnSize, size) != size;
-  const bool whole = !damage || resized;
+  const bool whole = !damage || resized || moved;
   drawnArea = whole ? std::vector<Rect>{list.Whole()} : *damage;
   UpdateBackdrops(list, whole ? 0 : unchanged, whole ? nullptr : &*damage);
   SDL_SetRenderTarget(&renderer, canvas.get());
@@ -139,7 +144,7 @@ void Rasterizer::Draw(const DrawList& list, const GlyphAtlas& atlas, std::size_t
 
 void Rasterizer::Show() {
   SDL_SetRenderTarget(&renderer, nullptr);
-  if (drawsOnWindow && !canvas) {
+  if (drewOnWindow && drawsOnWindow) {
     // Only the pixels drawn go to the screen.
     std::vector<SDL_Rect> areas(drawnArea.size());
     std::ranges::transform(drawnArea, areas.begin(), ToSdl);
@@ -147,24 +152,23 @@ void Rasterizer::Show() {
     SDL_UpdateWindowSurfaceRects(SDL_RenderGetWindow(&renderer), areas.data(), static_cast<int>(areas.size()));
     return;
   }
+  // It covers the window, so nothing needs clearing beneath it.
+  if (canvas) SDL_SetTextureBlendMode(canvas.get(), SDL_BLENDMODE_NONE);
+  if (ShowDrawnArea()) return;
   if (canvas) {
-    // It covers the window, so nothing needs clearing beneath it.
-    SDL_SetTextureBlendMode(canvas.get(), SDL_BLENDMODE_NONE);
-    if (ShowDrawnArea()) return;
     SDL_RenderCopy(&renderer, canvas.get(), nullptr, nullptr);
-  } else {
+  } else if (!drewOnWindow) {
     SDL_RenderClear(&renderer);
   }
   SDL_RenderPresent(&renderer);
 }
 
 // Copies only the damaged rectangles to the window, where it can, when they are small: a large change waits for the
-// screen's refresh by swapping, as it may be part of a motion, which should not tear.
+// screen's refresh by swapping, as it may be part of a motion, which should not tear. The swap also follows the
+// window's size as the window system has it, which may lag behind SDL's as the window is resized.
 bool Rasterizer::ShowDrawnArea() {
   constexpr float kMostShare = 0.25f;
-  SDL_Window* window = SDL_RenderGetWindow(&renderer);
-  if (!window || drawsOnWindow) return false;
-  if (!subBuffers) subBuffers.emplace(*window);
+  if (!subBuffers) return false;
   glm::ivec2 output(0);
   SDL_GetRendererOutputSize(&renderer, &output.x, &output.y);
   const auto area = [](const Rect& rect) { return rect.Size().x * rect.Size().y; };
@@ -174,18 +178,25 @@ bool Rasterizer::ShowDrawnArea() {
   std::vector<SDL_Rect> areas(drawnArea.size());
   std::ranges::transform(drawnArea, areas.begin(), ToSdl);
   // What lies outside them in the back buffer is left as it is, whatever that is after a swap.
-  for (const SDL_Rect& rect : areas) SDL_RenderCopy(&renderer, canvas.get(), &rect, &rect);
+  if (canvas) {
+    for (const SDL_Rect& rect : areas) SDL_RenderCopy(&renderer, canvas.get(), &rect, &rect);
+  }
   SDL_RenderFlush(&renderer);
   subBuffers->Show(areas);
   return true;
 }
 
+bool Rasterizer::KeepsBackBuffer() const {
+  return subBuffers && subBuffers->Available() && subBuffers->DrawsInSoftware();
+}
+
 std::optional<glm::ivec2> Rasterizer::Read(std::vector<std::uint32_t>& pixels) {
-  if (!canvas && !drawsOnWindow) return std::nullopt;
+  if (!canvas && !drewOnWindow) return std::nullopt;
   glm::ivec2 size = drawnSize;
   if (canvas) SDL_QueryTexture(canvas.get(), nullptr, nullptr, &size.x, &size.y);
   if (size.x <= 0 || size.y <= 0) return std::nullopt;
-  if (!canvas) return ReadWindow(pixels, size);
+  if (drawsOnWindow && !canvas) return ReadWindow(pixels, size);
+  // From the canvas, or from the back buffer, which the picture was drawn on.
   pixels.resize(static_cast<std::size_t>(size.x) * size.y);
   SDL_SetRenderTarget(&renderer, canvas.get());
   const bool read = SDL_RenderReadPixels(&renderer, nullptr, SDL_PIXELFORMAT_ARGB8888, pixels.data(), size.x * 4) == 0;

@@ -1,7 +1,9 @@
 // Draws draw lists with an SDL renderer, which must outlive it. The picture is kept, so that a frame redraws only the
 // rectangles that changed: on a canvas of its own, or for SDL's software renderer on the window's own pixels, which it
-// keeps and which are shown by the rectangle. A canvas is shown by the rectangle too where the window system can. What
-// a blur shows is kept until what lies behind it changes.
+// keeps and which are shown by the rectangle. A canvas is shown by the rectangle too where the window system can. Where
+// OpenGL draws on the processor and the window system can show rectangles of its back buffer, the picture is kept on
+// that back buffer, which a swap there only copies to the window: a canvas would be a second copy of the window in
+// memory. What a blur shows is kept until what lies behind it changes.
 #pragma once
 
 #include <cstdint>
@@ -34,6 +36,7 @@ class Rasterizer {
   SpriteTextures& Sprites() { return sprites; }
   // In the last call of Draw.
   std::size_t TextureChanges() const { return textureChanges; }
+  bool KeepsCanvas() const { return canvas != nullptr; }
 
  private:
   struct GlyphPage {
@@ -58,6 +61,8 @@ class Rasterizer {
 
   // True if it showed the canvas by the rectangles drawn.
   bool ShowDrawnArea();
+  // Where OpenGL's back buffer can keep the picture, as a swap leaves it as it was.
+  bool KeepsBackBuffer() const;
   std::optional<glm::ivec2> ReadWindow(std::vector<std::uint32_t>& pixels, glm::ivec2 size);
   void CopyNewGlyphs(const GlyphAtlas& atlas);
   // For a renderer that blends by straight alpha: the batch's triangles with their colours straightened, in runs that
@@ -81,13 +86,16 @@ class Rasterizer {
   std::vector<Backdrop> backdrops;
   // None where the picture is drawn on the window, as it is when that can keep it and has the picture's size.
   SdlPtr<SDL_Texture> canvas;
-  // Looked for as the canvas is first shown, on the thread that draws.
+  // Looked for as the first picture is drawn, on the thread that draws.
   std::optional<SubBufferCopy> subBuffers;
   glm::ivec2 drawnSize{0};
   std::vector<Rect> drawnArea;
   std::size_t textureChanges = 0;
   bool premultiplied = true;
+  // SDL's software renderer, which draws on the window's own pixels.
   bool drawsOnWindow = false;
+  // Whether the last call of Draw drew on the window rather than the canvas.
+  bool drewOnWindow = false;
 };
 
 }  // namespace Orvane

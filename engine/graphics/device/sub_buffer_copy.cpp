@@ -22,6 +22,13 @@ SubBufferCopy::SubBufferCopy(SDL_Window& window) : window(window) {
   if (!names || !std::strstr(names, "GLX_MESA_copy_sub_buffer")) return;
   copy = reinterpret_cast<Copy>(SDL_GL_GetProcAddress("glXCopySubBufferMESA"));
   display = info.info.x11.display;
+  constexpr int kAccelerated = 0x8186;  // GLX_RENDERER_ACCELERATED_MESA
+  using RendererInteger = int (*)(int attribute, unsigned* value);
+  const auto query = reinterpret_cast<RendererInteger>(SDL_GL_GetProcAddress("glXQueryCurrentRendererIntegerMESA"));
+  unsigned accelerated = 1;
+  if (std::strstr(names, "GLX_MESA_query_renderer") && query && query(kAccelerated, &accelerated)) {
+    inSoftware = accelerated == 0;
+  }
   // SDL draws straight into the X window.
   drawable = info.info.x11.window;
 #endif

@@ -16,6 +16,9 @@ class SubBufferCopy {
   explicit SubBufferCopy(SDL_Window& window);
 
   bool Available() const { return copy != nullptr; }
+  // Whether the renderer draws on the processor, as a software OpenGL driver does. Its swap of buffers is then only a
+  // copy of the back buffer to the window, as this is, which leaves the back buffer as it was.
+  bool DrawsInSoftware() const { return inSoftware; }
   // Areas in window pixels from the top left.
   void Show(const std::vector<SDL_Rect>& areas) const;
 
@@ -26,6 +29,7 @@ class SubBufferCopy {
   Copy copy = nullptr;
   void* display = nullptr;
   unsigned long drawable = 0;
+  bool inSoftware = false;
 };
 
 }  // namespace Orvane

@@ -1,6 +1,7 @@
 #include "engine/graphics/device/display.h"
 
 #include <chrono>
+#include <cstdlib>
 #include <functional>
 #include <thread>
 #include <tuple>
@@ -778,6 +779,50 @@ TEST_F(DisplayTest, ADamagedPictureIsLoggedOnceAndLeftOut) {
     EXPECT_EQ(display.Capture().At(240, 135), 0u);
   }
   display.Capture();
+}
+
+// A window on the desktop's display. Run on a virtual display, where OpenGL draws on the processor, and where no
+// other test has made the display an offscreen one.
+class WindowPictureTest : public SceneFixture {
+ protected:
+  WindowPictureTest() {
+    world.Get<Screen>().SetSize({480, 270});
+    camera.background = {0, 0, 0, 1};
+  }
+};
+
+TEST_F(WindowPictureTest, KeptOnTheBackBufferAndDrawnOnlyWhereItChangedItShowsWhatAWholeRepaintWould) {
+  if (!std::getenv("DISPLAY")) GTEST_SKIP() << "needs a display";
+  AddSprite("Backdrop", {3, 1, 0}).cover = true;
+  SpriteRenderer& card = AddSprite("Card", {-6, 2, 0});
+  Image& digit = AddGraphic(canvas, "Digit", R"({"at": [-500, 150], "size": [30, 50]})");
+  digit.color = kBlue;
+  SceneObject& popup = AddGraphic<Blur>(canvas, "Blur", R"({"at": [700, 0], "size": [400, 1080]})").Owner();
+  Display window(world, Display::Kind::Visible, "Test");
+  world.Step();
+  while (window.Sprites().Update()) {
+  }
+
+  const std::vector<std::pair<std::string, std::function<void()>>> changes{
+      {"a digit turns", [&] { digit.color = kRed; }},
+      {"a card moves far",
+       [&] {
+         card.Owner().SetLocalPosition({8, -3, 0});
+       }},
+      {"the popup goes", [&] { popup.SetActive(false); }},
+      {"the popup comes", [&] { popup.SetActive(true); }},
+  };
+  for (const auto& [what, change] : changes) {
+    SCOPED_TRACE(what);
+    world.Step();
+    window.Present();
+    change();
+    world.Step();
+    ASSERT_TRUE(window.Present());
+    EXPECT_FALSE(window.KeepsCanvas());
+    const Screenshot shown = window.Shown();
+    EXPECT_EQ(shown.pixels, window.Capture().pixels);
+  }
 }
 
 }  // namespace
