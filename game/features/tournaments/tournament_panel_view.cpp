@@ -47,6 +47,7 @@ void TournamentTeamPanelView::Describe(Type<TournamentTeamPanelView>& type) {
       .Inject(&TournamentTeamPanelView::tournamentService)
       .Field("canvasGroup", &TournamentTeamPanelView::canvasGroup)
       .Field("errorText", &TournamentTeamPanelView::errorText)
+      .Field("waiting", &TournamentTeamPanelView::waiting)
       .Field("onJoin", &TournamentTeamPanelView::onJoin)
       .Method("JoinTeam", &TournamentTeamPanelView::JoinTeam);
 }
@@ -55,27 +56,35 @@ void TournamentTeamPanelView::HandleEnabled() {
   if (joining) return;
   if (canvasGroup) canvasGroup->SetInteractable(true);
   if (errorText) errorText->Owner().SetActive(false);
+  ShowWaiting(false);
 }
 
 void TournamentTeamPanelView::JoinTeam(const std::string& teamId) {
   joining = true;
   canvasGroup->SetInteractable(false);
   if (errorText) errorText->Owner().SetActive(false);
+  ShowWaiting(true);
   tournamentService->JoinTeam(teamId).Then(
       this,
       [this, teamId] {
         Log::Info("Joined the tournament's team {}", teamId);
         joining = false;
+        ShowWaiting(false);
         onJoin();
       },
       [this](const std::exception_ptr& error) {
         // The choice comes back, so that the player can try again.
         joining = false;
+        ShowWaiting(false);
         canvasGroup->SetInteractable(true);
         if (!errorText) return;
         errorText->SetText(Log::MessageOf(error));
         errorText->Owner().SetActive(true);
       });
+}
+
+void TournamentTeamPanelView::ShowWaiting(bool shown) {
+  if (waiting) waiting->SetActive(shown);
 }
 
 ORVANE_TYPE(TournamentAwardPanelView);

@@ -48,7 +48,7 @@ class TournamentTeamPanelView final : public Backend::OVBehaviour {
  public:
   static void Describe(Type<TournamentTeamPanelView>& type);
 
-  // A failed join lets the player choose again.
+  // While the server has not answered, the panel says that it waits. A failed join lets the player choose again.
   void JoinTeam(const std::string& teamId);
 
  protected:
@@ -57,10 +57,14 @@ class TournamentTeamPanelView final : public Backend::OVBehaviour {
   void HandleEnabled() override;
 
  private:
+  void ShowWaiting(bool shown);
+
   Handle<ITournamentService> tournamentService;
   Handle<CanvasGroup> canvasGroup;
   // Optional: says why a join failed.
   Handle<Text> errorText;
+  // Optional: stands from a tap on a team until the server answers.
+  Handle<SceneObject> waiting;
   CallList<> onJoin;
   bool joining = false;
 };

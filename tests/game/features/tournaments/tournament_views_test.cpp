@@ -104,18 +104,22 @@ TEST_F(TournamentViewsTest, AFailedJoinLetsThePlayerChooseAgain) {
 }
 
 // The panel that a join switched off comes again, in the same visit, for the next tournament's choice: its teams take
-// taps again, and the reason that an earlier join failed is gone.
+// taps again, and the reason that an earlier join failed is gone. While a join waits for the server, the panel says so,
+// until the answer or the refusal.
 TEST_F(TournamentViewsTest, TheNextChoiceOfTeamTakesTapsAgain) {
   Enroll();
   World& world = device.GetWorld();
   auto& group = Testing::AddComponent<CanvasGroup>(world, "Panels/Content/Team");
   Testing::AddComponent<Text>(world, "Panels/Content/Team/Error");
+  Testing::AddComponent<Image>(world, "Panels/Content/Team/Joining");
   auto& team = Testing::AddComponent<TournamentTeamPanelView>(
       world, "Panels/Content/Team",
-      R"({"canvasGroup": "Panels/Content/Team", "errorText": "Panels/Content/Team/Error"})");
+      R"({"canvasGroup": "Panels/Content/Team", "errorText": "Panels/Content/Team/Error",
+          "waiting": "Panels/Content/Team/Joining"})");
   TournamentPanelView& panels = AddPanels();
   Testing::ReadFields(world, ValueOf(team), R"({"onJoin": {"target": "Panels", "call": "TournamentPanelView.Hide"}})");
   SceneObject& error = Testing::ObjectAt(world, "Panels/Content/Team/Error");
+  SceneObject& joining = Testing::ObjectAt(world, "Panels/Content/Team/Joining");
 
   for (const std::string_view outcome : {"joined", "refused"}) {
     Service().Data().SetTeam("");
@@ -123,10 +127,13 @@ TEST_F(TournamentViewsTest, TheNextChoiceOfTeamTakesTapsAgain) {
     ASSERT_TRUE(team.Owner().ActiveInHierarchy()) << outcome;
     EXPECT_TRUE(group.interactable) << outcome;
     EXPECT_FALSE(error.ActiveSelf()) << outcome;
+    EXPECT_FALSE(joining.ActiveSelf()) << outcome;
     if (outcome == "refused") server.SetClock(1801440000 + 10);
     team.JoinTeam("Hearts");
     EXPECT_FALSE(group.interactable) << outcome;
+    EXPECT_TRUE(joining.ActiveSelf()) << outcome << ": the join waits for the server";
     device.RunUntil([&] { return !team.Owner().ActiveInHierarchy() || error.ActiveSelf(); });
+    EXPECT_FALSE(joining.ActiveSelf()) << outcome << ": the server has answered";
     panels.Hide();
   }
   EXPECT_EQ(error.GetComponent<Text>()->GetText(), "This tournament has ended.");
