@@ -21,6 +21,7 @@
 #include "game/model/events/undo_events.h"
 #include "game/model/powers/inventory_item_type.h"
 #include "game/shell/events/economy_events.h"
+#include "game/shell/events/level_end_events.h"
 
 namespace Orvane::Solitaire {
 namespace {
@@ -94,6 +95,10 @@ ORVANE_TYPE(AdvertisementCriteria);
 void AdvertisementCriteria::Describe(Type<AdvertisementCriteria>& type) { type.Base<EventCountCriteria>(); }
 ORVANE_TYPE(MiniGameCriteria);
 void MiniGameCriteria::Describe(Type<MiniGameCriteria>& type) { type.Base<EventCountCriteria>(); }
+void MiniGameCriteria::OnEvent(Backend::IGameEvent& gameEvent) {
+  const auto* pickem = dynamic_cast<const CompletePickemGameEvent*>(&gameEvent);
+  if (!pickem || pickem->played) EventCountCriteria::OnEvent(gameEvent);
+}
 ORVANE_TYPE(PeriodicBonusCriteria);
 void PeriodicBonusCriteria::Describe(Type<PeriodicBonusCriteria>& type) { type.Base<EventCountCriteria>(); }
 ORVANE_TYPE(UnlockClassicCriteria);

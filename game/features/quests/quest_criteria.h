@@ -95,9 +95,11 @@ class AdvertisementCriteria final : public EventCountCriteria {
   static void Describe(Type<AdvertisementCriteria>& type);
 };
 
+// A bonus game that was played to its end: a pick'em game given up on, with nothing shown, is not counted.
 class MiniGameCriteria final : public EventCountCriteria {
  public:
   static void Describe(Type<MiniGameCriteria>& type);
+  void OnEvent(Backend::IGameEvent& gameEvent) override;
 };
 
 class PeriodicBonusCriteria final : public EventCountCriteria {

@@ -12,7 +12,14 @@ struct InitializePickemGameEvent : Backend::IGameEvent {
 
   bool owed = false;
 };
-struct CompletePickemGameEvent : Backend::IGameEvent {};
+// The pick'em game is over: whoever waited for it goes on. A game given up on, whose board, pictures or popup did not
+// come, ends too, and is not played.
+struct CompletePickemGameEvent : Backend::IGameEvent {
+  CompletePickemGameEvent() = default;
+  explicit CompletePickemGameEvent(bool played) : played(played) {}
+
+  bool played = false;
+};
 struct CompleteRateUsEvent : Backend::IGameEvent {};
 
 }  // namespace Orvane::Solitaire

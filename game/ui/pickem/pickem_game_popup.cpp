@@ -219,7 +219,7 @@ void PickemGamePopup::Close() {
 void PickemGamePopup::CompletePickem() {
   if (phase != Phase::Closed) return;
   phase = Phase::Completed;
-  eventService->Raise(CompletePickemGameEvent());
+  eventService->Raise(CompletePickemGameEvent(true));
 }
 
 void PickemGamePopup::OnCompletePickem() {

@@ -1,16 +1,16 @@
 // The pick'em popup and the host that makes it. The host listens for InitializePickemGameEvent, holds the placements
-// back for as long as a game runs, and makes its popup once per scene; a second request in the same scene does
-// nothing. The popup asks the server for the board while it loads the elements, sets the board up on
-// ShowPickemGameEvent, passes each prize through GetStreakPickemReward when the totals open, sends the prizes home on
-// Close and raises CompletePickemGameEvent when its closing clip ends. The prizes themselves are given with the board,
-// under PickemClaims. A host that plays owed games starts one that an earlier run won and did not play.
+// back for as long as a game runs, and makes its popup once per scene; a second request in the same scene does nothing.
+// The popup asks the server for the board while it loads the elements, sets the board up on ShowPickemGameEvent, passes
+// each prize through GetStreakPickemReward when the totals open, sends the prizes home on Close and raises
+// CompletePickemGameEvent, played, when its closing clip ends. The prizes themselves are given with the board, under
+// PickemClaims. A host that plays owed games starts one that an earlier run won and did not play.
 //
 // Whatever goes wrong, the post-level popup that waits for the game goes on: a game whose call, elements or popup
-// failed, or that has not come 20 real seconds after it was due, raises CompletePickemGameEvent once, when it is due
-// to be shown, with nothing shown. Its board is claimed all the same, so that the prizes that the game earned are given
-// once, when the server answers. Host and popup listen from the moment they are made, so that a request or a show that
-// comes before their first frame is not lost. Whichever of host and popup holds the placements' token releases it when
-// it is destroyed, as when the scene ends before the game does.
+// failed, or that has not come 20 real seconds after it was due, raises CompletePickemGameEvent once, not played, when
+// it is due to be shown, with nothing shown. Its board is claimed all the same, so that the prizes that the game earned
+// are given once, when the server answers. Host and popup listen from the moment they are made, so that a request or a
+// show that comes before their first frame is not lost. Whichever of host and popup holds the placements' token
+// releases it when it is destroyed, as when the scene ends before the game does.
 #pragma once
 
 #include <memory>

@@ -16,6 +16,7 @@
 #include "game/model/modifiers/kinds/rank_and_suit.h"
 #include "game/model/powers/inventory_item_type.h"
 #include "game/shell/events/economy_events.h"
+#include "game/shell/events/level_end_events.h"
 #include "sdk/purchasing.h"
 #include "tests/backend_support/services_test.h"
 
@@ -137,6 +138,16 @@ TEST_F(QuestCriteriaTest, PurchasesCountCardsBoughtAndTheBoostersOfAProduct) {
   failed.failureReason = Sdk::PurchaseFailure{};
   events.Raise(failed);
   EXPECT_THAT(reports, ElementsAre(Report{11, 0, 1}));
+}
+
+// A pick'em game that was given up on, with nothing shown, was not played.
+TEST_F(QuestCriteriaTest, OnlyABonusGamePlayedToItsEndCounts) {
+  Ask({{12, 0}});
+  Make<MiniGameCriteria>({{"criteriaType", "PlayMiniGame"}, {"gameEventType", "CompletePickemGameEvent"}});
+  events.Raise(CompletePickemGameEvent());
+  EXPECT_TRUE(reports.empty());
+  events.Raise(CompletePickemGameEvent(true));
+  EXPECT_THAT(reports, ElementsAre(Report{12, 0, 1}));
 }
 
 TEST_F(QuestCriteriaTest, CurrenciesAndBoostersReportTheirSubTypes) {

@@ -18,7 +18,7 @@ namespace {
 class PickemTest : public WholeGameTest {
  protected:
   PickemTest() {
-    Get<Backend::IEventService>().AddListener<CompletePickemGameEvent>(this, [this] { ++completions; });
+    Get<Backend::IEventService>().AddListener<CompletePickemGameEvent>(this, &PickemTest::OnEnd);
     Get<Backend::IEventService>().AddListener<Backend::RewardGivenEvent>(
         this, [this](const Backend::RewardGivenEvent& event) { given.push_back(event.reward); });
     OpenSceneWith<PickemGameInstantiator>("WorldSelection");
@@ -40,7 +40,14 @@ class PickemTest : public WholeGameTest {
     return play.GetWorld().SceneRoot().GetComponentsInChildren<T>(Search::IncludeInactive);
   }
 
+  void OnEnd(const CompletePickemGameEvent& event) {
+    ++completions;
+    if (event.played) ++played;
+  }
+
   int completions = 0;
+  // Of the completions, the games played to their end.
+  int played = 0;
   std::vector<Backend::Reward> given;
 };
 
@@ -56,6 +63,7 @@ TEST_F(PickemTest, AGameWhoseBoardNeverCameEndsOnceWithNoPrize) {
   Get<Backend::IEventService>().Raise(ShowPickemGameEvent());
   play.Step(10);
   EXPECT_EQ(completions, 1);
+  EXPECT_EQ(played, 0) << "a game never shown was not played";
   EXPECT_TRUE(given.empty());
 }
 
@@ -100,6 +108,7 @@ TEST_F(PickemTest, AGameWhosePopupCouldNotBeMadeEndsOnceAndPaysOnce) {
   }
   play.Step(60);
   EXPECT_EQ(given.size(), paid);
+  EXPECT_EQ(played, 0) << "a game never shown was not played";
 }
 
 // Under load the popup can still be on its way when the results ask for the game: the board must come all the same.
@@ -189,6 +198,7 @@ TEST_F(PickemTest, AGameThatNeverComesIsGivenUpOnAndPaysOnce) {
   }
   play.Step(60);
   EXPECT_EQ(given.size(), paid);
+  EXPECT_EQ(played, 0) << "a game given up on was not played";
 }
 
 TEST_F(PickemTest, ASceneThatEndsMidGameLetsThePlacementsGoOn) {
@@ -219,6 +229,7 @@ TEST_F(PickemTest, SecondPressesGiveNothingMore) {
   play.WaitFor([this] { return completions == 1 ? "" : "the game has not ended"; });
   popup.CompletePickem();
   EXPECT_EQ(completions, 1);
+  EXPECT_EQ(played, 1);
   EXPECT_EQ(given, prizes);
 }
 
