@@ -244,9 +244,10 @@ void Rasterizer::CopyNewGlyphs(const GlyphAtlas& atlas) {
   }
 }
 
-// Draws what is behind each blur small and keeps it, so that a change there draws only its own area of it again. The
-// blur is made from it on the processor, where a change remakes only the part round it: made by the renderer in steps,
-// each drawn into a texture of its own, it cost a software OpenGL driver a pass of all its threads for each step.
+// Draws what is behind each blur small, into the blur's own texture, and reads it back before the blur covers it; a
+// change there draws only its own area of it again. The blur is made from it on the processor, which keeps its steps,
+// so a change remakes only the part round it: made by the renderer in steps, each drawn into a texture of its own, it
+// cost a software OpenGL driver a pass of all its threads for each step.
 void Rasterizer::UpdateBackdrops(const DrawList& list, std::size_t unchanged, const std::vector<Rect>* damage) {
   const glm::ivec2 quarterSize(std::ceil(list.size.x / list.size.y * kBackdropHeight / 4), kBackdropHeight / 4);
   const glm::ivec2 size = quarterSize * 4;
@@ -262,10 +263,9 @@ void Rasterizer::UpdateBackdrops(const DrawList& list, std::size_t unchanged, co
     if (same && index <= unchanged && unchanged > 0) continue;
 
     backdrop.batch = index;
-    bool remade = Resize(renderer, backdrop.sharp, size);
-    remade |= Resize(renderer, backdrop.texture, size, false);
+    const bool remade = Resize(renderer, backdrop.texture, size);
     if (!scaled) scaled = Scaled(list, scale);
-    SDL_SetRenderTarget(&renderer, backdrop.sharp.get());
+    SDL_SetRenderTarget(&renderer, backdrop.texture.get());
     const std::vector<Drawn> order = DrawingOrder(*scaled, index);
     const auto read = [&](const BackdropBlur::Area& area, std::span<std::uint32_t> pixels) {
       const SDL_Rect rect{area.min.x, area.min.y, area.max.x - area.min.x, area.max.y - area.min.y};
@@ -278,11 +278,14 @@ void Rasterizer::UpdateBackdrops(const DrawList& list, std::size_t unchanged, co
       const SDL_Rect rect{area.min.x, area.min.y, area.max.x - area.min.x, area.max.y - area.min.y};
       SDL_UpdateTexture(backdrop.texture.get(), &rect, pixels.data(), rect.w * 4);
     };
-    // The damage covers every change before the blur.
+    // The damage covers every change before the blur. Each area is drawn out to even pixels, as the blur's first
+    // step reads the 2 by 2 beneath each of its own pixels, and beyond what is drawn the texture holds the blur.
     if (same && !remade && damage && backdrop.blur.Size() == size) {
       std::vector<BackdropBlur::Area> changed;
       for (const Rect& rect : *damage) {
-        const Rect area = Rect{glm::floor(rect.min * scale), glm::ceil(rect.max * scale)}.Intersection(scaled->Whole());
+        const Rect area =
+            Rect{glm::floor(rect.min * scale / 2.0f) * 2.0f, glm::ceil(rect.max * scale / 2.0f) * 2.0f}.Intersection(
+                scaled->Whole());
         if (area.Empty()) continue;
         DrawBatches(*scaled, order, area);
         changed.push_back({glm::ivec2(area.min), glm::ivec2(area.max)});

@@ -54,8 +54,8 @@ class Rasterizer {
 
   struct Backdrop {
     std::size_t batch;
-    // What is behind the blur, and the blur made of it.
-    SdlPtr<SDL_Texture> sharp, texture;
+    // The blur. What lies behind it is drawn into it, small, and read back, and the blur made of that covers it again.
+    SdlPtr<SDL_Texture> texture;
     BackdropBlur blur;
   };
 
