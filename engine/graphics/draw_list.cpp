@@ -1,6 +1,7 @@
 #include "engine/graphics/draw_list.h"
 
 #include <cstring>
+#include <limits>
 
 namespace Orvane {
 namespace {
@@ -114,6 +115,11 @@ Rect DrawList::Reach(const DrawBatch& batch) const {
 }
 
 std::vector<Rect> DrawList::Damage(const DrawList& before) const {
+  // The other list may hold more batches.
+  return DamageBefore(before, std::numeric_limits<std::size_t>::max());
+}
+
+std::vector<Rect> DrawList::DamageBefore(const DrawList& before, std::size_t end) const {
   if (size != before.size || glyphGeneration != before.glyphGeneration || before.batches.empty()) return {Whole()};
   const std::size_t prefix = CommonBatches(before);
   if (prefix == batches.size() && prefix == before.batches.size()) return {};
@@ -130,7 +136,7 @@ std::vector<Rect> DrawList::Damage(const DrawList& before) const {
   std::vector<Rect> rects;
   std::vector<std::size_t> changedBatches;
   const auto add = [&](const Rect& rect, std::size_t batch) {
-    if (rect.Empty()) return;
+    if (rect.Empty() || batch >= end) return;
     rects.push_back(rect);
     changedBatches.push_back(batch);
   };
@@ -139,6 +145,7 @@ std::vector<Rect> DrawList::Damage(const DrawList& before) const {
     // The same number changed: most often the same things, moved or faded.
     for (std::size_t i = prefix; i < ownEnd; ++i) {
       if (SameBatch(*this, batches[i], before, before.batches[i])) continue;
+      if (i >= end) break;
       if (ChangedTriangles(*this, before, before.batches[i], batches[i], rects)) {
         changedBatches.resize(rects.size(), i);
       } else {

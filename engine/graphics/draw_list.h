@@ -58,6 +58,9 @@ struct DrawList {
   // down, that do not overlap and cover every pixel that may change. None when both look the same; the whole screen
   // when nothing of the old picture can be kept. A change behind a blur damages it as far as it spreads.
   std::vector<Rect> Damage(const DrawList& before) const;
+  // The same for what the batches before `end` draw alone, such as what lies behind a blur: a change in front of it
+  // does not reach it.
+  std::vector<Rect> DamageBefore(const DrawList& before, std::size_t end) const;
   // All that a batch can touch, in screen pixels with y down.
   Rect Reach(const DrawBatch& batch) const;
   Rect Whole() const { return {Vec2(0), size}; }

@@ -136,7 +136,7 @@ bool Display::Present() {
   if (next == shown) return false;
   std::optional<std::vector<Rect>> damage;
   if (!shown.batches.empty()) damage = next.Damage(shown);
-  rasterizer.Draw(next, world.Get<GlyphAtlas>(), next.CommonBatches(shown), damage);
+  rasterizer.Draw(next, world.Get<GlyphAtlas>(), damage ? &shown : nullptr, damage);
   rasterizer.Show();
   std::swap(shown, next);
   hasShown = true;
@@ -146,7 +146,7 @@ bool Display::Present() {
 Screenshot Display::Capture() {
   Sprites().SetScreenScale(world.Get<Screen>().Scale());
   world.Get<Stage>().Paint(next);
-  rasterizer.Draw(next, world.Get<GlyphAtlas>(), 0, std::nullopt);
+  rasterizer.Draw(next, world.Get<GlyphAtlas>(), nullptr, std::nullopt);
   // The canvas no longer holds the list on show.
   Invalidate();
   return Shown();

@@ -115,7 +115,7 @@ Rasterizer::Rasterizer(SDL_Renderer& renderer, SpriteTextures::Loading loading)
   SDL_SetRenderDrawColor(&renderer, kEmptiness.r, kEmptiness.g, kEmptiness.b, kEmptiness.a);
 }
 
-void Rasterizer::Draw(const DrawList& list, const GlyphAtlas& atlas, std::size_t unchanged,
+void Rasterizer::Draw(const DrawList& list, const GlyphAtlas& atlas, const DrawList* before,
                       const std::optional<std::vector<Rect>>& damage) {
   textureChanges = 0;
   CopyNewGlyphs(atlas);
@@ -135,7 +135,7 @@ void Rasterizer::Draw(const DrawList& list, const GlyphAtlas& atlas, std::size_t
   const bool resized = std::exchange(drawnSize, size) != size;
   const bool whole = !damage || resized || moved;
   drawnArea = whole ? std::vector<Rect>{list.Whole()} : *damage;
-  UpdateBackdrops(list, whole ? 0 : unchanged, whole ? nullptr : &*damage);
+  UpdateBackdrops(list, whole ? nullptr : before);
   SDL_SetRenderTarget(&renderer, canvas.get());
   const std::vector<Drawn> order = DrawingOrder(list, list.batches.size());
   for (const Rect& area : drawnArea) DrawBatches(list, order, area);
@@ -248,7 +248,8 @@ void Rasterizer::CopyNewGlyphs(const GlyphAtlas& atlas) {
 // change there draws only its own area of it again. The blur is made from it on the processor, which keeps its steps,
 // so a change remakes only the part round it: made by the renderer in steps, each drawn into a texture of its own, it
 // cost a software OpenGL driver a pass of all its threads for each step.
-void Rasterizer::UpdateBackdrops(const DrawList& list, std::size_t unchanged, const std::vector<Rect>* damage) {
+void Rasterizer::UpdateBackdrops(const DrawList& list, const DrawList* before) {
+  const std::size_t unchanged = before ? list.CommonBatches(*before) : 0;
   const glm::ivec2 quarterSize(std::ceil(list.size.x / list.size.y * kBackdropHeight / 4), kBackdropHeight / 4);
   const glm::ivec2 size = quarterSize * 4;
   const Vec2 scale = Vec2(size) / list.size;
@@ -261,6 +262,10 @@ void Rasterizer::UpdateBackdrops(const DrawList& list, std::size_t unchanged, co
     ++count;
     const bool same = !isNew && backdrop.batch == index;
     if (same && index <= unchanged && unchanged > 0) continue;
+    // A change in front of the blur leaves it as it is.
+    std::optional<std::vector<Rect>> behind;
+    if (same && before) behind = list.DamageBefore(*before, index);
+    if (behind && behind->empty()) continue;
 
     backdrop.batch = index;
     const bool remade = Resize(renderer, backdrop.texture, size);
@@ -278,11 +283,11 @@ void Rasterizer::UpdateBackdrops(const DrawList& list, std::size_t unchanged, co
       const SDL_Rect rect{area.min.x, area.min.y, area.max.x - area.min.x, area.max.y - area.min.y};
       SDL_UpdateTexture(backdrop.texture.get(), &rect, pixels.data(), rect.w * 4);
     };
-    // The damage covers every change before the blur. Each area is drawn out to even pixels, as the blur's first
-    // step reads the 2 by 2 beneath each of its own pixels, and beyond what is drawn the texture holds the blur.
-    if (same && !remade && damage && backdrop.blur.Size() == size) {
+    // Each area is drawn out to even pixels, as the blur's first step reads the 2 by 2 beneath each of its own pixels,
+    // and beyond what is drawn the texture holds the blur.
+    if (behind && !remade && backdrop.blur.Size() == size) {
       std::vector<BackdropBlur::Area> changed;
-      for (const Rect& rect : *damage) {
+      for (const Rect& rect : *behind) {
         const Rect area =
             Rect{glm::floor(rect.min * scale / 2.0f) * 2.0f, glm::ceil(rect.max * scale / 2.0f) * 2.0f}.Intersection(
                 scaled->Whole());

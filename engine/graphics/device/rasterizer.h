@@ -23,10 +23,10 @@ class Rasterizer {
  public:
   Rasterizer(SDL_Renderer& renderer, SpriteTextures::Loading loading);
 
-  // Onto the canvas, within the damaged rectangles (DrawList::Damage, against the list drawn last) or everywhere for
-  // none. `unchanged` is the number of batches, from the first on, that are as in the last call: blurs of those are
-  // kept.
-  void Draw(const DrawList& list, const GlyphAtlas& atlas, std::size_t unchanged,
+  // Onto the canvas, within the damaged rectangles (DrawList::Damage, against `before`, the list drawn last) or
+  // everywhere for none. A blur is kept unless what lies behind it changed since `before`, and is then made anew only
+  // round that change.
+  void Draw(const DrawList& list, const GlyphAtlas& atlas, const DrawList* before,
             const std::optional<std::vector<Rect>>& damage);
   // Puts what the last call of Draw drew on the screen.
   void Show();
@@ -68,8 +68,8 @@ class Rasterizer {
   // For a renderer that blends by straight alpha: the batch's triangles with their colours straightened, in runs that
   // blend alike, additive light apart.
   void DrawStraight(const DrawList& list, const DrawBatch& batch, SDL_Texture& texture);
-  // Within the damage, where there is some.
-  void UpdateBackdrops(const DrawList& list, std::size_t unchanged, const std::vector<Rect>* damage);
+  // Round what changed behind each since the list before, where there is one.
+  void UpdateBackdrops(const DrawList& list, const DrawList* before);
   // Those that reach into the area, clipped to it, over what was there.
   void DrawBatches(const DrawList& list, const std::vector<Drawn>& order, const Rect& area);
   // A blur, or an opaque picture, over the whole screen.

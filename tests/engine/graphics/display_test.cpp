@@ -337,9 +337,20 @@ TEST_F(DisplayTest, AChangeDamagesOnlyItsOwnAreaUnlessABlurShowsIt) {
   before = Paint();
   AddGraphic(popup, "More", R"({"at": [100, 0], "size": [40, 40]})");
   EXPECT_LT(area(Paint().Damage(before)), screen / 50);
+  // What the blur is made of is what lies behind it: a change in front of it leaves it as it is.
+  const auto behindTheBlur = [&](const DrawList& list) {
+    const auto blur = std::ranges::find(list.batches, DrawBatch::Source::Blur, &DrawBatch::source);
+    return list.DamageBefore(before, static_cast<std::size_t>(blur - list.batches.begin()));
+  };
+  EXPECT_TRUE(behindTheBlur(Paint()).empty());
   // Behind the blur a change shows round itself, as far as the blur spreads it, and the blur's going everywhere.
   dot.color = kGreen;
   const std::vector<Rect> behind = Paint().Damage(before);
+  // The blur is made anew round the dot alone, and not round what came in front of it meanwhile.
+  const std::vector<Rect> sharp = behindTheBlur(Paint());
+  ASSERT_EQ(sharp.size(), 1u);
+  EXPECT_EQ(sharp[0].Union({{85, 55}, {95, 65}}), sharp[0]);
+  EXPECT_LT(area(sharp), 16 * 16);
   // The dot covers 85 to 95 across and 55 to 65 down; the other square is far from it.
   const Rect dotArea{{85, 55}, {95, 65}};
   const float spread = 270 * DrawList::kBlurSpread;
