@@ -26,8 +26,10 @@ std::vector<std::uint32_t> OnScreen(Display& window) {
   SDL_RenderFlush(SDL_GetRenderer(&window.SdlWindow()));
   SDL_SysWMinfo info;
   SDL_VERSION(&info.version);
-  EXPECT_TRUE(SDL_GetWindowWMInfo(&window.SdlWindow(), &info));
-  EXPECT_EQ(info.subsystem, SDL_SYSWM_X11);
+  if (!SDL_GetWindowWMInfo(&window.SdlWindow(), &info) || info.subsystem != SDL_SYSWM_X11) {
+    ADD_FAILURE() << "the window is not an X11 one";
+    return {};
+  }
   void* xlib = SDL_LoadObject("libX11.so.6");
   using GetImage = XImage* (*)(::Display*, Drawable, int, int, unsigned, unsigned, unsigned long, int);
   using Sync = int (*)(::Display*, Bool);
