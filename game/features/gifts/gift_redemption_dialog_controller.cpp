@@ -58,7 +58,8 @@ void GiftRedemptionDialogController::Initialize() {
   if (codeInput) codeInput->SetText("");
 }
 
-void GiftRedemptionDialogController::SetPage(Page page) {
+void GiftRedemptionDialogController::SetPage(Page shown) {
+  page = shown;
   if (paginator) paginator->SetPage(page);
 }
 
@@ -116,13 +117,23 @@ void GiftRedemptionDialogController::CompleteRedemption(GiftData& target) {
 }
 
 void GiftRedemptionDialogController::SetupClaim() {
+  // Held once however often the offer is set up, and for as long as the dialog lives.
+  giftData->Subscribe({this, &GiftRedemptionDialogController::OnGiftsChanged});
   maxGiftCount = giftData->GiftCount();
+  if (maxGiftCount == 0) {
+    ShowMessage(kNoGiftLeft);
+    // The offer comes back by itself with the next gift.
+    if (tryAgainButton) tryAgainButton->SetActive(false);
+    missingGift = true;
+    return;
+  }
   if (animator) animator->SetInteger("GiftCount", maxGiftCount);
   UpdateDisplay();
   SetPage(ClaimPage);
 }
 
 void GiftRedemptionDialogController::UpdateDisplay() {
+  claiming = false;
   if (giftData->GiftCount() == 0) return;
   const Gift& gift = giftData->Gifts().front();
   if (maxGiftCount > 1) {
@@ -141,7 +152,9 @@ void GiftRedemptionDialogController::UpdateDisplay() {
 }
 
 void GiftRedemptionDialogController::ClaimGift() {
-  if (giftData->GiftCount() <= 0) return;
+  // The gift shown has gone meanwhile, with nothing in its place: the dialog says so.
+  if (giftData->GiftCount() <= 0) return SetupClaim();
+  claiming = true;
   // The claim gives the gift, even when the dialog has gone by then, since the server has taken it.
   const Handle<GiftRedemptionDialogController> self(this);
   giftClaims->Claim().Then(
@@ -164,12 +177,23 @@ std::string GiftRedemptionDialogController::ClaimProblem(const ConsumeGift& call
 void GiftRedemptionDialogController::OnConsumed(const ConsumeGift& call) {
   if (const std::string problem = ClaimProblem(call); !problem.empty()) return ShowMessage(problem);
   SetPage(ClaimPage);
-  if (!animator) return;
+  if (!animator) {
+    claiming = false;
+    return;
+  }
   animator->SetInteger("GiftCount", giftData->GiftCount());
   animator->SetTrigger("Claim");
 }
 
+// The offer shows the gift that a claim would take. The claim's own answer leads on by itself.
+void GiftRedemptionDialogController::OnGiftsChanged() {
+  const bool offering = page == ClaimPage || (page == MessagePage && missingGift);
+  if (claiming || !offering) return;
+  SetupClaim();
+}
+
 void GiftRedemptionDialogController::ShowMessage(const std::string& message) {
+  claiming = missingGift = false;
   if (messageText) messageText->SetText(message);
   if (tryAgainButton) tryAgainButton->SetActive(!state.empty());
   SetPage(MessagePage);

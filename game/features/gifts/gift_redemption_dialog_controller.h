@@ -1,7 +1,9 @@
 // The gift dialog, on the root of its template. It has four pages: 0 takes a code, 1 waits for the server, 2 says
 // what went wrong, with a button to try again while there is something to go back to, and 3 offers the gifts one at
 // a time, with "n of m" while there are several. A redeemed code becomes a gift in GiftData, which the dialog waits
-// for on page 1; a claimed gift is paid here, even when the dialog has gone by the time the server answers.
+// for on page 1; a claimed gift is paid here, even when the dialog has gone by the time the server answers. The gifts
+// offered follow GiftData, which an account's change or a reconnection empties and fills again: when none is left, the
+// dialog says so until one comes back.
 //
 // Each request to show the dialog brings a continuation; every one of them runs once, when the dialog has closed.
 // A request to redeem when no code waits leaves a redemption in flight alone, and otherwise shows the gifts when there
@@ -41,6 +43,7 @@ class GiftRedemptionDialogController final : public Backend::OVBehaviour {
   enum Page { EnterCodePage, RedeemingPage, MessagePage, ClaimPage };
 
   static constexpr const char* kSomethingWentWrong = "Something went wrong.  Please try again later.";
+  static constexpr const char* kNoGiftLeft = "There is no gift to claim here any more.";
 
   static void Describe(Type<GiftRedemptionDialogController>& type);
 
@@ -69,6 +72,7 @@ class GiftRedemptionDialogController final : public Backend::OVBehaviour {
   void OnRedeemFailed();
   void CompleteRedemption(GiftData& target);
   void OnConsumed(const ConsumeGift& call);
+  void OnGiftsChanged();
   void ShowMessage(const std::string& message);
   void SetPage(Page page);
 
@@ -90,7 +94,12 @@ class GiftRedemptionDialogController final : public Backend::OVBehaviour {
   std::vector<Function> state;
   std::vector<Callback<>> continuations;
   int maxGiftCount = 0;
+  Page page = EnterCodePage;
   bool redeeming = false;
+  // From a claim's tap until its answer has been shown, clip and all: the gift leaves GiftData meanwhile.
+  bool claiming = false;
+  // The message says that no gift is left, and gives way to the offer when one comes.
+  bool missingGift = false;
 };
 
 }  // namespace Orvane::Solitaire

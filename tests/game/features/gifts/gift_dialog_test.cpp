@@ -61,6 +61,8 @@ class GiftDialogTest : public ShellTest {
     device.Run(0.1);
     return dialog;
   }
+
+  Text& Shown(const char* part) { return *Testing::ObjectAt(device.GetWorld(), part).GetComponent<Text>(); }
 };
 
 TEST_F(GiftDialogTest, EveryRequestsContinuationRunsOnceWhenTheDialogCloses) {
@@ -102,6 +104,28 @@ TEST_F(GiftDialogTest, ARedeemRequestWithNothingWaitingOffersTheGiftsThereAre) {
   EXPECT_THAT(dialog.State(), testing::ElementsAre(Function::EnterCode));
   Data().Add("", "", {"coins", 5});
   dialog.Show(Function::Redeem, {});
+  EXPECT_THAT(dialog.State(), testing::ElementsAre(Function::Claim));
+}
+
+// An account's change or a reconnection empties the gifts under an open offer, and may fill them again.
+TEST_F(GiftDialogTest, AnOfferWhoseGiftHasGoneSaysSoUntilOneComes) {
+  auto& dialog = MakeDialog();
+  Data().Add("", "", {"coins", 5});
+  dialog.Show(Function::Claim, {});
+  ASSERT_EQ(Shown("Dialog/Description").GetText(), "Missing reward format for 'coins'");
+
+  // Emptied without a word: the claim's tap finds nothing to take.
+  Data().Reset();
+  dialog.ClaimGift();
+  EXPECT_EQ(Shown("Dialog/Message").GetText(), GiftRedemptionDialogController::kNoGiftLeft);
+
+  Data().Add("", "", {"gems", 7});
+  EXPECT_EQ(Shown("Dialog/Description").GetText(), "Missing reward format for 'gems'");
+
+  Shown("Dialog/Message").SetText("");
+  Data().Reset();
+  Data().Notify();
+  EXPECT_EQ(Shown("Dialog/Message").GetText(), GiftRedemptionDialogController::kNoGiftLeft);
   EXPECT_THAT(dialog.State(), testing::ElementsAre(Function::Claim));
 }
 
