@@ -203,6 +203,7 @@ Figures PlayOn() {
   return {{"resident", resident}};
 }
 
+// What is held in each level at the moment that the memory trial measures.
 Figures ListTextures(int turns) {
   constexpr int kFramesPerPicture = 100;
   Guest guest;
@@ -210,20 +211,26 @@ Figures ListTextures(int turns) {
   guest.HearFrameByFrame();
   guest.DrawEvery(kFramesPerPicture);
   guest.Arrive();
+  Figures figures{{"levels", Figures::array()}};
+  std::int64_t loadedAt = 0;
+  guest.GetWorld().sceneLoaded += {&guest, [&](const std::string&) { loadedAt = guest.GetWorld().GetClock().Frame(); }};
   for (int turn = 0; turn < turns; ++turn) {
     guest.Enter(LevelInTurn(turn));
     guest.Do("play-level 10");
-    if (turn + 1 < turns) {
-      guest.Do("play-level");
-      guest.Do("seconds 5");
+    Figures& level =
+        figures["levels"].emplace_back(Figures{{"resident", ResidentMebibytes()},
+                                               {"framesIn", guest.GetWorld().GetClock().Frame() - loadedAt},
+                                               {"textures", Figures::array()},
+                                               {"glyphPages", Figures::array()}});
+    for (const SpriteTextures::Held& held : window.GetDisplay().Sprites().Listing()) {
+      level["textures"].push_back(
+          {held.name, held.size.x, held.size.y, held.asked, held.used, held.shownAgo ? *held.shownAgo : -1});
     }
-  }
-  Figures figures{{"resident", ResidentMebibytes()}, {"textures", Figures::array()}, {"glyphPages", Figures::array()}};
-  for (const SpriteTextures::Held& held : window.GetDisplay().Sprites().Listing()) {
-    figures["textures"].push_back({held.name, held.size.x, held.size.y, held.asked});
-  }
-  for (const GlyphAtlas::Page& page : guest.GetWorld().Get<GlyphAtlas>().Pages()) {
-    figures["glyphPages"].push_back({page.height, page.slots.size()});
+    for (const GlyphAtlas::Page& page : guest.GetWorld().Get<GlyphAtlas>().Pages()) {
+      level["glyphPages"].push_back({page.height, page.slots.size()});
+    }
+    guest.Do("play-level");
+    guest.Do("seconds 5");
   }
   return figures;
 }

@@ -21,8 +21,10 @@ Figures Prepare(const std::filesystem::path& dataFolder);
 Figures StartUp(const std::filesystem::path& dataFolder);
 // Plays a hundred levels in a row, and gives the memory in each: "resident".
 Figures PlayOn();
-// The same for so many levels, stopping 10 moves into the last: the textures held then, "textures" (name, width,
-// height, and whether the scene asked for that copy), and "glyphPages" (rows and glyphs).
+// The same for so many levels, stopping 10 moves into each: for each level, in "levels", "resident", the frames since
+// the scene loaded ("framesIn"), the textures held then, "textures" (name, width, height, whether the scene asked for
+// that copy, whether it drew or asked for the picture, and how many pictures ago that copy was last drawn, -1 never),
+// and "glyphPages" (rows and glyphs).
 Figures ListTextures(int turns);
 // The step and the draw list of each frame of play, with no window: "times".
 Figures TimeUpdates(int level);

@@ -267,7 +267,8 @@ void SpriteTextures::DropLongUnseen() {
   std::erase_if(entries, [&](const auto& known) {
     const Entry& entry = known.second;
     const std::shared_ptr<Sprite> sprite = entry.sprite.lock();
-    return sprite && IsLarge(*sprite) && entry.askedWidth == 0 && IsLongUnseen(entry.seen) && !entry.decoding.valid();
+    return sprite && IsLarge(*sprite) && entry.askedWidth == 0 && !entry.decoding.valid() &&
+           (IsLongUnseen(entry.seen) || IsLongUndrawn(entry));
   });
   for (auto& [sprite, entry] : entries) DropLongUnseenCopies(entry);
 }
@@ -279,6 +280,11 @@ void SpriteTextures::Notice(Sighting& seen) const {
 
 bool SpriteTextures::IsLongUnseen(const Sighting& seen) const {
   return seen.shownIn && *seen.shownIn < pictures && frames - seen.leftAt > kFramesToForget;
+}
+
+bool SpriteTextures::IsLongUndrawn(const Entry& entry) const {
+  // One that does not decode draws nothing, and is kept so that it is logged once.
+  return entry.loaded && entry.fileWidth > 0 && !entry.seen.shownIn && frames - entry.seen.leftAt > kFramesToSettle;
 }
 
 void SpriteTextures::DropLongUnseenCopies(Entry& entry) {
@@ -313,7 +319,9 @@ std::vector<SpriteTextures::Held> SpriteTextures::Listing() const {
     for (const Copy& copy : entry.textures) {
       Held& listed = held.emplace_back(Held{
           .name = sprite ? sprite->AssetName() : "",
-          .asked = askedWidth > 0 && asked != entry.textures.end() && &copy == &*asked && copy.width < 2 * askedWidth});
+          .asked = askedWidth > 0 && asked != entry.textures.end() && &copy == &*asked && copy.width < 2 * askedWidth,
+          .used = entry.used});
+      if (copy.seen.shownIn) listed.shownAgo = pictures - *copy.seen.shownIn;
       SDL_QueryTexture(copy.texture.get(), nullptr, nullptr, &listed.size.x, &listed.size.y);
     }
   }
@@ -428,6 +436,8 @@ void SpriteTextures::Load(Entry& entry, const Sprite& sprite) {
       entry.textures.insert(place, Copy{.width = width, .texture = std::move(texture)});
     }
   });
+  // Counted from here until a picture draws it.
+  if (!entry.loaded) entry.seen.leftAt = frames;
   entry.loaded = true;
 }
 

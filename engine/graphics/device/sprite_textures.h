@@ -2,8 +2,8 @@
 // uploaded resampled to the size that it is drawn at, a little larger: most are drawn at one size only. A backdrop
 // drawn at the screen's own scale is uploaded at just that size, as nothing finer would show. One that cannot be
 // decoded is logged once and then draws nothing. A large picture that the scene did not ask for is dropped soon after
-// it has left the screen, and so is a large copy of any picture, other than the one that the scene asked for: such as
-// one drawn for a moment at its largest.
+// it has left the screen, or a while after it loaded if no picture has drawn it, and so is a large copy of any
+// picture, other than the one that the scene asked for: such as one drawn for a moment at its largest.
 #pragma once
 
 #include <deque>
@@ -94,12 +94,17 @@ class SpriteTextures {
     glm::ivec2 size{0};
     // Whether it is the copy that the scene asked for.
     bool asked = false;
+    // Whether the scene has drawn or asked for the picture, at any size.
+    bool used = false;
+    // How many pictures ago one last showed this copy; none if none has.
+    std::optional<int> shownAgo;
   };
   // Walks every texture, so it is not for each frame.
   std::vector<Held> Listing() const;
 
  private:
-  // The last picture that showed it, counted by Drawn(), and the frame, counted by Update(), of the next one.
+  // The last picture that showed it, counted by Drawn(), and the frame, counted by Update(), of the next one; or of
+  // its load, until a picture shows it.
   struct Sighting {
     std::optional<int> shownIn;
     int leftAt = 0;
@@ -136,6 +141,8 @@ class SpriteTextures {
   // Once a picture has been drawn: whether it has just left the screen.
   void Notice(Sighting& seen) const;
   bool IsLongUnseen(const Sighting& seen) const;
+  // Loaded a while ago and drawn by no picture since: the doors of a change of scene that ended between two pictures.
+  bool IsLongUndrawn(const Entry& entry) const;
   // Large copies other than the one asked for.
   void DropLongUnseenCopies(Entry& entry);
   static bool IsLarge(const Copy& copy);

@@ -705,6 +705,34 @@ TEST_F(DisplayTest, ALargePictureThatTheSceneDidNotAskForIsDroppedOnceItHasLeftT
   EXPECT_TRUE(window.Sprites().Fetch(asked.sprite, 0));
 }
 
+TEST_F(DisplayTest, ALargePictureThatNoPictureDrewIsDroppedAWhileAfterItLoaded) {
+  Display window(world, Display::Kind::Visible, "Test");
+  // Loaded as they came on and gone before a picture showed them, as the doors of a quick change of scene.
+  SpriteRenderer& passing = AddSprite("Passing");
+  passing.sprite = Svg(600, 600, "");
+  SpriteRenderer& damaged = AddSprite("Damaged");
+  damaged.sprite = Svg(600, 600, "");
+  damaged.sprite->SetSource([] { return "not a picture"; });
+  passing.Owner().SetActive(false);
+  damaged.Owner().SetActive(false);
+  const Testing::ExpectedLog error("Could not decode");
+  const auto fetched = [&] {
+    return window.Sprites().Fetch(passing.sprite, 0) && window.Sprites().Fetch(damaged.sprite, 0);
+  };
+  for (int frame = 0; frame < 600 && !fetched(); ++frame) Play(window, 1, true);
+  ASSERT_TRUE(fetched());
+
+  // Kept for a while, as what fetched it may still show it.
+  Play(window, 100, true);
+  EXPECT_EQ(window.Sprites().Count(), 2u);
+  Play(window, 40, true);
+  EXPECT_EQ(window.Sprites().Count(), 1u);
+  EXPECT_TRUE(window.Sprites().CopyWidths(*passing.sprite).empty());
+  // One that does not decode is kept, so that it is not decoded and logged again.
+  EXPECT_TRUE(window.Sprites().Fetch(damaged.sprite, 0));
+  EXPECT_EQ(error.Count(), 1);
+}
+
 TEST_F(DisplayTest, AScenesPicturesAreAskedForAtTheSizeOfTheirRectangleWhereItIsUnderHalfTheirOwn) {
   Display window(world, Display::Kind::Visible, "Test");
   SceneObject& scene = world.CreateTemplate("Next");
