@@ -1,5 +1,6 @@
 // The game's composition root: what lives for the whole run, on top of the backend's services. Its assets and templates
 // are named in content/project.yaml.
+#include "engine/content/content_library.h"
 #include "engine/core/container.h"
 #include "engine/scene/component.h"
 #include "engine/scene/instantiate.h"
@@ -50,11 +51,17 @@ Binding& InstantiateAndBind(Container& container, const std::shared_ptr<T>& asse
   });
 }
 
-// The same for the template that a component is on. The copy outlives scenes.
+// The same for the template that a component is on. The copy outlives scenes and is the only one made, so the template
+// goes once it is copied, as a level's does: the player's canvas is the largest that the content holds.
 template <class T>
 Binding& InstantiateAndBind(Container& container, const Handle<T>& component) {
   return container.Bind<T>().FromMethod([component](Container& source) {
-    return &Instantiate(source, *component, source.Resolve<World>()->PersistentRoot());
+    World& world = *source.Resolve<World>();
+    T& copy = Instantiate(source, *component, world.PersistentRoot());
+    for (const SceneObject* object = &component->Owner(); object; object = object->Parent()) {
+      world.Get<ContentLibrary>().LetGo(*object);
+    }
+    return &copy;
   });
 }
 

@@ -21,6 +21,7 @@ Figures RunTrial(std::string_view name, const std::filesystem::path& folder, int
   if (name == "first-start") return StartUp({});
   if (name == "memory") return PlayOn();
   if (name == "textures") return ListTextures(level);
+  if (name == "hold") Hold(level);
   if (name == "updates") return TimeUpdates(level);
   if (name == "frames") return TimeFrames(level, folder);
   if (name == "stalls") return FindStalls();

@@ -1,5 +1,9 @@
 #include "benchmarks/game/trials.h"
 
+#include <unistd.h>
+
+#include <cstdio>
+
 #include "app/windowed_game.h"
 #include "backend/foundation/utility/blockade.h"
 #include "benchmarks/game/frame_recorder.h"
@@ -233,6 +237,24 @@ Figures ListTextures(int turns) {
     guest.Do("seconds 5");
   }
   return figures;
+}
+
+void Hold(int turns) {
+  constexpr int kFramesPerPicture = 100;
+  Guest guest;
+  guest.OpenWindow();
+  guest.HearFrameByFrame();
+  guest.DrawEvery(kFramesPerPicture);
+  guest.Arrive();
+  for (int turn = 0; turn < turns; ++turn) {
+    guest.Enter(LevelInTurn(turn));
+    guest.Do("play-level 10");
+    if (turn + 1 == turns) break;
+    guest.Do("play-level");
+    guest.Do("seconds 5");
+  }
+  std::fputs("holding\n", stderr);
+  for (;;) pause();
 }
 
 Figures TimeUpdates(int level) {

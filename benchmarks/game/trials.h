@@ -26,6 +26,9 @@ Figures PlayOn();
 // that copy, whether it drew or asked for the picture, and how many pictures ago that copy was last drawn, -1 never),
 // and "glyphPages" (rows and glyphs).
 Figures ListTextures(int turns);
+// Plays so many levels as the memory trial does and stops 10 moves into the last, where it measures; says "holding" on
+// the standard error and waits there until it is killed, for a tool that looks into the process at that moment.
+[[noreturn]] void Hold(int turns);
 // The step and the draw list of each frame of play, with no window: "times".
 Figures TimeUpdates(int level);
 // The frames of play that are drawn: "times". Records some of them in the folder.

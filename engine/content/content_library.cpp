@@ -74,6 +74,15 @@ void ContentLibrary::LetGo(std::shared_ptr<Template> asset) {
   }
 }
 
+void ContentLibrary::LetGo(const SceneObject& root) {
+  for (const auto& [archive, assets] : loaded) {
+    for (const auto& [id, known] : assets) {
+      auto asset = std::dynamic_pointer_cast<Template>(known.asset);
+      if (asset && asset->Exists() && &asset->Root() == &root) return LetGo(std::move(asset));
+    }
+  }
+}
+
 void ContentLibrary::DestroyUnheldTemplates() {
   std::erase_if(leaving, [](const std::shared_ptr<Template>& asset) {
     if (asset.use_count() > 1) return false;

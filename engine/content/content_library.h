@@ -72,6 +72,9 @@ class ContentLibrary : public Object {
   // For a large template that nothing else refers to: it is read anew when it is next asked for, and a later call
   // destroys its objects once nobody holds the asset.
   void LetGo(std::shared_ptr<Template> asset);
+  // The same for the loaded template whose root that is, such as one copied once for the whole run. Nothing when none
+  // is.
+  void LetGo(const SceneObject& root);
 
   // For Bundle and the content build.
 

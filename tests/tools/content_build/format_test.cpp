@@ -138,6 +138,26 @@ TEST_F(FormatTest, ReferencesCrossBundlesLoadOnceAndMayFormCircles) {
   EXPECT_TRUE(hard.expired());
 }
 
+TEST_F(FormatTest, ATemplateLetGoByItsRootIsReadAnewAndGoesOnceNothingHoldsIt) {
+  Write("views/card.yaml", "Widget: {text: card}\nchildren: {Face: {Widget: {text: face}}}");
+  BuildAndOpen();
+
+  const Handle<SceneObject> first = &Library().LoadTemplate("views/card");
+  // Only a template's own root lets it go.
+  Library().LetGo(*first->Find("Face"));
+  EXPECT_EQ(&Library().LoadTemplate("views/card"), first.Get());
+
+  Library().LetGo(*first);
+  SceneObject& second = Library().LoadTemplate("views/card");
+  EXPECT_NE(&second, first.Get());
+  EXPECT_EQ(WidgetAt(second, "Face").text, "face");
+  // It goes as the next one is let go, at the end of that frame.
+  Library().LetGo(second);
+  world->Step();
+  EXPECT_FALSE(first);
+  EXPECT_EQ(WidgetAt(Library().LoadTemplate("views/card"), "Face").text, "face");
+}
+
 TEST_F(FormatTest, ScenesLoadByName) {
   Write("settings.yaml", "firstScene: Lobby");
   Write("scenes/first.yaml", "name: Lobby\nchildren: {Door: {Widget: {}}}");
