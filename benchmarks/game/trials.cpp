@@ -1,8 +1,8 @@
 #include "benchmarks/game/trials.h"
 
-#include <unistd.h>
-
 #include <cstdio>
+
+#include <unistd.h>
 
 #include "app/windowed_game.h"
 #include "backend/foundation/utility/blockade.h"
@@ -188,14 +188,23 @@ Figures StartUp(const std::filesystem::path& dataFolder) {
   return figures;
 }
 
-Figures PlayOn() {
-  constexpr int kTurns = 100;
+namespace {
+
+// As the memory trial plays: each frame heard as it passes, and a picture drawn in every hundred frames.
+void ArriveToPlayOn(Guest& guest) {
   constexpr int kFramesPerPicture = 100;
-  Guest guest;
   guest.OpenWindow();
   guest.HearFrameByFrame();
   guest.DrawEvery(kFramesPerPicture);
   guest.Arrive();
+}
+
+}  // namespace
+
+Figures PlayOn() {
+  constexpr int kTurns = 100;
+  Guest guest;
+  ArriveToPlayOn(guest);
   std::vector<double> resident;
   for (int turn = 0; turn < kTurns; ++turn) {
     guest.Enter(LevelInTurn(turn));
@@ -240,12 +249,8 @@ Figures ListTextures(int turns) {
 }
 
 void Hold(int turns) {
-  constexpr int kFramesPerPicture = 100;
   Guest guest;
-  guest.OpenWindow();
-  guest.HearFrameByFrame();
-  guest.DrawEvery(kFramesPerPicture);
-  guest.Arrive();
+  ArriveToPlayOn(guest);
   for (int turn = 0; turn < turns; ++turn) {
     guest.Enter(LevelInTurn(turn));
     guest.Do("play-level 10");
