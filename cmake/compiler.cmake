@@ -47,13 +47,14 @@ set(GAME_LINK_OPTIONS -fuse-ld=bfd LINKER:-z,pack-relative-relocs)
 # The system maps a program's code 64 KiB at a time round each page that is touched, so the code that a level runs,
 # strewn among the rest, kept nearly all of it resident. The release build gives each function a section of its own,
 # and this list of those that the game runs from its start into a level, which scripts/order-code makes, has the
-# linker lay them side by side before the rest. A function missing from it still works, lying among the others.
+# linker lay them side by side before the rest. A function missing from it still works, lying among the others, and
+# a name that is no longer there matches nothing. The other builds have no sections to lay out.
 set(GAME_CODE_ORDER ${CMAKE_CURRENT_LIST_DIR}/code_order.ld)
 
 # Links a program of the game's own, as players run it.
 function(link_as_game target)
   target_link_options(${target} PRIVATE ${GAME_LINK_OPTIONS})
-  if(EXISTS ${GAME_CODE_ORDER})
+  if(CMAKE_BUILD_TYPE STREQUAL "Release")
     target_link_options(${target} PRIVATE LINKER:-T,${GAME_CODE_ORDER})
     set_property(TARGET ${target} APPEND PROPERTY LINK_DEPENDS ${GAME_CODE_ORDER})
   endif()

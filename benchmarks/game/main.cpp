@@ -84,10 +84,11 @@ class Report {
     for (const char* renderer : {"opengl", "software"}) {
       const std::string driver = fmt::format("SDL_RENDER_DRIVER={}", renderer);
       const double bare = Launch("bare_window", {}, driver)["resident"];
-      const std::vector<double> resident = Trial("memory", level, driver)["resident"];
+      const Figures figures = Trial("memory", level, driver);
+      const std::vector<double> resident = figures["resident"];
       Print(fmt::format("Memory in a level, above bare, {}", renderer), std::ranges::max(resident) - bare, 35, "MiB",
-            fmt::format("the most of {} levels; median {:.1f}, bare {:.1f}", resident.size(),
-                        Percentile(resident, 50) - bare, bare));
+            fmt::format("the most of {} levels; median {:.1f}, bare {:.1f}, the program's code {:.1f}", resident.size(),
+                        Percentile(resident, 50) - bare, bare, figures["code"].get<double>()));
       Print(fmt::format("Growth, 10th to 100th level, {}", renderer), resident.at(99) - resident.at(9), 5, "MiB",
             fmt::format("{:.1f} to {:.1f}", resident[9], resident[99]));
     }

@@ -213,7 +213,7 @@ Figures PlayOn() {
     guest.Do("play-level");
     guest.Do("seconds 5");
   }
-  return {{"resident", resident}};
+  return {{"resident", resident}, {"code", ResidentCodeMebibytes()}};
 }
 
 // What is held in each level at the moment that the memory trial measures.
