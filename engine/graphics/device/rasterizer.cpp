@@ -344,6 +344,13 @@ void Rasterizer::DrawStraight(const DrawList& list, const DrawBatch& batch, SDL_
     if (run.empty()) return;
     SDL_SetTextureBlendMode(&texture, additive ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND);
     SDL_RenderGeometry(&renderer, &texture, run.data(), static_cast<int>(run.size()), nullptr, 0);
+    // SDL keeps the vertices that it has queued in one buffer until it draws them, and that buffer stays as large as
+    // the busiest picture needed: drawn now and then, it stays small, and the picture is the same.
+    queuedVertices += run.size();
+    if (queuedVertices >= kVerticesToQueue) {
+      SDL_RenderFlush(&renderer);
+      queuedVertices = 0;
+    }
     run.clear();
   };
   for (int t = 0; t + 2 < batch.indexCount; t += 3) {

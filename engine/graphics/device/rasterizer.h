@@ -91,6 +91,9 @@ class Rasterizer {
   glm::ivec2 drawnSize{0};
   std::vector<Rect> drawnArea;
   std::size_t textureChanges = 0;
+  // By DrawStraight since SDL last drew what it had queued, or about then.
+  std::size_t queuedVertices = 0;
+  static constexpr std::size_t kVerticesToQueue = 4096;
   bool premultiplied = true;
   // SDL's software renderer, which draws on the window's own pixels.
   bool drawsOnWindow = false;
