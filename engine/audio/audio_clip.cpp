@@ -147,6 +147,8 @@ std::shared_ptr<const std::vector<std::int16_t>> AudioClip::ReadWhole() const {
   for (std::vector<std::int16_t> part; !(part = reader->Read(kFramesPerSecond)).empty();) {
     samples.insert(samples.end(), part.begin(), part.end());
   }
+  // Held while it plays: without the room that growing left, up to as much again.
+  samples.shrink_to_fit();
   auto read = std::make_shared<const std::vector<std::int16_t>>(std::move(samples));
   whole = read;
   return read;

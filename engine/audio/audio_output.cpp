@@ -116,6 +116,9 @@ bool AudioOutput::Supply(Voice& voice) {
     const std::size_t played = std::min(static_cast<std::size_t>(voice.cursor), voice.ahead.size() / kChannels);
     voice.ahead.erase(voice.ahead.begin(), voice.ahead.begin() + static_cast<std::ptrdiff_t>(played * kChannels));
     voice.cursor -= static_cast<double>(played);
+    // What is left unplayed falls short of kFramesAhead by less than a frame, so a read never fills more than this,
+    // where growing by doubling would keep room for nearly four seconds.
+    if (voice.ahead.capacity() == 0) voice.ahead.reserve((kFramesAhead + 1 + kFramesPerRead) * kChannels);
     voice.ahead.insert(voice.ahead.end(), samples.begin(), samples.end());
   }
   return unplayed() > 1;
