@@ -1,7 +1,7 @@
 #include "game/ui/debug/scene_tools.h"
 
 #include "engine/application/application.h"
-#include "engine/content/template.h"
+#include "engine/content/content_library.h"
 #include "engine/core/container.h"
 #include "engine/graphics/camera.h"
 #include "engine/graphics/screen.h"
@@ -21,8 +21,9 @@ void InstantiateIfDebug::Describe(Type<InstantiateIfDebug>& type) {
 
 void InstantiateIfDebug::HandleCreated() {
   if (!GetWorld().Get<Application>().isDevelopmentBuild) return;
-  for (const auto& source : templates) {
-    if (source) Instantiate(*container, source->Root(), Owner());
+  auto& library = GetWorld().Get<ContentLibrary>();
+  for (const Backend::AssetReference& source : templates) {
+    if (source) Instantiate(*container, library.LoadTemplate(source.GUID()), Owner());
   }
 }
 

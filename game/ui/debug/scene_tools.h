@@ -4,17 +4,16 @@
 // another shape would.
 #pragma once
 
-#include <memory>
 #include <string>
 #include <vector>
 
+#include "backend/services/asset/asset_reference.h"
 #include "engine/scene/component.h"
 #include "engine/ui/events/pointer_event.h"
 
 namespace Orvane {
 class Container;
 class RectTransform;
-class Template;
 }  // namespace Orvane
 
 namespace Orvane::Solitaire::DebugTools {
@@ -23,8 +22,8 @@ class InstantiateIfDebug final : public Component {
  public:
   static void Describe(Type<InstantiateIfDebug>& type);
 
-  // Under its own object, in order.
-  std::vector<std::shared_ptr<Template>> templates;
+  // Under its own object, in order. Named rather than held, so that a player's game never reads them.
+  std::vector<Backend::AssetReference> templates;
 
  protected:
   void HandleCreated() override;
