@@ -1,5 +1,6 @@
 #include "game/match/loading/blockade_instantiator.h"
 
+#include "engine/content/content_library.h"
 #include "engine/content/template.h"
 #include "engine/core/container.h"
 #include "engine/core/log.h"
@@ -34,12 +35,13 @@ void BlockadeInstantiator::HandleDestroyed() {
 
 Backend::IAsyncOperation<> BlockadeInstantiator::LoadAndInstantiate(const Backend::AssetReference& asset,
                                                                     Handle<SceneObject> parent,
-                                                                    Callback<void(SceneObject&)> then,
-                                                                    Search preloaded) {
+                                                                    Callback<void(SceneObject&)> then, Search preloaded,
+                                                                    bool letGo) {
   const auto load = Load<Template>(asset);
   if (!load) return nullptr;
-  WhenLoaded(load, [this, parent, then, preloaded, loaded = load->Result()] {
+  WhenLoaded(load, [this, parent, then, preloaded, letGo, loaded = load->Result()] {
     SceneObject& copy = Instantiate(*container, loaded->Value()->Root(), parent);
+    if (letGo) GetWorld().Get<ContentLibrary>().LetGo(loaded->Value());
     const Stage& stage = GetWorld().Get<Stage>();
     for (const auto& sprite : Stage::SpritesIn(copy, preloaded)) stage.Preload(sprite);
     then(copy);

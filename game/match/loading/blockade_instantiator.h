@@ -29,10 +29,11 @@ class BlockadeInstantiator : public Backend::OVBehaviour {
     return asset ? assetService->Load<T>(asset) : nullptr;
   }
   // Loads a template and puts an injected copy under `parent`, or at the top of the scene when that is empty. The
-  // pictures that `preloaded` finds in the copy are decoded in the background.
+  // pictures that `preloaded` finds in the copy are decoded in the background. With `letGo` the template is read anew
+  // when it is next asked for, for one of several that take turns, which would otherwise all stay for the whole run.
   Backend::IAsyncOperation<> LoadAndInstantiate(const Backend::AssetReference& asset, Handle<SceneObject> parent,
                                                 Callback<void(SceneObject&)> then = {},
-                                                Search preloaded = Search::IncludeInactive);
+                                                Search preloaded = Search::IncludeInactive, bool letGo = false);
   // An exception of `handler` is logged, so that the handlers after it still run. A null operation never succeeds.
   void WhenLoaded(const Backend::IAsyncOperation<>& operation, Callback<> handler);
 

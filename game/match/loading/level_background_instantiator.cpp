@@ -18,9 +18,11 @@ void LevelBackgroundInstantiator::Describe(Type<LevelBackgroundInstantiator>& ty
 }
 
 Backend::IAsyncOperation<> LevelBackgroundInstantiator::PerformInstantiation() {
+  // Each city has its own.
   const auto load = LoadAndInstantiate(
       GetRandomBackground(levelSelectionService->GetSelectedCity()), nullptr,
-      [this](SceneObject& background) { AddPostLevelPopup(background.GetComponent<LevelController>()); });
+      [this](SceneObject& background) { AddPostLevelPopup(background.GetComponent<LevelController>()); },
+      Search::IncludeInactive, true);
   musicPlayer->Play(levelSelectionService->GetSelectedWorld()->music);
   return load;
 }
@@ -31,14 +33,15 @@ const Backend::AssetReference& LevelBackgroundInstantiator::GetRandomBackground(
 
 void LevelBackgroundInstantiator::AddPostLevelPopup(Handle<LevelController> controller) {
   const auto canvas = GetWorld().FindObject(MatchUIInstaller::kCanvasName);
-  // Its pictures are decoded as the match ends (LevelController), not held through the whole level.
+  // Its pictures are decoded as the match ends (LevelController), not held through the whole level; and each world has
+  // its own, which are not all kept once the player has been through the worlds.
   LoadAndInstantiate(
       levelSelectionService->GetSelectedWorld()->postLevelPopupVariant, canvas,
       [controller](SceneObject& popup) {
         popup.SetSiblingIndex(0);
         controller->Initialize(*popup.GetComponent<IPostLevelPopup>());
       },
-      Search::Active);
+      Search::Active, true);
 }
 
 }  // namespace Orvane::Solitaire

@@ -8,11 +8,13 @@
 #include "backend/services/asset/asset_service.h"
 #include "backend/services/placements/popup_turn.h"
 #include "engine/animation/animator.h"
+#include "engine/content/content_library.h"
 #include "engine/core/container.h"
 #include "engine/core/format.h"
 #include "engine/core/log.h"
 #include "engine/core/routine.h"
 #include "engine/scene/instantiate.h"
+#include "engine/scene/world.h"
 #include "engine/ui/text.h"
 #include "game/model/blockade_type.h"
 #include "game/shell/events/level_end_events.h"
@@ -284,6 +286,8 @@ void PickemGameInstantiator::OnInitializePickem(const InitializePickemGameEvent&
             // Too late: the game went on without it, and its board was claimed then.
             if (completed) return;
             SceneObject& root = Instantiate(*diContainer, loaded->Root(), Owner());
+            // A game is won seldom.
+            GetWorld().Get<ContentLibrary>().LetGo(loaded);
             if (const auto popup = root.GetComponent<PickemGamePopup>()) return OnPopup(*popup);
             Log::Error("The pick'em template has no PickemGamePopup");
             OnTemplateFailed();

@@ -2,10 +2,12 @@
 
 #include "backend/foundation/events/event_service.h"
 #include "backend/services/asset/asset_service.h"
+#include "engine/content/content_library.h"
 #include "engine/core/container.h"
 #include "engine/core/log.h"
 #include "engine/core/types/type.h"
 #include "engine/scene/instantiate.h"
+#include "engine/scene/world.h"
 #include "engine/ui/rect_transform.h"
 #include "game/shell/rewards/minigame_data.h"
 #include "game/ui/prize_cards/prize_cards_controller.h"
@@ -30,6 +32,8 @@ void LevelTrackPopupPrize::PreparePrize(RectTransform& owner) {
   const auto loaded = [this, parent, made](const std::shared_ptr<Template>& popup) {
     if (!parent) return made.Resolve(false);
     Instantiate(*container, popup->Root(), {parent});
+    // A prize is won seldom, and its popup is large.
+    container->Resolve<World>()->Get<ContentLibrary>().LetGo(popup);
     made.Resolve(true);
   };
   const auto failed = [this, made](const std::exception_ptr&) {
