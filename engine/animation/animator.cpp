@@ -5,6 +5,7 @@
 #include "engine/core/container.h"
 #include "engine/core/log.h"
 #include "engine/core/types/serialization.h"
+#include "engine/graphics/stage.h"
 #include "engine/scene/world.h"
 
 namespace Orvane {
@@ -88,6 +89,13 @@ std::string Animator::StateName() const { return playback ? playback->StateName(
 bool Animator::IsBusy() const { return controller && (!playback || playback->IsBusy()); }
 
 void Animator::HandleCreated() { GetWorld().Get<AnimationSystem>().Add(*this); }
+
+// A picture that a state puts on is decoded ahead, or the frame that first shows it would wait for it.
+void Animator::HandleStarted() {
+  const Stage* stage = GetWorld().Find<Stage>();
+  if (!stage || !controller) return;
+  for (const std::shared_ptr<Sprite>& sprite : controller->KeyedSprites()) stage->Preload(sprite);
+}
 
 void Animator::HandleDisabled() {
   if (playback && !Owner().ActiveInHierarchy()) playback->Rewind();

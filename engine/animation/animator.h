@@ -59,6 +59,7 @@ class Animator : public Component, public IContentCheck {
 
  protected:
   void HandleCreated() override;
+  void HandleStarted() override;
   void HandleDisabled() override;
   void HandleDestroyed() override;
 

@@ -8,6 +8,7 @@
 #include "engine/animation/state_behaviour.h"
 #include "engine/core/text.h"
 #include "engine/core/types/serialization.h"
+#include "engine/graphics/sprite.h"
 
 namespace Orvane {
 namespace {
@@ -144,6 +145,21 @@ const std::vector<AnimationTransition>& AnimatorController::GlobalTransitions() 
     if (states.contains(trigger)) globalTransitions->push_back({trigger, {{trigger}}});
   }
   return *globalTransitions;
+}
+
+const std::vector<std::shared_ptr<Sprite>>& AnimatorController::KeyedSprites() const {
+  if (keyedSprites) return *keyedSprites;
+  keyedSprites.emplace();
+  for (const auto& [name, state] : states) {
+    for (const AnimationTrack& track : state.tracks) {
+      for (const AnimationTrack::Key& key : track.keys) {
+        if (!key.value || key.value.type != &ValueTypeOf<std::shared_ptr<Sprite>>()) continue;
+        const auto& sprite = *static_cast<const std::shared_ptr<Sprite>*>(key.value.storage.get());
+        if (sprite && std::ranges::find(*keyedSprites, sprite) == keyedSprites->end()) keyedSprites->push_back(sprite);
+      }
+    }
+  }
+  return *keyedSprites;
 }
 
 void AnimatorController::CheckContent() const {

@@ -13,6 +13,7 @@
 
 namespace Orvane {
 
+class Sprite;
 class StateBehaviour;
 
 // "Show" (a trigger, or a bool that is true), "!Active", "Locks == 2"; also !=, <, <=, > and >=.
@@ -73,9 +74,12 @@ class AnimatorController : public Asset, public IContentCheck {
   const std::vector<AnimationTransition>& GlobalTransitions() const;
   bool IsTrigger(const std::string& name) const;
   bool HasParameter(const std::string& name) const;
+  // The pictures that the states' keys put on, such as a cheering face for a win.
+  const std::vector<std::shared_ptr<Sprite>>& KeyedSprites() const;
 
  private:
   mutable std::optional<std::vector<AnimationTransition>> globalTransitions;
+  mutable std::optional<std::vector<std::shared_ptr<Sprite>>> keyedSprites;
 };
 
 }  // namespace Orvane

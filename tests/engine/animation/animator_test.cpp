@@ -6,6 +6,9 @@
 #include "engine/animation/animator_controller.h"
 #include "engine/animation/state_behaviour.h"
 #include "engine/core/types/serialization.h"
+#include "engine/graphics/sprite.h"
+#include "engine/graphics/sprite_renderer.h"
+#include "engine/graphics/stage.h"
 #include "engine/scene/world.h"
 
 namespace Orvane {
@@ -38,6 +41,13 @@ ORVANE_TYPE(SkipHalf);
 
 struct AuthoredData : ReadContext {
   bool IsContent() const override { return true; }
+  std::shared_ptr<Asset> FindAsset(const std::string& name, const TypeInfo&) override {
+    std::shared_ptr<Sprite>& sprite = sprites[name];
+    if (!sprite) sprite = std::make_shared<Sprite>();
+    return sprite;
+  }
+
+  std::map<std::string, std::shared_ptr<Sprite>> sprites;
 };
 
 constexpr const char* kFlight = R"({
@@ -52,12 +62,12 @@ class AnimatorTest : public testing::Test {
  protected:
   void Load(const char* text) {
     auto controller = std::make_shared<AnimatorController>();
-    AuthoredData context;
     ReadValue(ValueOf(*controller), ParseJson(text), context);
     animator.SetController(controller);
     animator.CheckContent();
   }
 
+  AuthoredData context;
   World world;
   SceneObject& object = world.CreateObject("Card");
   SceneObject& face = object.AddChild("Face");
@@ -135,6 +145,18 @@ TEST_F(AnimatorTest, FollowsConditionsAndTellsBehaviours) {
   world.Step();
   world.Step();
   EXPECT_THAT(flyer.said, ElementsAre("left Shut", "open"));
+}
+
+TEST_F(AnimatorTest, HasThePicturesThatItsKeysPutOnDecodedAhead) {
+  face.AddComponent<SpriteRenderer>();
+  Load(R"({"triggers": ["Win"], "states": {
+    "Watching": {"loop": true, "tracks": {"scale.y": [[0, 1], [1, 2]]}},
+    "Win": {"tracks": {"Face.SpriteRenderer.sprite": [[0, "cheer"], [0.5, "wink"], [1, "cheer"]]}, "next": "Watching"}}})");
+  std::vector<std::shared_ptr<Sprite>> asked;
+  world.Get<Stage>().preloadWanted += [&](const std::shared_ptr<Sprite>& sprite) { asked.push_back(sprite); };
+  world.Step();
+  EXPECT_THAT(asked, ElementsAre(context.sprites.at("cheer"), context.sprites.at("wink")))
+      << "before the state that shows them is entered";
 }
 
 TEST_F(AnimatorTest, RefusesContentThatNamesWhatIsNotThere) {
