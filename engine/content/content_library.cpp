@@ -55,6 +55,20 @@ void ContentLibrary::Open(const std::filesystem::path& folder) {
                           if (scene == settings.scenes.end()) throw ContentError("There is no scene '" + name + "'");
                           return &LoadTemplate(scene->second);
                         }});
+  // The first scene shows once as the game starts, and seldom again.
+  world.sceneLoaded += {this, [this](const std::string& name) {
+                          if (name == settings.firstScene) LetGoOfScene(name);
+                        }};
+}
+
+void ContentLibrary::LetGoOfScene(const std::string& name) {
+  const auto scene = settings.scenes.find(name);
+  const auto archive = scene == settings.scenes.end() ? nullptr : BuiltInWith(scene->second);
+  if (!archive) return;
+  const auto& assets = loaded[archive];
+  if (const auto known = assets.find(scene->second); known != assets.end()) {
+    if (auto asset = std::dynamic_pointer_cast<Template>(known->second.asset)) LetGo(std::move(asset));
+  }
 }
 
 void ContentLibrary::StartProject() { world.StartProject(LoadTemplate(std::string(kProjectId))); }

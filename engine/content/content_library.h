@@ -101,6 +101,7 @@ class ContentLibrary : public Object {
 
   [[noreturn]] static void RefuseClass(const std::string& id, const std::type_info& wanted);
   std::shared_ptr<Archive> BuiltInWith(const std::string& id) const;
+  void LetGoOfScene(const std::string& name);
   void DestroyUnheldTemplates();
 
   World& world;

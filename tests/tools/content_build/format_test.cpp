@@ -169,6 +169,23 @@ TEST_F(FormatTest, ScenesLoadByName) {
   EXPECT_THROW(world->LoadScene("Attic"), ContentError);
 }
 
+TEST_F(FormatTest, TheFirstSceneIsReadAnewOnceCopiedAndTheOthersAreKept) {
+  Write("settings.yaml", "firstScene: Lobby");
+  Write("scenes/first.yaml", "name: Lobby\nchildren: {Door: {Widget: {}}}");
+  Write("scenes/hall.yaml", "name: Hall");
+  BuildAndOpen();
+
+  const Handle<SceneObject> lobby = &Library().LoadTemplate("scenes/first");
+  const Handle<SceneObject> hall = &Library().LoadTemplate("scenes/hall");
+  for (const char* scene : {"Lobby", "Hall", "Lobby"}) {
+    world->LoadScene(scene);
+    world->Step();
+  }
+  EXPECT_TRUE(world->FindObject("Door"));
+  EXPECT_FALSE(lobby);
+  EXPECT_EQ(&Library().LoadTemplate("scenes/hall"), hall.Get());
+}
+
 TEST_F(FormatTest, AGeneratorsAssetsAreBuiltAndCheckedLikeWrittenOnes) {
   options.generators.push_back({".level.yaml", [](auto& id, const Node& level, auto& emit, Faults&) {
                                   Node tuning = Node::Map(level.where);
