@@ -55,10 +55,9 @@ void ContentLibrary::Open(const std::filesystem::path& folder) {
                           if (scene == settings.scenes.end()) throw ContentError("There is no scene '" + name + "'");
                           return &LoadTemplate(scene->second);
                         }});
-  // The first scene shows once as the game starts, and seldom again.
-  world.sceneLoaded += {this, [this](const std::string& name) {
-                          if (name == settings.firstScene) LetGoOfScene(name);
-                        }};
+  // A scene is copied once each time it opens, behind the loading screen, and one that is not showing needs no
+  // template: the lobby's is the largest that the content holds.
+  world.sceneLoaded += {this, [this](const std::string& name) { LetGoOfScene(name); }};
 }
 
 void ContentLibrary::LetGoOfScene(const std::string& name) {
