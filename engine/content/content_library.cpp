@@ -55,9 +55,10 @@ void ContentLibrary::Open(const std::filesystem::path& folder) {
                           if (scene == settings.scenes.end()) throw ContentError("There is no scene '" + name + "'");
                           return &LoadTemplate(scene->second);
                         }});
-  // A scene is copied once each time it opens, behind the loading screen, and one that is not showing needs no
-  // template: the lobby's is the largest that the content holds.
-  world.sceneLoaded += {this, [this](const std::string& name) { LetGoOfScene(name); }};
+  // The first scene shows once as the game starts, and seldom again.
+  world.sceneLoaded += {this, [this](const std::string& name) {
+                          if (name == settings.firstScene) LetGoOfScene(name);
+                        }};
 }
 
 void ContentLibrary::LetGoOfScene(const std::string& name) {
